@@ -1,0 +1,36 @@
+# The two commands for a fresh Debian machine: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+BUILD_DIR := build/$(PRESET)
+GAME := $(BUILD_DIR)/bin/screwpuzzle
+
+.PHONY: deps configure build test run bench lint asan-test clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600
+
+asan-test: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS) --timeout 900
+
+run: build
+	@scripts/run-game $(GAME)
+
+bench: build
+	@for b in $$(ls $(BUILD_DIR)/bin/*_bench 2>/dev/null); do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+lint: configure
+	@scripts/lint $(BUILD_DIR)
+
+clean:
+	rm -rf build
