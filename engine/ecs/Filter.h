@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/ecs/Entity.h"
+
+namespace engine::ecs {
+
+// The entities whose committed component set holds every included type and no excluded one.
+// Membership changes only at World::Commit(); iteration order is insertion order with swap-removal.
+class Filter {
+  public:
+    Filter(ComponentMask include, ComponentMask exclude) : include_(include), exclude_(exclude) {}
+
+    const ComponentMask& include() const { return include_; }
+    const ComponentMask& exclude() const { return exclude_; }
+
+    bool Matches(const ComponentMask& m) const { return (m & include_) == include_ && (m & exclude_).none(); }
+
+    size_t size() const { return ids_.size(); }
+    bool empty() const { return ids_.empty(); }
+    const std::vector<uint32_t>& ids() const { return ids_; }
+    bool Contains(uint32_t id) const { return id < position_.size() && position_[id] != kAbsent; }
+
+  private:
+    friend class World;
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+
+    void Insert(uint32_t id) {
+        if (id >= position_.size()) position_.resize(id + 1, kAbsent);
+        position_[id] = static_cast<uint32_t>(ids_.size());
+        ids_.push_back(id);
+    }
+    void Erase(uint32_t id) {
+        const uint32_t at = position_[id];
+        const uint32_t last = ids_.back();
+        ids_[at] = last;
+        position_[last] = at;
+        ids_.pop_back();
+        position_[id] = kAbsent;
+    }
+
+    ComponentMask include_;
+    ComponentMask exclude_;
+    std::vector<uint32_t> ids_;
+    std::vector<uint32_t> position_;
+};
+
+}  // namespace engine::ecs

@@ -1,0 +1,225 @@
+#include "engine/ecs/World.h"
+
+#include <algorithm>
+
+namespace engine::ecs {
+
+namespace detail {
+int NextComponentTypeId() {
+    static int counter = 0;
+    if (counter >= kMaxComponentTypes) throw std::length_error("too many component types for one program");
+    return counter++;
+}
+}  // namespace detail
+
+namespace {
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+std::vector<std::unique_ptr<IWorldPlugin>>& Plugins() {
+    static std::vector<std::unique_ptr<IWorldPlugin>> plugins;
+    return plugins;
+}
+}  // namespace
+
+World::World(std::string friendlyName) : friendlyName_(std::move(friendlyName)) {
+    LiveWorlds().push_back(this);
+}
+
+World::~World() {
+    DisposeSystems();
+    for (auto& plugin : Plugins()) plugin->Deinitialize(*this);
+    auto& worlds = LiveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+}
+
+std::unique_ptr<World> World::Create(std::string friendlyName) {
+    auto world = std::make_unique<World>(std::move(friendlyName));
+    for (auto& plugin : Plugins()) plugin->Initialize(*world);
+    return world;
+}
+
+World* World::Default() {
+    auto& worlds = LiveWorlds();
+    return worlds.empty() ? nullptr : worlds.front();
+}
+
+void World::AddWorldPlugin(std::unique_ptr<IWorldPlugin> plugin) {
+    Plugins().push_back(std::move(plugin));
+}
+void World::ClearWorldPlugins() {
+    Plugins().clear();
+}
+
+// ---- entities ----
+
+Entity World::CreateEntity() {
+    uint32_t id;
+    if (!freeIds_.empty()) {
+        id = freeIds_.back();
+        freeIds_.pop_back();
+    } else {
+        id = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[id];
+    slot.alive = true;
+    ++aliveCount_;
+    return {id, slot.generation};
+}
+
+const World::Slot* World::FindLive(Entity e) const {
+    if (e.id >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[e.id];
+    return (slot.alive && slot.generation == e.generation) ? &slot : nullptr;
+}
+
+World::Slot& World::LiveSlot(Entity e) {
+    const Slot* slot = FindLive(e);
+    if (!slot) throw std::logic_error("entity is disposed or does not belong to this world");
+    return const_cast<Slot&>(*slot);
+}
+
+bool World::IsDisposed(Entity e) const {
+    return FindLive(e) == nullptr;
+}
+
+void World::Dispose(Entity e) {
+    if (IsDisposed(e)) return;
+    Slot& slot = slots_[e.id];
+    slot.pendingRemoval |= slot.mask;
+    slot.mask.reset();
+    slot.alive = false;
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;
+    --aliveCount_;
+    disposedSinceCommit_.push_back(e.id);
+    MarkDirty(e.id);
+}
+
+void World::MarkDirty(uint32_t id) {
+    Slot& slot = slots_[id];
+    if (!slot.dirty) {
+        slot.dirty = true;
+        dirty_.push_back(id);
+    }
+}
+
+// ---- filters ----
+
+Filter& World::GetFilter(const ComponentMask& include, const ComponentMask& exclude) {
+    for (auto& f : filters_)
+        if (f->include() == include && f->exclude() == exclude) return *f;
+    auto filter = std::make_unique<Filter>(include, exclude);
+    // Entities changed since the last commit are sorted in at the next commit, like every filter's.
+    for (uint32_t id = 0; id < slots_.size(); ++id) {
+        const Slot& slot = slots_[id];
+        if (slot.alive && !slot.dirty && filter->Matches(slot.mask)) filter->Insert(id);
+    }
+    filters_.push_back(std::move(filter));
+    return *filters_.back();
+}
+
+void World::Commit() {
+    if (dirty_.empty()) return;
+    for (uint32_t id : dirty_) {
+        Slot& slot = slots_[id];
+        for (auto& f : filters_) {
+            const bool wanted = slot.alive && f->Matches(slot.mask);
+            const bool present = f->Contains(id);
+            if (wanted && !present)
+                f->Insert(id);
+            else if (!wanted && present)
+                f->Erase(id);
+        }
+        if (slot.pendingRemoval.any()) {
+            for (size_t type = slot.pendingRemoval._Find_first(); type < slot.pendingRemoval.size();
+                 type = slot.pendingRemoval._Find_next(type)) {
+                stores_[type]->Erase(id);
+            }
+            slot.pendingRemoval.reset();
+        }
+        slot.dirty = false;
+    }
+    dirty_.clear();
+    for (uint32_t id : disposedSinceCommit_) freeIds_.push_back(id);
+    disposedSinceCommit_.clear();
+}
+
+// ---- systems groups and passes ----
+
+SystemsGroup& World::AddSystemsGroup(int key, std::unique_ptr<SystemsGroup> group) {
+    newGroups_.push_back({key, std::move(group)});
+    return *newGroups_.back().group;
+}
+
+SystemsGroup& World::AddPluginSystemsGroup(std::unique_ptr<SystemsGroup> group) {
+    newPlugins_.push_back(std::move(group));
+    return *newPlugins_.back();
+}
+
+void World::StartNewGroups() {
+    if (!newGroups_.empty()) {
+        std::stable_sort(newGroups_.begin(), newGroups_.end(),
+                         [](const Group& a, const Group& b) { return a.key < b.key; });
+        for (auto& g : newGroups_) {
+            Commit();
+            g.group->AwakeNewSystems();
+            auto at = std::upper_bound(running_.begin(), running_.end(), g.key,
+                                       [](int key, const Group& r) { return key < r.key; });
+            running_.insert(at, std::move(g));
+        }
+        newGroups_.clear();
+    }
+    if (!newPlugins_.empty()) {
+        for (auto& p : newPlugins_) {
+            Commit();
+            p->AwakeNewSystems();
+            runningPlugins_.push_back(std::move(p));
+        }
+        newPlugins_.clear();
+    }
+}
+
+void World::RunPhase(SystemKind kind, float deltaTime) {
+    for (auto& g : running_) {
+        if (!CanUpdate) return;
+        if (kind == SystemKind::PerFrame) g.group->AwakeNewSystems();
+        g.group->RunPass(kind, deltaTime);
+    }
+    for (auto& p : runningPlugins_) {
+        if (!CanUpdate) return;
+        if (kind == SystemKind::PerFrame) p->AwakeNewSystems();
+        p->RunPass(kind, deltaTime);
+    }
+}
+
+void World::FixedUpdate(float fixedDeltaTime) {
+    if (systemsDisposed_) return;
+    RunPhase(SystemKind::PhysicsStep, fixedDeltaTime);
+}
+
+void World::Update(float deltaTime) {
+    if (systemsDisposed_) return;
+    StartNewGroups();
+    RunPhase(SystemKind::PerFrame, deltaTime);
+}
+
+void World::LateUpdate(float deltaTime) {
+    if (systemsDisposed_) return;
+    RunPhase(SystemKind::AfterFrame, deltaTime);
+    RunPhase(SystemKind::Cleanup, deltaTime);
+}
+
+void World::DisposeSystems() {
+    if (systemsDisposed_) return;
+    systemsDisposed_ = true;
+    CanUpdate = false;
+    for (auto& g : running_) g.group->DisposeSystems();
+    for (auto& g : newGroups_) g.group->DisposeSystems();
+    for (auto& p : runningPlugins_) p->DisposeSystems();
+    for (auto& p : newPlugins_) p->DisposeSystems();
+}
+
+}  // namespace engine::ecs

@@ -1,0 +1,211 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/ComponentStore.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/SystemsGroup.h"
+
+namespace engine::ecs {
+
+class World;
+
+// Runs on every world when it is created (the event hub and the tween systems plug in this way).
+class IWorldPlugin {
+  public:
+    virtual ~IWorldPlugin() = default;
+    virtual void Initialize(World& world) = 0;
+    virtual void Deinitialize(World& world) { (void)world; }
+};
+
+// Iteration rules: what code may do to the world while it walks a filter, and when it shows.
+//
+// | change during a walk          | takes effect                  | seen by filters                 |
+// |-------------------------------|-------------------------------|---------------------------------|
+// | Set / Add a component         | at once (Has, Get see it)     | at the next Commit()            |
+// | Remove a component            | Has is false at once; a walk  | at the next Commit(), when the  |
+// |                               | still hands out the old value | value is dropped                |
+// | Create an entity              | at once                       | at the next Commit()            |
+// | Dispose an entity             | at once (IsDisposed, Has)     | skipped at once; removed and id |
+// |                               |                               | recycled at the next Commit()   |
+//
+// References handed out by a walk stay valid until the next Commit(). The frame passes commit
+// before and after every system, so within one system update a query visits exactly what matched
+// at the last commit.
+class World {
+  public:
+    explicit World(std::string friendlyName = "Default World");
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Creates a world and runs every registered plugin on it.
+    static std::unique_ptr<World> Create(std::string friendlyName = "Default World");
+    // The first live world, or null when there is none.
+    static World* Default();
+    static void AddWorldPlugin(std::unique_ptr<IWorldPlugin> plugin);
+    static void ClearWorldPlugins();
+
+    const std::string& friendlyName() const { return friendlyName_; }
+    bool CanUpdate = true;
+
+    // --- entities and components ---
+    Entity CreateEntity();
+    void Dispose(Entity e);
+    bool IsDisposed(Entity e) const;
+    bool IsAlive(Entity e) const { return !IsDisposed(e); }
+    size_t AliveCount() const { return aliveCount_; }
+
+    template <class T>
+    T& Add(Entity e, T value = T{});  // an entity that already has T is an error
+    template <class T>
+    T& Set(Entity e, T value);  // adds or overwrites
+    template <class T>
+    T& Get(Entity e);  // an entity without T is an error
+    template <class T>
+    T* TryGet(Entity e);
+    template <class T>
+    bool Has(Entity e) const;
+    template <class T>
+    bool Remove(Entity e);  // false when the entity had no T
+    template <class T>
+    ComponentStore<T>& GetStash();
+
+    const ComponentMask& ComponentsOf(Entity e) const { return slots_[e.id].mask; }
+    // The handle of a live entity id, as filters store only ids.
+    Entity EntityAt(uint32_t id) const { return {id, slots_[id].generation}; }
+    bool IdAlive(uint32_t id) const { return slots_[id].alive; }
+
+    // --- filters ---
+    // Filters are shared by identical include/exclude sets and live as long as the world.
+    Filter& GetFilter(const ComponentMask& include, const ComponentMask& exclude);
+    void Commit();
+    bool HasPendingChanges() const { return !dirty_.empty(); }
+
+    // --- systems groups ---
+    std::unique_ptr<SystemsGroup> CreateSystemsGroup() { return std::make_unique<SystemsGroup>(*this); }
+    // Registered groups start (their systems are awakened) at the next frame pass.
+    SystemsGroup& AddSystemsGroup(int key, std::unique_ptr<SystemsGroup> group);
+    SystemsGroup& AddPluginSystemsGroup(std::unique_ptr<SystemsGroup> group);
+
+    // The three passes the host drives; see the frame loop of the installer.
+    void FixedUpdate(float fixedDeltaTime);
+    void Update(float deltaTime);
+    // After-frame systems, then cleanup systems.
+    void LateUpdate(float deltaTime);
+
+    // Disposes every group (calling Dispose on every system) and stops updates. Idempotent.
+    void DisposeSystems();
+
+  private:
+    struct Slot {
+        ComponentMask mask;            // components the entity has now
+        ComponentMask pendingRemoval;  // values to drop at the next commit
+        uint32_t generation = 1;
+        bool alive = false;
+        bool dirty = false;
+    };
+    struct Group {
+        int key;
+        std::unique_ptr<SystemsGroup> group;
+    };
+
+    Slot& LiveSlot(Entity e);
+    const Slot* FindLive(Entity e) const;
+    void MarkDirty(uint32_t id);
+    template <class T>
+    ComponentStore<T>& Store(int typeId);
+    void StartNewGroups();
+    void RunPhase(SystemKind kind, float deltaTime);
+
+    std::string friendlyName_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeIds_;
+    std::vector<uint32_t> disposedSinceCommit_;
+    std::vector<uint32_t> dirty_;
+    size_t aliveCount_ = 0;
+    std::vector<std::unique_ptr<IComponentStore>> stores_;
+    std::vector<std::unique_ptr<Filter>> filters_;
+
+    std::vector<Group> running_;    // sorted by key
+    std::vector<Group> newGroups_;  // registered, not yet started
+    std::vector<std::unique_ptr<SystemsGroup>> runningPlugins_;
+    std::vector<std::unique_ptr<SystemsGroup>> newPlugins_;
+    bool systemsDisposed_ = false;
+};
+
+// ---- template members ----
+
+template <class T>
+ComponentStore<T>& World::Store(int typeId) {
+    if (typeId >= static_cast<int>(stores_.size())) stores_.resize(typeId + 1);
+    auto& s = stores_[typeId];
+    if (!s) s = std::make_unique<ComponentStore<T>>();
+    return static_cast<ComponentStore<T>&>(*s);
+}
+
+template <class T>
+ComponentStore<T>& World::GetStash() {
+    return Store<T>(ComponentTypeId<T>());
+}
+
+template <class T>
+T& World::Add(Entity e, T value) {
+    const int type = ComponentTypeId<T>();
+    Slot& slot = LiveSlot(e);
+    if (slot.mask.test(type)) throw std::logic_error("entity already has the component being added");
+    return Set<T>(e, std::move(value));
+}
+
+template <class T>
+T& World::Set(Entity e, T value) {
+    const int type = ComponentTypeId<T>();
+    Slot& slot = LiveSlot(e);
+    T& stored = Store<T>(type).Slot(e.id);
+    stored = std::move(value);
+    if (!slot.mask.test(type)) {
+        slot.mask.set(type);
+        slot.pendingRemoval.reset(type);
+        MarkDirty(e.id);
+    }
+    return stored;
+}
+
+template <class T>
+T& World::Get(Entity e) {
+    const int type = ComponentTypeId<T>();
+    Slot& slot = LiveSlot(e);
+    if (!slot.mask.test(type)) throw std::logic_error("entity has no such component");
+    return Store<T>(type).At(e.id);
+}
+
+template <class T>
+T* World::TryGet(Entity e) {
+    const int type = ComponentTypeId<T>();
+    const Slot* slot = FindLive(e);
+    if (!slot || !slot->mask.test(type)) return nullptr;
+    return &Store<T>(type).At(e.id);
+}
+
+template <class T>
+bool World::Has(Entity e) const {
+    const Slot* slot = FindLive(e);
+    return slot && slot->mask.test(ComponentTypeId<T>());
+}
+
+template <class T>
+bool World::Remove(Entity e) {
+    const int type = ComponentTypeId<T>();
+    Slot& slot = LiveSlot(e);
+    if (!slot.mask.test(type)) return false;
+    slot.mask.reset(type);
+    slot.pendingRemoval.set(type);
+    MarkDirty(e.id);
+    return true;
+}
+
+}  // namespace engine::ecs
