@@ -159,6 +159,18 @@ SystemsGroup& World::AddPluginSystemsGroup(std::unique_ptr<SystemsGroup> group) 
     return *newPlugins_.back();
 }
 
+std::vector<SystemsGroup*> World::PendingSystemsGroups() const {
+    std::vector<const Group*> sorted;
+    sorted.reserve(newGroups_.size());
+    for (const auto& g : newGroups_) sorted.push_back(&g);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Group* a, const Group* b) { return a->key < b->key; });
+    std::vector<SystemsGroup*> groups;
+    groups.reserve(sorted.size());
+    for (const Group* g : sorted) groups.push_back(g->group.get());
+    return groups;
+}
+
 void World::StartNewGroups() {
     if (!newGroups_.empty()) {
         std::stable_sort(newGroups_.begin(), newGroups_.end(),

@@ -91,6 +91,8 @@ class World {
     // Registered groups start (their systems are awakened) at the next frame pass.
     SystemsGroup& AddSystemsGroup(int key, std::unique_ptr<SystemsGroup> group);
     SystemsGroup& AddPluginSystemsGroup(std::unique_ptr<SystemsGroup> group);
+    // Groups registered but not yet started, in key order (what injection walks at scene start).
+    std::vector<SystemsGroup*> PendingSystemsGroups() const;
 
     // The three passes the host drives; see the frame loop of the installer.
     void FixedUpdate(float fixedDeltaTime);

@@ -1,0 +1,147 @@
+#pragma once
+// One-frame events: what is sent during frame N becomes visible at the end of frame N and is
+// dropped at the end of frame N+1, so every reader of frame N+1 sees the same events.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/System.h"
+#include "engine/ecs/World.h"
+
+namespace Zelvo::Ecs::EventSystem {
+
+// Marker base of every event record.
+struct IEvent {};
+
+struct EventIdCounter {
+    static inline int Counter = 0;
+};
+
+// An event type's slot, taken the first time any code touches the type; the same for every world.
+template <class T>
+struct EventId {
+    static int id() {
+        static const int value = EventIdCounter::Counter++;
+        return value;
+    }
+};
+
+class EventHub {
+  public:
+    static constexpr int MaxNumberOfEvents = 64;
+
+    template <class T>
+    void SendEvent(const T& e) {
+        Lists<T>(SlotOf<T>()).waiting->items.push_back(e);
+    }
+    template <class T>
+    bool HasEvent() const {
+        const int id = SlotOf<T>();
+        return events[id] && !static_cast<const List<T>*>(events[id].get())->items.empty();
+    }
+    // The events of this type visible in this frame, in sending order. Sending more of the same
+    // type while walking it is safe: new events go to the waiting list.
+    template <class T>
+    const std::vector<T>& ListenEvent() const {
+        const int id = SlotOf<T>();
+        if (!events[id]) return Empty<T>();
+        return static_cast<const List<T>*>(events[id].get())->items;
+    }
+
+    // Ends the frame: each slot's waiting list becomes visible, the old visible list is cleared and
+    // waits. Nothing is copied or allocated.
+    void DispatchEvents();
+
+  private:
+    struct IList {
+        virtual ~IList() = default;
+        virtual void Clear() = 0;
+    };
+    template <class T>
+    struct List final : IList {
+        std::vector<T> items;
+        void Clear() override { items.clear(); }
+    };
+    template <class T>
+    struct Pair {
+        List<T>* waiting;
+        List<T>* visible;
+    };
+
+    template <class T>
+    static int SlotOf() {
+        const int id = EventId<T>::id();
+        if (id >= MaxNumberOfEvents)
+            throw std::out_of_range("event type has no slot in the hub: raise MaxNumberOfEvents");
+        return id;
+    }
+    template <class T>
+    static const std::vector<T>& Empty() {
+        static const std::vector<T> none;
+        return none;
+    }
+    template <class T>
+    Pair<T> Lists(int id) {
+        if (!waitingEvents[id]) {
+            waitingEvents[id] = std::make_unique<List<T>>();
+            events[id] = std::make_unique<List<T>>();
+        }
+        return {static_cast<List<T>*>(waitingEvents[id].get()), static_cast<List<T>*>(events[id].get())};
+    }
+
+    std::array<std::unique_ptr<IList>, MaxNumberOfEvents> waitingEvents;
+    std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;
+};
+
+// Which hub belongs to which world; process-wide.
+class EventHubWorldMapping {
+  public:
+    static void AddWorld(engine::ecs::World& world);
+    static EventHub& GetEventHub(const engine::ecs::World& world);
+    static void RemoveWorld(const engine::ecs::World& world);
+    static void ClearWorldMapping();
+
+  private:
+    static std::map<const engine::ecs::World*, std::unique_ptr<EventHub>>& Mapping();
+};
+
+// The end-of-frame swap; the last system of every frame.
+class EventCleanupSystem final : public engine::ecs::ICleanupSystem {
+  public:
+    void OnUpdate(float) override { EventHubWorldMapping::GetEventHub(*World).DispatchEvents(); }
+};
+
+// Gives every new world its hub and its cleanup group.
+class EventSystemPlugin final : public engine::ecs::IWorldPlugin {
+  public:
+    // Called once at program start.
+    static void AddPlugin();
+    void Initialize(engine::ecs::World& world) override;
+    // The hub goes with its world: a later world at the same address must not inherit its events.
+    void Deinitialize(engine::ecs::World& world) override { EventHubWorldMapping::RemoveWorld(world); }
+};
+
+struct WorldExtensions {
+    static Zelvo::Ecs::EventSystem::EventHub& EventHub(const engine::ecs::World& world) {
+        return EventHubWorldMapping::GetEventHub(world);
+    }
+};
+
+template <class T>
+void SendEvent(const engine::ecs::World& world, const T& e) {
+    EventHubWorldMapping::GetEventHub(world).SendEvent(e);
+}
+template <class T>
+bool HasEvent(const engine::ecs::World& world) {
+    return EventHubWorldMapping::GetEventHub(world).HasEvent<T>();
+}
+template <class T>
+const std::vector<T>& ListenEvent(const engine::ecs::World& world) {
+    return EventHubWorldMapping::GetEventHub(world).ListenEvent<T>();
+}
+
+}  // namespace Zelvo::Ecs::EventSystem

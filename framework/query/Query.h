@@ -1,0 +1,158 @@
+#pragma once
+// Typed entity queries: a system keeps them as fields; the injector builds them on the system's world.
+
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "engine/ecs/World.h"
+
+namespace Zelvo::Ecs {
+
+using engine::ecs::Entity;
+
+// The include and exclude sets a query's filter is built from.
+struct FilterBuilder {
+    engine::ecs::ComponentMask include;
+    engine::ecs::ComponentMask exclude;
+
+    template <class T>
+    FilterBuilder& With() {
+        include.set(engine::ecs::ComponentTypeId<T>());
+        return *this;
+    }
+    template <class T>
+    FilterBuilder& Without() {
+        exclude.set(engine::ecs::ComponentTypeId<T>());
+        return *this;
+    }
+};
+
+class IQuery {
+  public:
+    virtual ~IQuery() = default;
+
+    const Zelvo::Ecs::FilterBuilder& FilterBuilder() const { return builder_; }
+    engine::ecs::Filter* Filter() const { return filter_; }
+    engine::ecs::World* World() const { return world_; }
+    // False for a query field nobody has built yet (the injector builds those).
+    bool IsBuilt() const { return world_ != nullptr; }
+
+    // Each applies to the entities matched at the moment of the call; filters see the result at
+    // the next commit.
+    template <class T>
+    void RemoveComponentForAll() {
+        VisitMatched([this](Entity e) { world_->Remove<T>(e); });
+    }
+    template <class T>
+    void SetComponentForAll(const T& value) {
+        VisitMatched([this, &value](Entity e) { world_->Set<T>(e, value); });
+    }
+    void RemoveAllEntities() {
+        VisitMatched([this](Entity e) { world_->Dispose(e); });
+    }
+
+    // Calls fn(entity) for each matched, still live entity, in iteration order.
+    template <class F>
+    void VisitMatched(F&& fn) const {
+        const auto& ids = RequireFilter().ids();
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const uint32_t id = ids[i];
+            if (world_->IdAlive(id)) fn(world_->EntityAt(id));
+        }
+    }
+
+  protected:
+    IQuery() = default;
+    explicit IQuery(engine::ecs::World& world) : world_(&world) {}
+
+    const engine::ecs::Filter& RequireFilter() const {
+        if (!filter_)
+            throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
+        return *filter_;
+    }
+    void Rebuild() { filter_ = &world_->GetFilter(builder_.include, builder_.exclude); }
+    void RequireWorld() const {
+        if (!world_) throw std::logic_error("query is not built on a world");
+    }
+
+    Zelvo::Ecs::FilterBuilder builder_;
+    engine::ecs::Filter* filter_ = nullptr;
+    engine::ecs::World* world_ = nullptr;
+};
+
+// Query<T0, ..., T5>: entities with every named component; ForEach hands out references.
+// Query<> is the bare query: it has no filter until With or Without narrows it.
+template <class... Ts>
+class Query : public IQuery {
+    static_assert(sizeof...(Ts) <= 6, "a query names at most six component types");
+
+  public:
+    using ForeachFunction = void (*)(Entity, Ts&...);
+
+    Query() = default;
+    explicit Query(engine::ecs::World& world) : IQuery(world), stashes_{&world.GetStash<Ts>()...} {
+        if constexpr (sizeof...(Ts) > 0) {
+            (builder_.With<Ts>(), ...);
+            Rebuild();
+        }
+    }
+
+    template <class T>
+    Query& With() {
+        RequireWorld();
+        builder_.With<T>();
+        Rebuild();
+        return *this;
+    }
+    template <class T>
+    Query& Without() {
+        RequireWorld();
+        builder_.Without<T>();
+        Rebuild();
+        return *this;
+    }
+
+    // fn(Entity, Ts&...) for every matched entity. Takes any callable so the walk inlines.
+    template <class F>
+    void ForEach(F&& fn) {
+        ForEachImpl(fn, std::index_sequence_for<Ts...>{});
+    }
+
+  private:
+    template <class F, size_t... I>
+    void ForEachImpl(F& fn, std::index_sequence<I...>) {
+        const auto& ids = RequireFilter().ids();
+        engine::ecs::World& world = *world_;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const uint32_t id = ids[i];
+            if (!world.IdAlive(id)) continue;
+            fn(world.EntityAt(id), std::get<I>(stashes_)->At(id)...);
+        }
+    }
+
+    std::tuple<engine::ecs::ComponentStore<Ts>*...> stashes_{};
+};
+
+// Helpers on any query.
+struct QueryExtensions {
+    template <class T>
+    static void RemoveComponentForAll(IQuery& q) {
+        q.RemoveComponentForAll<T>();
+    }
+    template <class T>
+    static void SetComponentForAll(IQuery& q, const T& value) {
+        q.SetComponentForAll<T>(value);
+    }
+    static void RemoveAllEntities(IQuery& q) { q.RemoveAllEntities(); }
+
+    static bool IsEmpty(const IQuery& q) { return FirstOrDefault(q).IsNull(); }
+    static int GetLengthSlow(const IQuery& q);
+    static Entity First(const IQuery& q);
+    // The null entity when nothing matches.
+    static Entity FirstOrDefault(const IQuery& q);
+    // Position in iteration order; a negative index gives the null entity, one past the end throws.
+    static Entity GetEntity(const IQuery& q, int index);
+};
+
+}  // namespace Zelvo::Ecs

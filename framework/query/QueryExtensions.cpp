@@ -1,0 +1,40 @@
+#include <stdexcept>
+
+#include "framework/query/Query.h"
+
+namespace Zelvo::Ecs {
+
+int QueryExtensions::GetLengthSlow(const IQuery& q) {
+    int count = 0;
+    q.VisitMatched([&count](Entity) { ++count; });
+    return count;
+}
+
+Entity QueryExtensions::FirstOrDefault(const IQuery& q) {
+    // The first live entry is almost always the first entry, so this is constant time in practice.
+    const engine::ecs::Filter* filter = q.Filter();
+    if (!filter)
+        throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
+    for (uint32_t id : filter->ids())
+        if (q.World()->IdAlive(id)) return q.World()->EntityAt(id);
+    return {};
+}
+
+Entity QueryExtensions::First(const IQuery& q) {
+    Entity e = FirstOrDefault(q);
+    if (e.IsNull()) throw std::logic_error("The source sequence is empty.");
+    return e;
+}
+
+Entity QueryExtensions::GetEntity(const IQuery& q, int index) {
+    if (index < 0) return {};
+    int at = 0;
+    Entity found;
+    q.VisitMatched([&](Entity e) {
+        if (at++ == index) found = e;
+    });
+    if (found.IsNull()) throw std::out_of_range("query index is past the number of matched entities");
+    return found;
+}
+
+}  // namespace Zelvo::Ecs
