@@ -1,0 +1,70 @@
+#pragma once
+// Base of every behaviour on a scene object. The scene calls, for each component:
+//
+//   Awake       once, when its object is first active in a loaded scene (even if the component is disabled)
+//   OnEnable    each time it becomes enabled on an active object (right after Awake the first time)
+//   Start       once, before its first FixedUpdate / Update, if enabled by then
+//   FixedUpdate each physics step;  Update each frame;  LateUpdate after every Update of the frame
+//   OnDisable   each time it stops being enabled on an active object, and before OnDestroy
+//   OnDestroy   once, when it or its object is destroyed (only if Awake ran)
+//   OnApplicationPause(paused) when the window system pauses or resumes the game
+//
+// Within one activation objects are visited parent first, then children in order; components in the
+// order they were added. Per-frame callbacks run in the order the components started.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy of a loaded scene.
+    bool isActiveAndEnabled() const { return _live; }
+    // Destroy() was called on it or its object; it goes at the end of the frame.
+    bool isDestroyPending() const { return _destroyPending; }
+
+    template <class T>
+    T* GetComponent() const;
+
+  private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false;  // OnEnable delivered without a matching OnDisable
+    bool _destroyPending = false;
+    int _tickSlot = -1;   // index in the manager's per-frame list, -1 when not ticking
+    int _startSlot = -1;  // index in the manager's pending-Start list
+};
+
+}  // namespace engine
+
+// Components are always used with their objects; GameObject.h defines the templates above.
+#include "engine/scene/GameObject.h"

@@ -1,0 +1,100 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale relative to the parent, and the
+// world values derived from them. The world matrix is cached and recomputed only after a change
+// above or at this transform.
+//
+// The hierarchy itself (ownership of children) belongs to GameObject; Transform offers the same
+// walk for code that only holds a transform. A component that lays objects out differently (a UI
+// rect transform) sits beside this one and writes it through the setters.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { World, Self };
+
+class Transform {
+  public:
+    explicit Transform(GameObject* owner) : _owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    virtual ~Transform() = default;
+
+    GameObject* gameObject() const { return _owner; }
+
+    Vector3 localPosition() const { return _localPosition; }
+    Quaternion localRotation() const { return _localRotation; }
+    Vector3 localScale() const { return _localScale; }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(Quaternion q);
+    void SetLocalScale(Vector3 s);
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    // Product of the scales up the hierarchy; exact when rotations and scales do not skew.
+    Vector3 lossyScale() const;
+    void SetPosition(Vector3 p);
+    void SetRotation(Quaternion q);
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+
+    Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+    Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+
+    // Hierarchy, mirrored from the owning GameObject.
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Changes whenever the world placement changed since it was last read: cheap to compare for
+    // caches kept by the renderer or the physics sync.
+    uint32_t version() const {
+        localToWorldMatrix();
+        return _version;
+    }
+
+  private:
+    friend class GameObject;
+    void MarkDirty();
+
+    GameObject* _owner;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1, 1, 1};
+    mutable Matrix4x4 _world;
+    mutable bool _dirty = true;
+    mutable uint32_t _version = 0;
+};
+
+}  // namespace engine
