@@ -1,0 +1,363 @@
+#include "engine/geometry/ConvexDecomposition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace engine::geometry {
+namespace {
+
+// Relative turn below which three points count as collinear.
+constexpr float kCollinearSine = 1e-3f;
+constexpr float kStrictSine = 1e-4f;
+
+float Turn(Vector2 a, Vector2 b, Vector2 c) {
+    return Vector2::Cross(b - a, c - b);
+}
+
+float SineOfTurn(Vector2 a, Vector2 b, Vector2 c) {
+    float l = (b - a).magnitude() * (c - b).magnitude();
+    return l > 0 ? Turn(a, b, c) / l : 0.0f;
+}
+
+Path Cleaned(std::span<const Vector2> in) {
+    Path out;
+    for (Vector2 p : in) {
+        if (out.empty() || (p - out.back()).magnitude() >= kMinVertexSpacing) out.push_back(p);
+    }
+    while (out.size() > 1 && (out.front() - out.back()).magnitude() < kMinVertexSpacing) out.pop_back();
+    return out;
+}
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    constexpr float e = -1e-7f;
+    return Turn(a, b, p) >= e && Turn(b, c, p) >= e && Turn(c, a, p) >= e;
+}
+
+struct Polygonal {
+    std::vector<Vector2> points;  // by vertex id
+    std::vector<int> ring;        // ids around the bridged outline; bridge ends appear twice
+};
+
+bool CrossesAny(Vector2 a, Vector2 b, std::span<const Vector2> path) {
+    for (size_t i = 0, n = path.size(); i < n; ++i) {
+        if (SegmentsCross(a, b, path[i], path[(i + 1) % n])) return true;
+    }
+    return false;
+}
+
+void CheckInput(std::span<const Vector2> outline, std::span<const Path> holes) {
+    if (outline.size() < 3) throw GeometryError("outline has fewer than 3 points");
+    if (std::fabs(SignedArea(outline)) < kMinPieceArea) throw GeometryError("outline has no area");
+    if (SelfIntersects(outline)) throw GeometryError("outline crosses itself");
+    for (size_t h = 0; h < holes.size(); ++h) {
+        const Path& hole = holes[h];
+        if (hole.size() < 3)
+            throw GeometryError("hole " + std::to_string(h + 1) + " has fewer than 3 points");
+        if (SelfIntersects(hole)) throw GeometryError("hole " + std::to_string(h + 1) + " crosses itself");
+        for (size_t i = 0; i < hole.size(); ++i) {
+            Vector2 a = hole[i], b = hole[(i + 1) % hole.size()];
+            if (!ContainsPoint(outline, a) || CrossesAny(a, b, outline)) {
+                throw GeometryError("hole " + std::to_string(h + 1) + " reaches outside the outline");
+            }
+            for (size_t o = 0; o < holes.size(); ++o) {
+                if (o == h) continue;
+                if (ContainsPoint(holes[o], a) || CrossesAny(a, b, holes[o])) {
+                    throw GeometryError("holes " + std::to_string(h + 1) + " and " + std::to_string(o + 1) +
+                                        " overlap");
+                }
+            }
+        }
+    }
+}
+
+bool InMaterial(Vector2 p, std::span<const Vector2> outline, std::span<const Path> holes) {
+    if (!ContainsPoint(outline, p)) return false;
+    for (const Path& h : holes) {
+        if (ContainsPoint(h, p)) return false;
+    }
+    return true;
+}
+
+// Joins each hole to the outline by a two-way cut, so that one ring bounds the material.
+Polygonal Bridge(const Path& outline, std::vector<Path> holes) {
+    Polygonal poly;
+    poly.points = outline;
+    for (int i = 0; i < static_cast<int>(outline.size()); ++i) poly.ring.push_back(i);
+
+    std::sort(holes.begin(), holes.end(),
+              [](const Path& a, const Path& b) { return Bounds(a).xMax() > Bounds(b).xMax(); });
+    std::vector<int> uses(outline.size(), 1);
+    for (size_t h = 0; h < holes.size(); ++h) {
+        const Path& hole = holes[h];
+        int first = static_cast<int>(poly.points.size());
+        for (Vector2 p : hole) poly.points.push_back(p), uses.push_back(1);
+        size_t m = 0;
+        for (size_t i = 1; i < hole.size(); ++i) {
+            if (hole[i].x > hole[m].x) m = i;
+        }
+        Vector2 mp = hole[m];
+
+        std::vector<size_t> order(poly.ring.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        auto dist = [&](size_t i) {
+            return (poly.points[static_cast<size_t>(poly.ring[i])] - mp).sqrMagnitude();
+        };
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return dist(a) < dist(b); });
+
+        std::span<const Path> later(holes.data() + h, holes.size() - h);
+        std::vector<Vector2> ringPath;
+        for (int id : poly.ring) ringPath.push_back(poly.points[static_cast<size_t>(id)]);
+        size_t chosen = std::numeric_limits<size_t>::max();
+        for (size_t k : order) {
+            int id = poly.ring[k];
+            if (uses[static_cast<size_t>(id)] != 1) continue;  // already a bridge end
+            Vector2 vp = poly.points[static_cast<size_t>(id)];
+            if (CrossesAny(mp, vp, ringPath)) continue;
+            bool blocked = false;
+            for (const Path& other : later) blocked = blocked || CrossesAny(mp, vp, other);
+            if (blocked || !InMaterial((mp + vp) * 0.5f, outline, later)) continue;
+            for (Vector2 q : ringPath) {
+                if (q != vp && DistanceToSegment(q, mp, vp) < 1e-5f) blocked = true;
+            }
+            if (blocked) continue;
+            chosen = k;
+            break;
+        }
+        if (chosen == std::numeric_limits<size_t>::max())
+            throw GeometryError("no room to join a hole to the outline");
+
+        std::vector<int> ring(poly.ring.begin(), poly.ring.begin() + static_cast<long>(chosen) + 1);
+        for (size_t i = 0; i <= hole.size(); ++i)
+            ring.push_back(first + static_cast<int>((m + i) % hole.size()));
+        ring.push_back(poly.ring[chosen]);
+        ring.insert(ring.end(), poly.ring.begin() + static_cast<long>(chosen) + 1, poly.ring.end());
+        uses[static_cast<size_t>(poly.ring[chosen])] = 2;
+        uses[static_cast<size_t>(first) + m] = 2;
+        poly.ring = std::move(ring);
+    }
+    return poly;
+}
+
+using Piece = std::vector<int>;
+
+// Ear clipping that takes the best-shaped ear each time, which keeps slivers rare.
+std::vector<Piece> Triangulate(const Polygonal& poly) {
+    const auto& P = poly.points;
+    const auto& ring = poly.ring;
+    int n = static_cast<int>(ring.size());
+    std::vector<int> prev(static_cast<size_t>(n)), next(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        prev[static_cast<size_t>(i)] = (i + n - 1) % n, next[static_cast<size_t>(i)] = (i + 1) % n;
+    std::vector<char> alive(static_cast<size_t>(n), 1);
+    auto pt = [&](int i) { return P[static_cast<size_t>(ring[static_cast<size_t>(i)])]; };
+    auto id = [&](int i) { return ring[static_cast<size_t>(i)]; };
+
+    std::vector<float> quality(static_cast<size_t>(n), -1.0f);  // < 0: not an ear
+    auto evaluate = [&](int i) {
+        int a = prev[static_cast<size_t>(i)], c = next[static_cast<size_t>(i)];
+        Vector2 pa = pt(a), pb = pt(i), pc = pt(c);
+        float turn = Turn(pa, pb, pc);
+        quality[static_cast<size_t>(i)] = -1.0f;
+        if (turn <= 1e-9f) return;
+        for (int j = next[static_cast<size_t>(c)]; j != a; j = next[static_cast<size_t>(j)]) {
+            int jd = id(j);
+            if (jd == id(a) || jd == id(i) || jd == id(c)) continue;
+            if (InTriangle(pt(j), pa, pb, pc)) return;
+        }
+        float edges = (pb - pa).sqrMagnitude() + (pc - pb).sqrMagnitude() + (pa - pc).sqrMagnitude();
+        quality[static_cast<size_t>(i)] = 2.0f * std::sqrt(3.0f) * turn / edges;
+    };
+    for (int i = 0; i < n; ++i) evaluate(i);
+
+    std::vector<Piece> tris;
+    int left = n, start = 0;
+    while (left > 3) {
+        int best = -1;
+        int i = start;
+        do {
+            if (quality[static_cast<size_t>(i)] >= 0 &&
+                (best < 0 || quality[static_cast<size_t>(i)] > quality[static_cast<size_t>(best)]))
+                best = i;
+            i = next[static_cast<size_t>(i)];
+        } while (i != start);
+        if (best < 0) {
+            // Nothing clips cleanly: drop a vertex that makes no turn (a bridge spike or rounding).
+            i = start;
+            do {
+                Vector2 a = pt(prev[static_cast<size_t>(i)]), c = pt(next[static_cast<size_t>(i)]);
+                if (std::fabs(Turn(a, pt(i), c)) <= 1e-7f) {
+                    best = i;
+                    break;
+                }
+                i = next[static_cast<size_t>(i)];
+            } while (i != start);
+            if (best < 0) throw GeometryError("outline and holes could not be triangulated");
+        } else {
+            tris.push_back(
+                {id(prev[static_cast<size_t>(best)]), id(best), id(next[static_cast<size_t>(best)])});
+        }
+        int a = prev[static_cast<size_t>(best)], c = next[static_cast<size_t>(best)];
+        next[static_cast<size_t>(a)] = c, prev[static_cast<size_t>(c)] = a;
+        alive[static_cast<size_t>(best)] = 0;
+        --left;
+        start = a;
+        evaluate(a), evaluate(c);
+    }
+    int a = start, b = next[static_cast<size_t>(a)], c = next[static_cast<size_t>(b)];
+    if (Turn(pt(a), pt(b), pt(c)) > 1e-9f) tris.push_back({id(a), id(b), id(c)});
+    return tris;
+}
+
+int CornerCount(const Piece& piece, const std::vector<Vector2>& P) {
+    int count = 0;
+    size_t n = piece.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 a = P[static_cast<size_t>(piece[(i + n - 1) % n])], b = P[static_cast<size_t>(piece[i])],
+                c = P[static_cast<size_t>(piece[(i + 1) % n])];
+        if (SineOfTurn(a, b, c) > kCollinearSine) ++count;
+    }
+    return count;
+}
+
+bool IsConvex(const Piece& piece, const std::vector<Vector2>& P) {
+    size_t n = piece.size();
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 a = P[static_cast<size_t>(piece[(i + n - 1) % n])], b = P[static_cast<size_t>(piece[i])],
+                c = P[static_cast<size_t>(piece[(i + 1) % n])];
+        if (SineOfTurn(a, b, c) < -1e-5f) return false;
+    }
+    return true;
+}
+
+// Union of two pieces sharing the edge u-v (u->v in p, v->u in q).
+Piece Join(const Piece& p, const Piece& q, int u, int v) {
+    auto rotateTo = [](const Piece& s, int first) {
+        auto it = std::find(s.begin(), s.end(), first);
+        Piece r(it, s.end());
+        r.insert(r.end(), s.begin(), it);
+        return r;
+    };
+    Piece pr = rotateTo(p, v);  // v ... u
+    Piece qr = rotateTo(q, u);  // u ... v
+    Piece out = pr;
+    out.insert(out.end(), qr.begin() + 1, qr.end() - 1);
+    return out;
+}
+
+std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& P) {
+    std::map<std::pair<int, int>, size_t> owner;  // directed edge -> piece
+    auto index = [&](size_t k) {
+        const Piece& s = pieces[k];
+        for (size_t i = 0; i < s.size(); ++i) owner[{s[i], s[(i + 1) % s.size()]}] = k;
+    };
+    for (size_t k = 0; k < pieces.size(); ++k) index(k);
+    std::vector<char> gone(pieces.size(), 0);
+
+    std::vector<std::pair<int, int>> inner;
+    for (const auto& [edge, k] : owner) {
+        if (edge.first < edge.second && owner.count({edge.second, edge.first})) inner.push_back(edge);
+    }
+    auto length = [&](const std::pair<int, int>& e) {
+        return (P[static_cast<size_t>(e.first)] - P[static_cast<size_t>(e.second)]).sqrMagnitude();
+    };
+    std::stable_sort(inner.begin(), inner.end(), [&](auto& a, auto& b) { return length(a) > length(b); });
+
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (const auto& [u, v] : inner) {
+            auto pi = owner.find({u, v}), qi = owner.find({v, u});
+            if (pi == owner.end() || qi == owner.end()) continue;
+            size_t pk = pi->second, qk = qi->second;
+            if (pk == qk || gone[pk] || gone[qk]) continue;
+            Piece joined = Join(pieces[pk], pieces[qk], u, v);
+            if (!IsConvex(joined, P) || CornerCount(joined, P) > kMaxPieceVertices) continue;
+            for (size_t k : {pk, qk}) {
+                const Piece& s = pieces[k];
+                for (size_t i = 0; i < s.size(); ++i) owner.erase({s[i], s[(i + 1) % s.size()]});
+            }
+            pieces[pk] = std::move(joined);
+            pieces[qk].clear();
+            gone[qk] = 1;
+            index(pk);
+            merged = true;
+        }
+    }
+    std::vector<Piece> out;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (!gone[k]) out.push_back(std::move(pieces[k]));
+    }
+    return out;
+}
+
+// Drops points that make no real turn, and points too close to their neighbour.
+Path Corners(const Piece& piece, const std::vector<Vector2>& P) {
+    Path path;
+    for (int i : piece) path.push_back(P[static_cast<size_t>(i)]);
+    for (bool changed = true; changed && path.size() >= 3;) {
+        changed = false;
+        for (size_t i = 0; i < path.size() && path.size() >= 3; ++i) {
+            size_t n = path.size();
+            Vector2 a = path[(i + n - 1) % n], b = path[i], c = path[(i + 1) % n];
+            if ((b - a).magnitude() < kMinVertexSpacing || SineOfTurn(a, b, c) <= kCollinearSine) {
+                path.erase(path.begin() + static_cast<long>(i));
+                changed = true;
+            }
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+std::string CheckConvexPiece(std::span<const Vector2> piece) {
+    size_t n = piece.size();
+    if (n < 3 || n > static_cast<size_t>(kMaxPieceVertices)) {
+        return "piece has " + std::to_string(n) + " points; Box2D takes 3 to " +
+               std::to_string(kMaxPieceVertices);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if ((piece[i] - piece[j]).magnitude() < kMinVertexSpacing) {
+                return "points " + std::to_string(i) + " and " + std::to_string(j) +
+                       " of the piece are closer than 0.005";
+            }
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (SineOfTurn(piece[(i + n - 1) % n], piece[i], piece[(i + 1) % n]) <= kStrictSine) {
+            return "piece is not strictly convex and counter-clockwise at point " + std::to_string(i);
+        }
+    }
+    if (SignedArea(piece) < kMinPieceArea) return "piece has no area";
+    return {};
+}
+
+std::vector<Path> DecomposeConvex(std::span<const Vector2> outlineIn, std::span<const Path> holesIn,
+                                  const DecompositionOptions& options) {
+    Path outline = Cleaned(outlineIn);
+    std::vector<Path> holes;
+    for (const Path& h : holesIn) holes.push_back(Cleaned(h));
+    CheckInput(outline, holes);
+
+    MakeCounterClockwise(outline);
+    if (options.maxEdgeLength > 0) outline = Cleaned(SplitLongEdges(outline, options.maxEdgeLength));
+    for (Path& h : holes) MakeClockwise(h);
+
+    Polygonal poly = Bridge(outline, holes);
+    std::vector<Piece> pieces = Merge(Triangulate(poly), poly.points);
+
+    std::vector<Path> out;
+    for (const Piece& piece : pieces) {
+        Path corners = Corners(piece, poly.points);
+        if (corners.size() < 3 || SignedArea(corners) < kMinPieceArea) continue;  // a sliver with no material
+        if (std::string why = CheckConvexPiece(corners); !why.empty()) throw GeometryError(why);
+        out.push_back(std::move(corners));
+    }
+    if (out.empty()) throw GeometryError("outline leaves no material");
+    return out;
+}
+
+}  // namespace engine::geometry
