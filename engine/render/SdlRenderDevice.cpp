@@ -1,0 +1,178 @@
+#include "engine/render/SdlRenderDevice.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::render {
+
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("SDL accelerated renderer: " + why);
+    }
+    RefreshSize();
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (auto& [id, up] : uploads_) SDL_DestroyTexture(up.texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::string SdlRenderDevice::rendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    return info.name ? info.name : "";
+}
+
+bool SdlRenderDevice::RefreshSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool changed = w != width_ || h != height_;
+    width_ = w;
+    height_ = h;
+    return changed;
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    RefreshSize();
+    hasClip_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::SetClipRect(const Rect* clip) {
+    hasClip_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+    ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    if (!hasClip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::lround(clip_.x)), static_cast<int>(std::lround(clip_.y)),
+               static_cast<int>(std::lround(clip_.width)), static_cast<int>(std::lround(clip_.height))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture) {
+    Upload& up = uploads_[texture.id()];
+    if (up.texture && up.version == texture.version()) return up.texture;
+    const Image& img = texture.image();
+    if (up.texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
+        if (w != img.width() || h != img.height()) {
+            SDL_DestroyTexture(up.texture);
+            up.texture = nullptr;
+        }
+    }
+    if (!up.texture) {
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       img.width(), img.height());
+        if (!up.texture) return nullptr;
+        SDL_SetTextureBlendMode(up.texture, PremultipliedBlend());
+        SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(up.texture, nullptr, img.data(), img.width() * 4);
+    up.version = texture.version();
+    return up.texture;
+}
+
+void SdlRenderDevice::Forget(const Texture& texture) {
+    auto it = uploads_.find(texture.id());
+    if (it == uploads_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    uploads_.erase(it);
+}
+
+void SdlRenderDevice::Draw(const DrawQuad& quad) {
+    // The accelerated renderer has no stencil: a quad shown inside masks is clipped to their bounds.
+    bool narrowed = false;
+    if (quad.maskMode == MaskMode::VisibleInside && quad.maskCount > 0) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < quad.maskCount; ++i) {
+            const Affine2& t = quad.masks[i].transform;
+            for (Vector2 p : {t.Apply({0, 0}), t.Apply({1, 0}), t.Apply({0, 1}), t.Apply({1, 1})}) {
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+                y1 = std::max(y1, p.y);
+            }
+        }
+        if (hasClip_) {
+            x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+            x1 = std::min(x1, clip_.xMax()), y1 = std::min(y1, clip_.yMax());
+        }
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                   static_cast<int>(std::ceil(x1 - std::floor(x0))),
+                   static_cast<int>(std::ceil(y1 - std::floor(y0)))};
+        SDL_RenderSetClipRect(renderer_, &r);
+        narrowed = true;
+    }
+    const Affine2& m = quad.transform;
+    Vector2 p[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < quad.layerCount; ++i) {
+        const TextureLayer& layer = quad.layers[i];
+        if (layer.tint.a <= 0) continue;
+        SDL_Texture* tex = layer.texture ? Acquire(*layer.texture) : nullptr;
+        float tw = layer.texture ? static_cast<float>(layer.texture->width()) : 1.0f;
+        float th = layer.texture ? static_cast<float>(layer.texture->height()) : 1.0f;
+        float u0 = layer.src.x / tw, v0 = layer.src.y / th, u1 = layer.src.xMax() / tw,
+              v1 = layer.src.yMax() / th;
+        float a = Clamp01(layer.tint.a);
+        SDL_Color col{ToByte(layer.tint.r * a), ToByte(layer.tint.g * a), ToByte(layer.tint.b * a),
+                      ToByte(a)};
+        SDL_Vertex v[4] = {{{p[0].x, p[0].y}, col, {u0, v0}},
+                           {{p[1].x, p[1].y}, col, {u1, v0}},
+                           {{p[2].x, p[2].y}, col, {u1, v1}},
+                           {{p[3].x, p[3].y}, col, {u0, v1}}};
+        if (!tex) SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend());
+        SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+    }
+    if (narrowed) ApplyClip();
+}
+
+bool SdlRenderDevice::ReadPixels(Image& out) {
+    out.Resize(width_, height_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0)
+        return false;
+    for (int i = 0; i < width_ * height_; ++i) out.data()[i].a = 255;
+    return true;
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine::render

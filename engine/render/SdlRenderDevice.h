@@ -1,0 +1,64 @@
+#pragma once
+// The window back end: an SDL window with the accelerated renderer (vsync on request).
+// Textures are uploaded once per version and drawn as tinted triangle pairs.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::render {
+
+struct WindowOptions {
+    std::string title = "Screw Puzzle";
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+    bool resizable = true;
+};
+
+class SdlRenderDevice : public RenderDevice {
+  public:
+    // Throws std::runtime_error naming SDL's reason when no window or renderer can be made.
+    explicit SdlRenderDevice(const WindowOptions& options);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void BeginFrame(Color clear) override;
+    void SetClipRect(const Rect* clip) override;
+    void Draw(const DrawQuad& quad) override;
+    bool ReadPixels(Image& out) override;
+    void Present() override;
+    void Forget(const Texture& texture) override;
+
+    // Picks up a new window size after a resize event; true when it changed.
+    bool RefreshSize();
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::string rendererName() const;
+
+  private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    SDL_Texture* Acquire(const Texture& texture);
+    void ApplyClip();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool hasClip_ = false;
+    Rect clip_;
+    std::unordered_map<uint64_t, Upload> uploads_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,318 @@
+#include "engine/render/SpriteFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine::render {
+
+namespace {
+
+// A grid of sample points covering a shape's bounds plus padding; row 0 is the top.
+struct Grid {
+    int w = 0, h = 0;
+    float ppu = 1, x0 = 0, yTop = 0;
+    Vector2 Point(int i, int j) const { return {x0 + (i + 0.5f) / ppu, yTop - (j + 0.5f) / ppu}; }
+};
+
+Grid MakeGrid(const Rect& bounds, float ppu, float pad) {
+    Grid g;
+    g.ppu = ppu;
+    g.w = std::max(1, static_cast<int>(std::ceil((bounds.width + 2 * pad) * ppu)));
+    g.h = std::max(1, static_cast<int>(std::ceil((bounds.height + 2 * pad) * ppu)));
+    // Centre the shape in the whole-pixel grid.
+    float cx = bounds.x + bounds.width / 2, cy = bounds.y + bounds.height / 2;
+    g.x0 = cx - g.w / ppu / 2;
+    g.yTop = cy + g.h / ppu / 2;
+    return g;
+}
+
+std::vector<float> Evaluate(const Sdf& sdf, const Grid& g) {
+    std::vector<float> d(static_cast<size_t>(g.w) * g.h);
+    for (int j = 0; j < g.h; ++j)
+        for (int i = 0; i < g.w; ++i) d[static_cast<size_t>(j) * g.w + i] = sdf(g.Point(i, j));
+    return d;
+}
+
+// Coverage of a pixel whose centre is dpx pixels from the edge (negative inside).
+inline float Coverage(float dpx) {
+    return Clamp01(0.5f - dpx);
+}
+
+inline Pixel Premultiply(Color c, float coverage) {
+    float a = Clamp01(c.a * coverage);
+    auto ch = [a](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * a * 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), static_cast<uint8_t>(std::lround(a * 255.0f))};
+}
+
+// Composites premultiplied src over dst.
+inline Pixel OverPixel(Pixel dst, Pixel src) {
+    int inv = 255 - src.a;
+    auto mix = [inv](int s, int d) { return static_cast<uint8_t>(std::min(255, s + (d * inv + 127) / 255)); };
+    return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), mix(src.a, dst.a)};
+}
+
+std::shared_ptr<Sprite> MakeSprite(Image img, const Grid& g, const std::string& name) {
+    auto tex = std::make_shared<Texture>(std::move(img), name);
+    auto s = Sprite::FromTexture(std::move(tex), g.ppu, name);
+    // The pivot is the shape's origin.
+    s->pivot = {(0 - g.x0) * g.ppu / g.w, (0 - (g.yTop - g.h / g.ppu)) * g.ppu / g.h};
+    return s;
+}
+
+Color Gray(float v, float a = 1) {
+    return {v, v, v, a};
+}
+
+}  // namespace
+
+SpriteFactory::SpriteFactory(float pixelsPerUnit) : ppu_(std::max(8.0f, pixelsPerUnit)) {}
+
+const ShapeSprites& SpriteFactory::Shape(const std::string& key, const Sdf& sdf, const ShapeStyle& style) {
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) return it->second;
+
+    float pad = std::max(style.outlineWidth, style.softness) + 2.0f / ppu_;
+    Grid g = MakeGrid(sdf.bounds, ppu_, pad);
+    std::vector<float> d = Evaluate(sdf, g);
+    Image sil(g.w, g.h), inset(g.w, g.h), outline(g.w, g.h), soft(g.w, g.h);
+    float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
+    for (int j = 0; j < g.h; ++j) {
+        for (int i = 0; i < g.w; ++i) {
+            float du = d[static_cast<size_t>(j) * g.w + i];
+            float dpx = du * ppu_;
+            Vector2 p = g.Point(i, j);
+            sil.at(i, j) = Premultiply(Color::white(), Coverage(dpx));
+            float down = Clamp01((top - p.y) / height);
+            inset.at(i, j) =
+                Premultiply(Gray(1.0f - style.shade * down), Coverage(dpx + style.insetWidth * ppu_));
+            float band = std::fabs(du - style.outlineWidth * 0.5f) - style.outlineWidth * 0.5f;
+            outline.at(i, j) = Premultiply(Color::white(), Coverage(band * ppu_));
+            float t = Clamp01(1.0f - du / std::max(style.softness, 1e-4f));
+            soft.at(i, j) = Premultiply(Color::white(), du <= 0 ? 1.0f : t * t * (3 - 2 * t));
+        }
+    }
+    ShapeSprites sprites{
+        MakeSprite(std::move(sil), g, key + ".silhouette"), MakeSprite(std::move(inset), g, key + ".inset"),
+        MakeSprite(std::move(outline), g, key + ".outline"), MakeSprite(std::move(soft), g, key + ".soft")};
+    return shapes_.emplace(key, std::move(sprites)).first->second;
+}
+
+const ShapeSprites& SpriteFactory::Outline(const std::string& key, const std::vector<Vector2>& outer,
+                                           const std::vector<std::vector<Vector2>>& holes,
+                                           const ShapeStyle& style) {
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) return it->second;
+    return Shape(key, Sdf::Polygon(outer, holes), style);
+}
+
+const ShapeSprites& SpriteFactory::OutlineWithHoles(const std::string& key, const std::vector<Vector2>& outer,
+                                                    const std::vector<Vector2>& holeCentres, float holeRadius,
+                                                    const ShapeStyle& style) {
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) return it->second;
+    Sdf shape = Sdf::Polygon(outer);
+    if (!holeCentres.empty() && holeRadius > 0) {
+        Sdf holes = Sdf::Circle(holeCentres[0], holeRadius);
+        for (size_t i = 1; i < holeCentres.size(); ++i)
+            holes = Sdf::Union(holes, Sdf::Circle(holeCentres[i], holeRadius));
+        shape = Sdf::Subtract(shape, holes);
+    }
+    return Shape(key, shape, style);
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Baked(const std::string& key, const Sdf& sdf, Color rim, Color fill,
+                                             float rimWidth, float lift, float shade) {
+    return BakedAt(key, sdf, ppu_, rim, fill, rimWidth, lift, shade);
+}
+
+std::shared_ptr<Sprite> SpriteFactory::BakedAt(const std::string& key, const Sdf& sdf, float ppu, Color rim,
+                                               Color fill, float rimWidth, float lift, float shade) {
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    Grid g = MakeGrid(sdf.bounds, ppu, 2.0f / ppu);
+    float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j) {
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            float d = sdf(p);
+            Pixel out = Premultiply(rim, Coverage(d * ppu));
+            float din = (lift != 0 ? sdf(p - Vector2(0, lift)) : d) + rimWidth;
+            din = std::max(din, d + rimWidth * 0.35f);  // keep a thin rim on the lifted side too
+            float down = Clamp01((top - p.y) / height);
+            Color f{fill.r * (1 - shade * down), fill.g * (1 - shade * down), fill.b * (1 - shade * down),
+                    fill.a};
+            img.at(i, j) = OverPixel(out, Premultiply(f, Coverage(din * ppu)));
+        }
+    }
+    auto s = MakeSprite(std::move(img), g, key);
+    return baked_.emplace(key, s).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::ScrewHead() {
+    auto it = baked_.find("screw.head");
+    if (it != baked_.end()) return it->second;
+    const float r = 0.5f;
+    Sdf disc = Sdf::Circle({0, 0}, r);
+    Sdf slot = Sdf::RoundedBox({0, 0}, {r * 1.25f, r * 0.26f}, r * 0.1f, 35.0f);
+    Grid g = MakeGrid(disc.bounds, ppu_, 2.0f / ppu_);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j) {
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            float d = disc(p);
+            // Brushed metal lit from the top-left: a rim, then a domed face.
+            float lightDir = Clamp01(0.5f + 0.5f * Vector2::Dot(p / r, Vector2(-0.6f, 0.8f)));
+            Pixel px = Premultiply(Color{0.36f, 0.37f, 0.40f, 1}, Coverage(d * ppu_));
+            float face = 0.62f + 0.30f * lightDir;
+            float dr = (p.magnitude() / r);
+            face -= 0.10f * dr * dr;
+            px = OverPixel(px, Premultiply(Color{face, face * 1.01f, face * 1.04f, 1},
+                                           Coverage((d + r * 0.12f) * ppu_)));
+            // The slot: dark, with a light lip on its lower side.
+            float ds = slot(p);
+            float dsLow = slot(p + Vector2(0, r * 0.05f));
+            px = OverPixel(px, Premultiply(Color{0.93f, 0.94f, 0.96f, 0.8f}, Coverage(dsLow * ppu_)));
+            px = OverPixel(px, Premultiply(Color{0.16f, 0.17f, 0.19f, 1}, Coverage(ds * ppu_)));
+            img.at(i, j) = px;
+        }
+    }
+    return baked_.emplace("screw.head", MakeSprite(std::move(img), g, "screw.head")).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::ScrewSlot() {
+    Sdf slot = Sdf::RoundedBox({0, 0}, {0.625f, 0.13f}, 0.05f, 35.0f);
+    return Baked("screw.slot", slot, Color{0.16f, 0.17f, 0.19f, 1}, Color{0.16f, 0.17f, 0.19f, 1}, 0, 0, 0);
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Hole() {
+    auto it = baked_.find("hole");
+    if (it != baked_.end()) return it->second;
+    const float r = 0.5f;
+    Sdf outer = Sdf::Circle({0, 0}, r);
+    Grid g = MakeGrid(outer.bounds, ppu_, 2.0f / ppu_);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j) {
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            float d = outer(p);
+            // A light bevel where the plate is cut, then a deep bore shaded from the top.
+            Pixel px = Premultiply(Color{0.98f, 0.93f, 0.84f, 0.9f}, Coverage(d * ppu_));
+            float depth = Clamp01(0.5f - 0.5f * p.y / r);
+            float v = 0.09f + 0.13f * depth;
+            px = OverPixel(px, Premultiply(Color{v * 1.1f, v * 0.95f, v * 0.85f, 1},
+                                           Coverage(Sdf::Circle({0, -r * 0.04f}, r * 0.86f)(p) * ppu_)));
+            img.at(i, j) = px;
+        }
+    }
+    return baked_.emplace("hole", MakeSprite(std::move(img), g, "hole")).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Plate() {
+    const float radius = 0.35f, size = 1.0f;
+    auto s = Baked("plate", Sdf::RoundedBox({0, 0}, {size * 2, size * 2}, radius),
+                   Color::FromBytes(214, 182, 140), Color::FromBytes(250, 236, 212), 0.05f, 0.02f, 0.04f);
+    float border = (radius + 0.08f) * ppu_;
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    return s;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Panel(Color fill, Color rim, float radius) {
+    char key[96];
+    std::snprintf(key, sizeof key, "panel.%.3f.%.3f.%.3f.%.3f/%.3f.%.3f.%.3f/%g", fill.r, fill.g, fill.b,
+                  fill.a, rim.r, rim.g, rim.b, radius);
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    float size = radius * 2 + 24;
+    auto s = BakedAt(key, Sdf::RoundedBox({0, 0}, {size, size}, radius), 1.0f, rim, fill, 8, 4, 0.06f);
+    float border = radius + 8;
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    s->pixelsPerUnit = 100;
+    return s;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Button(Color fill, Color rim, float radius) {
+    char key[96];
+    std::snprintf(key, sizeof key, "button.%.3f.%.3f.%.3f.%.3f/%.3f.%.3f.%.3f/%g", fill.r, fill.g, fill.b,
+                  fill.a, rim.r, rim.g, rim.b, radius);
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    float size = radius * 2 + 24;
+    auto s = BakedAt(key, Sdf::RoundedBox({0, 0}, {size, size}, radius), 1.0f, rim, fill, 10, 8, 0.12f);
+    float border = radius + 10;
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = border;
+    s->pixelsPerUnit = 100;
+    return s;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Icon(const std::string& name, float size) {
+    char key[64];
+    std::snprintf(key, sizeof key, "icon.%s.%g", name.c_str(), size);
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    const float r = size / 2;
+    Sdf shape = Sdf::Circle({0, 0}, r);
+    Color rim{0.5f, 0.5f, 0.5f, 1}, fill{0.9f, 0.9f, 0.9f, 1};
+    float rimWidth = size * 0.08f;
+    std::shared_ptr<Sprite> s;
+    if (name == "coin") {
+        // A gold disc with an embossed ring and star.
+        Sdf face = Sdf::Circle({0, 0}, r);
+        s = BakedAt(key, face, 1.0f, Color::FromBytes(196, 122, 18), Color::FromBytes(255, 202, 48), rimWidth,
+                    0, 0.15f);
+        Image img = s->texture->image();
+        Grid g = MakeGrid(face.bounds, 1.0f, 2.0f);
+        Sdf ring = Sdf::Subtract(Sdf::Circle({0, 0}, r * 0.68f), Sdf::Circle({0, 0}, r * 0.58f));
+        Sdf star = Sdf::Star({0, -r * 0.02f}, 5, r * 0.42f, r * 0.19f);
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                Vector2 p = g.Point(i, j);
+                Pixel px = img.at(i, j);
+                px = OverPixel(px, Premultiply(Color::FromBytes(224, 150, 28), Coverage(ring(p))));
+                px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 140), Coverage(star(p))));
+                img.at(i, j) = px;
+            }
+        s->texture->SetImage(std::move(img));
+        s->pixelsPerUnit = 100;
+        return s;
+    }
+    if (name == "heart") {
+        shape = Sdf::Heart({0, 0}, size * 0.96f);
+        rim = Color::FromBytes(176, 22, 44), fill = Color::FromBytes(244, 64, 82);
+    } else if (name == "star") {
+        shape = Sdf::Offset(Sdf::Star({0, -r * 0.05f}, 5, r * 0.9f, r * 0.42f), -size * 0.02f);
+        shape = Sdf::Offset(shape, size * 0.04f);
+        rim = Color::FromBytes(214, 140, 0), fill = Color::FromBytes(255, 210, 40);
+    } else if (name == "gear") {
+        Sdf g = Sdf::Circle({0, 0}, r * 0.68f);
+        for (int k = 0; k < 8; ++k) {
+            float a = k * 45.0f;
+            float rad = a * kDeg2Rad;
+            g = Sdf::Union(g, Sdf::RoundedBox(Vector2(std::cos(rad), std::sin(rad)) * (r * 0.78f),
+                                              {r * 0.36f, r * 0.3f}, r * 0.06f, a));
+        }
+        shape = Sdf::Subtract(g, Sdf::Circle({0, 0}, r * 0.28f));
+        rim = Color::FromBytes(86, 96, 116), fill = Color::FromBytes(168, 180, 200);
+    } else if (name == "lock") {
+        Sdf body = Sdf::RoundedBox({0, -r * 0.28f}, {r * 1.5f, r * 1.1f}, r * 0.2f);
+        Sdf shackle =
+            Sdf::Subtract(Sdf::Circle({0, r * 0.3f}, r * 0.55f), Sdf::Circle({0, r * 0.3f}, r * 0.33f));
+        shackle = Sdf::Intersect(shackle, Sdf::RoundedBox({0, r * 0.55f}, {r * 1.2f, r * 0.9f}, 0));
+        shape = Sdf::Union(body, shackle);
+        rim = Color::FromBytes(150, 100, 20), fill = Color::FromBytes(250, 190, 60);
+    } else if (name == "plus") {
+        shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.3f}, size * 0.12f),
+                           Sdf::RoundedBox({0, 0}, {size * 0.3f, size * 0.9f}, size * 0.12f));
+        rim = Color::FromBytes(30, 130, 40), fill = Color::FromBytes(90, 210, 90);
+    } else if (name == "close") {
+        shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, 45),
+                           Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, -45));
+        rim = Color::FromBytes(170, 30, 30), fill = Color::FromBytes(240, 80, 70);
+    }
+    s = BakedAt(key, shape, 1.0f, rim, fill, rimWidth, size * 0.02f, 0.15f);
+    s->pixelsPerUnit = 100;
+    return s;
+}
+
+}  // namespace engine::render

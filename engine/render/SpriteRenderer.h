@@ -1,0 +1,82 @@
+#pragma once
+// Draws a sprite at its object's placement. Sorting: the layer (by name, from SortingLayers) first,
+// then sortingOrder, then depth (farther first). A material with the two-tone shader takes its
+// textures and colours from the property block.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace engine::render {
+
+enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+class SpriteRenderer : public Component {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false, flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size{1, 1};  // world units, for the sliced mode
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    int sortingOrder = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("sprite", sprite);
+        v("color", color);
+        v("flipX", flipX);
+        v("flipY", flipY);
+        v("drawMode", drawMode);
+        v("size", size);
+        v("maskInteraction", maskInteraction);
+        v("sortingLayerName", sortingLayerName_);
+        v("sortingOrder", sortingOrder);
+    }
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    // The layer's id in SortingLayers (0 for "Default" or an unknown name).
+    int sortingLayerID() const;
+    void SetSortingLayerID(int id);
+
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m) { material_ = m ? std::move(m) : Material::Default(); }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+
+    // World-space box of the drawn sprite.
+    Rect bounds() const;
+    // The sprite's local rectangle in units (before the object's placement).
+    Rect localRect() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static const std::vector<SpriteRenderer*>& all();
+
+    // Resolved texture layers for drawing, refreshed when the material or block changes.
+    struct Resolved {
+        std::shared_ptr<Texture> out, in, outline;
+        Color outColor, inColor;
+        bool outlineOn = false;
+    };
+    const Resolved& resolved() const;
+
+  private:
+    std::string sortingLayerName_ = "Default";
+    std::shared_ptr<Material> material_ = Material::Default();
+    MaterialPropertyBlock block_;
+    mutable Resolved resolved_;
+    mutable const Material* resolvedFor_ = nullptr;
+    mutable bool resolvedDirty_ = true;
+};
+
+}  // namespace engine::render

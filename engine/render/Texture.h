@@ -1,0 +1,54 @@
+#pragma once
+// A texture is an image the back ends may upload; the id and version let them cache uploads.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine::render {
+
+class Texture {
+  public:
+    explicit Texture(Image image, std::string name = {});
+
+    const Image& image() const { return image_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const std::string& name() const { return name_; }
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+    // Replaces the pixels; back ends re-upload on the next draw.
+    void SetImage(Image image);
+
+    // A 1x1 opaque white texture, for solid quads.
+    static const std::shared_ptr<Texture>& White();
+
+  private:
+    Image image_;
+    std::string name_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+};
+
+// A region of a texture placed in the world: the pivot is normalised in the rect (0,0 bottom-left),
+// border is the nine-slice margin in pixels (left, bottom, right, top).
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    std::string name;
+
+    Vector2 sizeInUnits() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    bool hasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit,
+                                               std::string name = {});
+};
+
+}  // namespace engine::render
