@@ -21,6 +21,9 @@ class Filter {
     bool empty() const { return ids_.empty(); }
     const std::vector<uint32_t>& ids() const { return ids_; }
     bool Contains(uint32_t id) const { return id < position_.size() && position_[id] != kAbsent; }
+    // True while ids() is strictly ascending (no insertion out of order, no swap-removal yet),
+    // which lets a walk find runs of consecutive ids by bisection.
+    bool ascending() const { return ascending_; }
 
   private:
     friend class World;
@@ -28,22 +31,26 @@ class Filter {
 
     void Insert(uint32_t id) {
         if (id >= position_.size()) position_.resize(id + 1, kAbsent);
+        if (!ids_.empty() && id < ids_.back()) ascending_ = false;
         position_[id] = static_cast<uint32_t>(ids_.size());
         ids_.push_back(id);
     }
     void Erase(uint32_t id) {
         const uint32_t at = position_[id];
         const uint32_t last = ids_.back();
+        if (at + 1 != ids_.size()) ascending_ = false;
         ids_[at] = last;
         position_[last] = at;
         ids_.pop_back();
         position_[id] = kAbsent;
+        if (ids_.empty()) ascending_ = true;
     }
 
     ComponentMask include_;
     ComponentMask exclude_;
     std::vector<uint32_t> ids_;
     std::vector<uint32_t> position_;
+    bool ascending_ = true;
 };
 
 }  // namespace engine::ecs

@@ -77,8 +77,11 @@ class World {
 
     const ComponentMask& ComponentsOf(Entity e) const { return slots_[e.id].mask; }
     // The handle of a live entity id, as filters store only ids.
-    Entity EntityAt(uint32_t id) const { return {id, slots_[id].generation}; }
-    bool IdAlive(uint32_t id) const { return slots_[id].alive; }
+    Entity EntityAt(uint32_t id) const { return {id, liveGeneration_[id]}; }
+    bool IdAlive(uint32_t id) const { return liveGeneration_[id] != 0; }
+    const uint32_t* LiveGenerations() const { return liveGeneration_.data(); }
+    // True when some entity a filter still lists was disposed since the last commit.
+    bool HasDisposalsSinceCommit() const { return !disposedSinceCommit_.empty(); }
 
     // --- filters ---
     // Filters are shared by identical include/exclude sets and live as long as the world.
@@ -126,6 +129,8 @@ class World {
 
     std::string friendlyName_;
     std::vector<Slot> slots_;
+    // Generation of each live id, 0 for a free or disposed id: the one array a query walk reads.
+    std::vector<uint32_t> liveGeneration_;
     std::vector<uint32_t> freeIds_;
     std::vector<uint32_t> disposedSinceCommit_;
     std::vector<uint32_t> dirty_;

@@ -20,7 +20,10 @@ void ZelvoInject::RemoveWorldInjections(const engine::ecs::World& world) {
 }
 
 void ZelvoInject::WorldInject(engine::ecs::World& world) {
-    const WorldInjections& map = GetWorldInjections(world);
+    // A world with no services still gets its query fields.
+    static const WorldInjections none;
+    auto it = _injections().find(&world);
+    const WorldInjections& map = it == _injections().end() ? none : it->second;
     for (engine::ecs::SystemsGroup* group : world.PendingSystemsGroups())
         for (const auto& system : group->systems()) SystemInject(*system, map);
 }

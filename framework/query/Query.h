@@ -1,6 +1,7 @@
 #pragma once
 // Typed entity queries: a system keeps them as fields; the injector builds them on the system's world.
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -120,14 +121,50 @@ class Query : public IQuery {
     }
 
   private:
+    // Filters list ids mostly in ascending runs (entities created together), and every store pages
+    // values by id the same way, so a run inside one page is walked by plain pointer steps.
     template <class F, size_t... I>
     void ForEachImpl(F& fn, std::index_sequence<I...>) {
-        const auto& ids = RequireFilter().ids();
-        engine::ecs::World& world = *world_;
-        for (size_t i = 0; i < ids.size(); ++i) {
-            const uint32_t id = ids[i];
-            if (!world.IdAlive(id)) continue;
-            fn(world.EntityAt(id), std::get<I>(stashes_)->At(id)...);
+        const auto& list = RequireFilter().ids();
+        const uint32_t* ids = list.data();
+        const size_t n = list.size();
+        const engine::ecs::World& world = *world_;
+        const uint32_t* generations = world.LiveGenerations();
+        const bool mayHoldDisposed = world.HasDisposalsSinceCommit();
+        const bool ascending = filter_->ascending();
+        constexpr uint32_t kPageMask = engine::ecs::ComponentStore<int>::kPageSize - 1;
+        size_t i = 0;
+        while (i < n) {
+            const uint32_t first = ids[i];
+            const uint32_t roomInPage = kPageMask - (first & kPageMask) + 1;
+            const uint32_t limit = static_cast<uint32_t>(std::min<size_t>(roomInPage, n - i));
+            // Short runs are common (sparse matches), so step a few ids before bisecting.
+            uint32_t run = 1;
+            while (run < limit && run < 8 && ids[i + run] == first + run) ++run;
+            if (run == 8 && ascending) {
+                // Strictly ascending ids: ids[i + r] == first + r holds for a prefix of r; bisect it.
+                uint32_t lo = run, hi = limit;
+                while (lo < hi) {
+                    const uint32_t mid = (lo + hi + 1) / 2;
+                    if (ids[i + mid - 1] == first + mid - 1)
+                        lo = mid;
+                    else
+                        hi = mid - 1;
+                }
+                run = lo;
+            } else if (run == 8) {
+                while (run < limit && ids[i + run] == first + run) ++run;
+            }
+            [[maybe_unused]] auto bases = std::make_tuple(&std::get<I>(stashes_)->At(first)...);
+            if (mayHoldDisposed) {
+                for (uint32_t k = 0; k < run; ++k)
+                    if (generations[first + k] != 0)
+                        fn(Entity{first + k, generations[first + k]}, std::get<I>(bases)[k]...);
+            } else {
+                for (uint32_t k = 0; k < run; ++k)
+                    fn(Entity{first + k, generations[first + k]}, std::get<I>(bases)[k]...);
+            }
+            i += run;
         }
     }
 

@@ -1,0 +1,1 @@
+screw_bench(ecs_bench SOURCES ecs_bench.cpp AllocationCounter.cpp DEPS framework_ecs framework_query framework_events)

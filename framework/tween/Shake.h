@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Zelvo::Ecs::Tween {
+
+// A walk from rest through random offsets and back to rest. The offsets are drawn when the start
+// is set, so a tween built without a start draws them on its first running pass.
+struct Shake {
+    // The start value of whatever the kind writes (position, scale or Euler angles).
+    engine::Vector3 startRotation;
+    std::vector<engine::Vector3> points;
+    int32_t _shakeAmount = 0;
+    // Radius of the random offsets.
+    float _shakePower = 0;
+
+    Shake() = default;
+    Shake(int32_t shakeAmount, float shakePower);
+
+    // Appends the rest point and shakeAmount fresh offsets; a second call makes the walk longer.
+    void SetStart(engine::Vector3 start);
+    // Throws std::out_of_range when no start was ever set (the walk has no points).
+    engine::Vector3 Evaluate(float evaluateTime) const;
+
+    // The shakes' random source is process-wide; seeding it makes runs repeatable.
+    static void SeedRandom(uint32_t seed);
+};
+
+}  // namespace Zelvo::Ecs::Tween

@@ -1,0 +1,127 @@
+#include "engine/ecs/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using engine::ecs::ComponentMask;
+using engine::ecs::ComponentTypeId;
+using engine::ecs::Entity;
+using engine::ecs::World;
+
+namespace {
+struct Position {
+    float x = 0;
+};
+struct Velocity {
+    float v = 0;
+};
+struct Frozen {};
+struct Named {
+    std::string name;
+};
+
+ComponentMask Mask(std::initializer_list<int> ids) {
+    ComponentMask m;
+    for (int id : ids) m.set(id);
+    return m;
+}
+}  // namespace
+
+TEST(World, ValuesAreReadableAtOnceButFiltersWaitForCommit) {
+    World world;
+    auto& filter = world.GetFilter(Mask({ComponentTypeId<Position>()}), {});
+    Entity e = world.CreateEntity();
+    world.Set(e, Position{3});
+    EXPECT_TRUE(world.Has<Position>(e));
+    EXPECT_EQ(world.Get<Position>(e).x, 3);
+    EXPECT_EQ(filter.size(), 0u);
+    world.Commit();
+    EXPECT_EQ(filter.size(), 1u);
+}
+
+TEST(World, RemovedComponentStaysInFilterAndReadableUntilCommit) {
+    World world;
+    auto& filter = world.GetFilter(Mask({ComponentTypeId<Named>()}), {});
+    Entity e = world.CreateEntity();
+    world.Set(e, Named{"stick"});
+    world.Commit();
+    world.Remove<Named>(e);
+    EXPECT_FALSE(world.Has<Named>(e));
+    ASSERT_EQ(filter.size(), 1u);
+    EXPECT_EQ(world.GetStash<Named>().At(filter.ids()[0]).name, "stick");
+    world.Commit();
+    EXPECT_EQ(filter.size(), 0u);
+}
+
+TEST(World, RemoveThenAddBeforeCommitKeepsTheNewValue) {
+    World world;
+    Entity e = world.CreateEntity();
+    world.Set(e, Position{1});
+    world.Commit();
+    world.Remove<Position>(e);
+    world.Set(e, Position{2});
+    world.Commit();
+    EXPECT_TRUE(world.Has<Position>(e));
+    EXPECT_EQ(world.Get<Position>(e).x, 2);
+}
+
+TEST(World, ExcludeSetIsHonouredAtCommit) {
+    World world;
+    auto& filter = world.GetFilter(Mask({ComponentTypeId<Position>()}), Mask({ComponentTypeId<Frozen>()}));
+    Entity a = world.CreateEntity(), b = world.CreateEntity();
+    world.Set(a, Position{});
+    world.Set(b, Position{});
+    world.Commit();
+    EXPECT_EQ(filter.size(), 2u);
+    world.Set(b, Frozen{});
+    EXPECT_EQ(filter.size(), 2u);
+    world.Commit();
+    ASSERT_EQ(filter.size(), 1u);
+    EXPECT_EQ(filter.ids()[0], a.id);
+}
+
+TEST(World, DisposalTakesEffectAtOnceAndStaleHandlesAreRejected) {
+    World world;
+    Entity e = world.CreateEntity();
+    world.Set(e, Position{});
+    world.Commit();
+    world.Dispose(e);
+    EXPECT_TRUE(world.IsDisposed(e));
+    EXPECT_FALSE(world.Has<Position>(e));
+    EXPECT_THROW(world.Get<Position>(e), std::logic_error);
+    world.Commit();
+    Entity reused = world.CreateEntity();
+    EXPECT_EQ(reused.id, e.id);
+    EXPECT_NE(reused.generation, e.generation);
+    EXPECT_FALSE(world.Has<Position>(reused));
+    EXPECT_TRUE(world.IsDisposed(e));
+}
+
+TEST(World, AddingAComponentTwiceIsAnError) {
+    World world;
+    Entity e = world.CreateEntity();
+    world.Add(e, Velocity{});
+    EXPECT_THROW(world.Add(e, Velocity{}), std::logic_error);
+}
+
+TEST(World, ANewFilterSeesEntitiesAlreadyCommitted) {
+    World world;
+    Entity e = world.CreateEntity();
+    world.Set(e, Position{});
+    world.Set(e, Velocity{});
+    world.Commit();
+    auto& filter = world.GetFilter(Mask({ComponentTypeId<Position>(), ComponentTypeId<Velocity>()}), {});
+    EXPECT_EQ(filter.size(), 1u);
+    EXPECT_EQ(&filter, &world.GetFilter(filter.include(), filter.exclude()));
+}
+
+TEST(World, DefaultWorldIsTheFirstLiveWorld) {
+    EXPECT_EQ(World::Default(), nullptr);
+    {
+        World first("first");
+        World second("second");
+        EXPECT_EQ(World::Default(), &first);
+    }
+    EXPECT_EQ(World::Default(), nullptr);
+}

@@ -1,0 +1,50 @@
+#include "framework/events/EventHub.h"
+
+#include <gtest/gtest.h>
+
+using engine::ecs::World;
+using namespace Zelvo::Ecs::EventSystem;
+
+namespace {
+struct Sent : IEvent {
+    int n = 0;
+};
+struct NeverSent : IEvent {};
+}  // namespace
+
+TEST(EventHub, SwapMakesWaitingVisibleForOneDispatch) {
+    EventHub hub;
+    hub.SendEvent(Sent{.n = 1});
+    hub.SendEvent(Sent{.n = 2});
+    EXPECT_FALSE(hub.HasEvent<Sent>());
+    hub.DispatchEvents();
+    ASSERT_TRUE(hub.HasEvent<Sent>());
+    std::vector<int> got;
+    for (const Sent& s : hub.ListenEvent<Sent>()) got.push_back(s.n);
+    EXPECT_EQ(got, (std::vector<int>{1, 2}));
+    hub.DispatchEvents();
+    EXPECT_FALSE(hub.HasEvent<Sent>());
+    EXPECT_TRUE(hub.ListenEvent<Sent>().empty());
+}
+
+TEST(EventHub, NeverSentTypeHasNoEventsAndTakesAnIdOnFirstTouch) {
+    const int before = EventIdCounter::Counter;
+    EventHub hub;
+    EXPECT_FALSE(hub.HasEvent<NeverSent>());
+    EXPECT_EQ(EventId<NeverSent>::id(), before);
+    EXPECT_EQ(EventIdCounter::Counter, before + 1);
+}
+
+TEST(EventHubWorldMapping, OneHubPerWorldAndASecondAddChangesNothing) {
+    EventHubWorldMapping::ClearWorldMapping();
+    World world("Board");
+    EXPECT_THROW(EventHubWorldMapping::GetEventHub(world), std::logic_error);
+    EventHubWorldMapping::AddWorld(world);
+    EventHub* hub = &EventHubWorldMapping::GetEventHub(world);
+    SendEvent(world, Sent{.n = 5});
+    EventHubWorldMapping::AddWorld(world);  // logs "Board already have eventhub"
+    EXPECT_EQ(&WorldExtensions::EventHub(world), hub);
+    hub->DispatchEvents();
+    EXPECT_TRUE(HasEvent<Sent>(world)) << "the second add did not replace the hub";
+    EventHubWorldMapping::ClearWorldMapping();
+}
