@@ -1,0 +1,736 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace engine::physics {
+
+using geometry::GeometryError;
+using geometry::Path;
+
+namespace {
+
+b2Vec2 B(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
+b2BodyType B(BodyType t) {
+    return t == BodyType::Static      ? b2_staticBody
+           : t == BodyType::Kinematic ? b2_kinematicBody
+                                      : b2_dynamicBody;
+}
+uint64_t Key(ColliderId a, ColliderId b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+// Far enough for "unlimited" on any board while keeping float precision along the ray.
+constexpr float kLongestRay = 1e5f;
+
+}  // namespace
+
+struct PhysicsWorld2D::Body {
+    b2Body* body = nullptr;
+    float mass = 0;
+    void* userData = nullptr;
+    std::vector<ColliderId> colliders;
+};
+
+struct PhysicsWorld2D::Collider {
+    enum class Kind { Circle, Pieces } kind = Kind::Pieces;
+    BodyId body = 0;
+    ColliderId id = 0;
+    ColliderDef def;
+    bool enabled = true;
+    Vector2 centre;
+    float radius = 0;
+    std::vector<Path> pieces;
+    std::vector<b2Fixture*> fixtures;
+};
+
+class PhysicsWorld2D::Filter : public b2ContactFilter {
+  public:
+    explicit Filter(PhysicsWorld2D& w) : _w(w) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider* ca = _w.GetCollider(static_cast<ColliderId>(a->GetUserData().pointer));
+        const Collider* cb = _w.GetCollider(static_cast<ColliderId>(b->GetUserData().pointer));
+        if (!ca || !cb || !ca->enabled || !cb->enabled) return false;
+        return _w._matrix.Collides(ca->def.layer, cb->def.layer);
+    }
+
+  private:
+    PhysicsWorld2D& _w;
+};
+
+// Records only: the world is never changed inside Box2D's callbacks.
+class PhysicsWorld2D::Listener : public b2ContactListener {
+  public:
+    explicit Listener(PhysicsWorld2D& w) : _w(w) {}
+    void BeginContact(b2Contact* c) override { _w.Record(c->GetFixtureA(), c->GetFixtureB(), +1); }
+    void EndContact(b2Contact* c) override { _w.Record(c->GetFixtureA(), c->GetFixtureB(), -1); }
+
+  private:
+    PhysicsWorld2D& _w;
+};
+
+PhysicsWorld2D::PhysicsWorld2D(Vector2 gravity)
+    : _world(std::make_unique<b2World>(B(gravity))),
+      _filter(std::make_unique<Filter>(*this)),
+      _listener(std::make_unique<Listener>(*this)) {
+    _world->SetContactFilter(_filter.get());
+    _world->SetContactListener(_listener.get());
+    _deltas.reserve(256);
+    _pairs.reserve(256);
+    _events.reserve(256);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    // Destroying the world ends contacts; nothing should be recorded any more.
+    _world->SetContactListener(nullptr);
+}
+
+PhysicsWorld2D::Body* PhysicsWorld2D::GetBody(BodyId id) const {
+    if (id == 0 || id > _bodies.size()) return nullptr;
+    return _bodies[id - 1].get();
+}
+
+PhysicsWorld2D::Collider* PhysicsWorld2D::GetCollider(ColliderId id) const {
+    if (id == 0 || id > _colliders.size()) return nullptr;
+    return _colliders[id - 1].get();
+}
+
+// ---- bodies
+
+BodyId PhysicsWorld2D::CreateBody(const BodyDef& def) {
+    b2BodyDef bd;
+    bd.type = B(def.type);
+    bd.position = B(def.position);
+    bd.angle = def.rotation * kDeg2Rad;
+    bd.linearVelocity = B(def.linearVelocity);
+    bd.angularVelocity = def.angularVelocity * kDeg2Rad;
+    bd.gravityScale = def.gravityScale;
+    bd.linearDamping = def.linearDamping;
+    bd.angularDamping = def.angularDamping;
+    bd.allowSleep = def.allowSleep;
+    bd.fixedRotation = def.fixedRotation;
+    bd.bullet = def.bullet;
+    auto rec = std::make_unique<Body>();
+    rec->body = _world->CreateBody(&bd);
+    rec->mass = def.mass;
+    _bodies.push_back(std::move(rec));
+    BodyId id = static_cast<BodyId>(_bodies.size());
+    _bodies.back()->body->GetUserData().pointer = id;
+    SetUserData(id, def.userData);
+    ++_liveBodies;
+    return id;
+}
+
+void PhysicsWorld2D::DestroyBody(BodyId id) {
+    Body* b = GetBody(id);
+    if (!b) return;
+    for (ColliderId c : b->colliders) {
+        if (Collider* col = GetCollider(c)) {
+            DropFixtures(*col);
+            _colliders[c - 1].reset();
+            --_liveColliders;
+        }
+    }
+    _world->DestroyBody(b->body);  // wakes what rested on it
+    _bodies[id - 1].reset();
+    --_liveBodies;
+}
+
+bool PhysicsWorld2D::IsAlive(BodyId body) const {
+    return GetBody(body) != nullptr;
+}
+
+#define BODY_OR(fallback)      \
+    Body* rec = GetBody(body); \
+    if (!rec) return fallback; \
+    b2Body* b = rec->body;     \
+    (void)b
+
+BodyType PhysicsWorld2D::type(BodyId body) const {
+    BODY_OR(BodyType::Static);
+    return b->GetType() == b2_staticBody      ? BodyType::Static
+           : b->GetType() == b2_kinematicBody ? BodyType::Kinematic
+                                              : BodyType::Dynamic;
+}
+
+void PhysicsWorld2D::SetType(BodyId body, BodyType t) {
+    BODY_OR();
+    if (b->GetType() == B(t)) return;
+    b->SetType(B(t));
+    if (t == BodyType::Dynamic && rec->mass > 0) SetMass(body, rec->mass);
+    b->SetAwake(t != BodyType::Static);
+    WakeAround(b);
+}
+
+Vector2 PhysicsWorld2D::position(BodyId body) const {
+    BODY_OR({});
+    return V(b->GetPosition());
+}
+
+float PhysicsWorld2D::rotation(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetAngle() * kRad2Deg;
+}
+
+void PhysicsWorld2D::SetTransform(BodyId body, Vector2 p, float degrees) {
+    BODY_OR();
+    float angle = degrees * kDeg2Rad;
+    if (V(b->GetPosition()) == p && b->GetAngle() == angle) return;
+    WakeAround(b);  // what touched it before the move
+    b->SetTransform(B(p), angle);
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    WakeAround(b);  // and what it overlaps now
+}
+
+Vector2 PhysicsWorld2D::linearVelocity(BodyId body) const {
+    BODY_OR({});
+    return V(b->GetLinearVelocity());
+}
+void PhysicsWorld2D::SetLinearVelocity(BodyId body, Vector2 v) {
+    BODY_OR();
+    b->SetLinearVelocity(B(v));
+}
+float PhysicsWorld2D::angularVelocity(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetAngularVelocity() * kRad2Deg;
+}
+void PhysicsWorld2D::SetAngularVelocity(BodyId body, float dps) {
+    BODY_OR();
+    b->SetAngularVelocity(dps * kDeg2Rad);
+}
+float PhysicsWorld2D::gravityScale(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetGravityScale();
+}
+void PhysicsWorld2D::SetGravityScale(BodyId body, float s) {
+    BODY_OR();
+    b->SetGravityScale(s);
+    b->SetAwake(true);
+}
+float PhysicsWorld2D::linearDamping(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetLinearDamping();
+}
+void PhysicsWorld2D::SetLinearDamping(BodyId body, float d) {
+    BODY_OR();
+    b->SetLinearDamping(d);
+}
+float PhysicsWorld2D::angularDamping(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetAngularDamping();
+}
+void PhysicsWorld2D::SetAngularDamping(BodyId body, float d) {
+    BODY_OR();
+    b->SetAngularDamping(d);
+}
+float PhysicsWorld2D::mass(BodyId body) const {
+    BODY_OR(0.0f);
+    return b->GetMass();
+}
+void PhysicsWorld2D::SetMass(BodyId body, float m) {
+    BODY_OR();
+    rec->mass = m;
+    b->ResetMassData();
+    if (m > 0 && b->GetType() == b2_dynamicBody) {
+        b2MassData md;
+        b->GetMassData(&md);
+        float scale = md.mass > 0 ? m / md.mass : 0;
+        // Keep the shape's distribution: inertia about the centre scales with the mass.
+        float centreInertia = md.I - md.mass * b2Dot(md.center, md.center);
+        md.mass = m;
+        md.I = scale > 0 ? centreInertia * scale + m * b2Dot(md.center, md.center) : md.I;
+        b->SetMassData(&md);
+    }
+}
+bool PhysicsWorld2D::IsAwake(BodyId body) const {
+    BODY_OR(false);
+    return b->IsAwake();
+}
+void PhysicsWorld2D::WakeUp(BodyId body) {
+    BODY_OR();
+    b->SetAwake(true);
+}
+void PhysicsWorld2D::Sleep(BodyId body) {
+    BODY_OR();
+    b->SetAwake(false);
+}
+bool PhysicsWorld2D::IsSleepingAllowed(BodyId body) const {
+    BODY_OR(false);
+    return b->IsSleepingAllowed();
+}
+void PhysicsWorld2D::SetSleepingAllowed(BodyId body, bool allowed) {
+    BODY_OR();
+    b->SetSleepingAllowed(allowed);
+}
+void PhysicsWorld2D::SetEnabled(BodyId body, bool enabled) {
+    BODY_OR();
+    if (b->IsEnabled() == enabled) return;
+    if (!enabled) WakeAround(b);
+    b->SetEnabled(enabled);
+    if (enabled) WakeAround(b);
+}
+void PhysicsWorld2D::AddForce(BodyId body, Vector2 f) {
+    BODY_OR();
+    b->ApplyForceToCenter(B(f), true);
+}
+void PhysicsWorld2D::AddImpulse(BodyId body, Vector2 i) {
+    BODY_OR();
+    b->ApplyLinearImpulseToCenter(B(i), true);
+}
+void* PhysicsWorld2D::userData(BodyId body) const {
+    BODY_OR(nullptr);
+    return rec->userData;
+}
+void PhysicsWorld2D::SetUserData(BodyId body, void* data) {
+    BODY_OR();
+    rec->userData = data;
+}
+
+// ---- colliders
+
+ColliderId PhysicsWorld2D::AddCollider(BodyId body, std::unique_ptr<Collider> c) {
+    Body* b = GetBody(body);
+    if (!b) throw std::invalid_argument("collider added to a body that does not exist");
+    c->body = body;
+    _colliders.push_back(std::move(c));
+    ColliderId id = static_cast<ColliderId>(_colliders.size());
+    Collider& col = *_colliders.back();
+    col.id = id;
+    b->colliders.push_back(id);
+    ++_liveColliders;
+    BuildFixtures(col);
+    return id;
+}
+
+void PhysicsWorld2D::BuildFixtures(Collider& c) {
+    Body& b = *GetBody(c.body);
+    b2FixtureDef fd;
+    fd.density = c.def.density;
+    fd.friction = c.def.friction;
+    fd.restitution = c.def.restitution;
+    fd.isSensor = c.def.isTrigger;
+    fd.userData.pointer = c.id;
+    if (c.kind == Collider::Kind::Circle) {
+        b2CircleShape shape;
+        shape.m_p = B(c.centre);
+        shape.m_radius = c.radius;
+        fd.shape = &shape;
+        c.fixtures.push_back(b.body->CreateFixture(&fd));
+    } else {
+        for (const Path& piece : c.pieces) {
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (size_t i = 0; i < piece.size(); ++i) pts[i] = B(piece[i]);
+            b2PolygonShape shape;
+            shape.Set(pts, static_cast<int32>(piece.size()));
+            fd.shape = &shape;
+            c.fixtures.push_back(b.body->CreateFixture(&fd));
+        }
+    }
+    if (b.mass > 0) SetMass(c.body, b.mass);
+    // A new trigger does not see bodies that sleep inside it until they wake.
+    WakeAround(b.body);
+}
+
+void PhysicsWorld2D::DropFixtures(Collider& c) {
+    Body* b = GetBody(c.body);
+    for (b2Fixture* f : c.fixtures) b->body->DestroyFixture(f);
+    c.fixtures.clear();
+}
+
+ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, const ColliderDef& def) {
+    if (!(radius > 0)) throw GeometryError("circle collider needs a positive radius");
+    auto c = std::make_unique<Collider>();
+    c->kind = Collider::Kind::Circle;
+    c->def = def;
+    c->centre = centre;
+    c->radius = radius;
+    return AddCollider(body, std::move(c));
+}
+
+ColliderId PhysicsWorld2D::AddBox(BodyId body, Vector2 centre, Vector2 size, float angleDegrees,
+                                  const ColliderDef& def) {
+    float c = std::cos(angleDegrees * kDeg2Rad), s = std::sin(angleDegrees * kDeg2Rad);
+    Path box;
+    for (Vector2 corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}}) {
+        Vector2 p{corner.x * size.x / 2, corner.y * size.y / 2};
+        box.push_back({centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c});
+    }
+    Path pieces[] = {box};
+    return AddConvexPieces(body, pieces, def);
+}
+
+ColliderId PhysicsWorld2D::AddPolygon(BodyId body, std::span<const Path> paths, const ColliderDef& def,
+                                      const geometry::DecompositionOptions& options) {
+    if (paths.empty()) throw GeometryError("polygon collider has no outline path");
+    std::vector<Path> pieces = geometry::DecomposeConvex(paths[0], paths.subspan(1), options);
+    return AddConvexPieces(body, pieces, def);
+}
+
+ColliderId PhysicsWorld2D::AddConvexPieces(BodyId body, std::span<const Path> pieces,
+                                           const ColliderDef& def) {
+    if (pieces.empty()) throw GeometryError("collider has no pieces");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (std::string why = geometry::CheckConvexPiece(pieces[i]); !why.empty()) {
+            throw GeometryError("piece " + std::to_string(i) + ": " + why);
+        }
+    }
+    auto c = std::make_unique<Collider>();
+    c->def = def;
+    c->pieces.assign(pieces.begin(), pieces.end());
+    return AddCollider(body, std::move(c));
+}
+
+void PhysicsWorld2D::DestroyCollider(ColliderId id) {
+    Collider* c = GetCollider(id);
+    if (!c) return;
+    Body* b = GetBody(c->body);
+    b->body->SetAwake(b->body->GetType() != b2_staticBody);
+    WakeAround(b->body);
+    DropFixtures(*c);
+    std::erase(b->colliders, id);
+    if (b->mass > 0) SetMass(c->body, b->mass);
+    _colliders[id - 1].reset();
+    --_liveColliders;
+}
+
+bool PhysicsWorld2D::IsColliderAlive(ColliderId collider) const {
+    return GetCollider(collider) != nullptr;
+}
+
+BodyId PhysicsWorld2D::bodyOf(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c ? c->body : 0;
+}
+
+int PhysicsWorld2D::layer(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c ? c->def.layer : 0;
+}
+
+void PhysicsWorld2D::SetLayer(ColliderId collider, int layer) {
+    Collider* c = GetCollider(collider);
+    if (!c || c->def.layer == layer) return;
+    c->def.layer = layer;
+    for (b2Fixture* f : c->fixtures) f->Refilter();
+    b2Body* b = GetBody(c->body)->body;
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    WakeAround(b);
+}
+
+bool PhysicsWorld2D::isTrigger(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c && c->def.isTrigger;
+}
+
+void PhysicsWorld2D::SetTrigger(ColliderId collider, bool trigger) {
+    Collider* c = GetCollider(collider);
+    if (!c || c->def.isTrigger == trigger) return;
+    // Rebuilt rather than flipped, so that touching contacts end (and are counted) as what they were.
+    DropFixtures(*c);
+    c->def.isTrigger = trigger;
+    BuildFixtures(*c);
+    b2Body* b = GetBody(c->body)->body;
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+}
+
+bool PhysicsWorld2D::enabled(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c && c->enabled;
+}
+
+void PhysicsWorld2D::SetColliderEnabled(ColliderId collider, bool enabled) {
+    Collider* c = GetCollider(collider);
+    if (!c || c->enabled == enabled) return;
+    c->enabled = enabled;
+    for (b2Fixture* f : c->fixtures) f->Refilter();
+    b2Body* b = GetBody(c->body)->body;
+    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    WakeAround(b);
+}
+
+int PhysicsWorld2D::pieceCount(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c ? static_cast<int>(c->fixtures.size()) : 0;
+}
+
+void* PhysicsWorld2D::colliderUserData(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c ? c->def.userData : nullptr;
+}
+
+void PhysicsWorld2D::SetColliderUserData(ColliderId collider, void* data) {
+    if (Collider* c = GetCollider(collider)) c->def.userData = data;
+}
+
+// ---- layers
+
+void PhysicsWorld2D::SetCollisionMatrix(const CollisionMatrix& matrix) {
+    _matrix = matrix;
+    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    }
+}
+
+void PhysicsWorld2D::SetLayerCollision(int a, int b, bool collide) {
+    CollisionMatrix m = _matrix;
+    m.Set(a, b, collide);
+    SetCollisionMatrix(m);
+}
+
+void PhysicsWorld2D::WakeAround(b2Body* body) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
+    }
+    struct Waker : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* other = f->GetBody();
+            if (other != self && other->GetType() != b2_staticBody && !other->IsAwake())
+                other->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = body;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
+            _world->QueryAABB(&waker, box);
+        }
+    }
+}
+
+// ---- stepping and triggers
+
+void PhysicsWorld2D::Record(b2Fixture* a, b2Fixture* b, int delta) {
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    _deltas.push_back({static_cast<ColliderId>(a->GetUserData().pointer),
+                       static_cast<ColliderId>(b->GetUserData().pointer), delta});
+}
+
+void PhysicsWorld2D::Step(float dt) {
+    _world->Step(dt, kVelocityIterations, kPositionIterations);
+    FlushTriggers();
+}
+
+void PhysicsWorld2D::FlushTriggers() {
+    _events.clear();
+    for (const Delta& d : _deltas) {
+        uint64_t key = Key(d.a, d.b);
+        auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
+                                   [](const Pair& p, uint64_t k) { return p.key < k; });
+        if (it == _pairs.end() || it->key != key) it = _pairs.insert(it, Pair{key, 0, false});
+        it->touching += d.delta;
+    }
+    _deltas.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < _pairs.size(); ++i) {
+        Pair p = _pairs[i];
+        ColliderId a = static_cast<ColliderId>(p.key >> 32), b = static_cast<ColliderId>(p.key & 0xFFFFFFFFu);
+        Collider* ca = GetCollider(a);
+        Collider* cb = GetCollider(b);
+        bool alive = ca && cb;
+        if (alive) {
+            ColliderId trig = ca->def.isTrigger ? a : b, other = trig == a ? b : a;
+            if (p.touching > 0) {
+                _events.push_back({p.reported ? TriggerPhase::Stay : TriggerPhase::Enter, trig, other});
+                p.reported = true;
+            } else if (p.reported) {
+                _events.push_back({TriggerPhase::Exit, trig, other});
+                p.reported = false;
+            }
+        }
+        if (alive && (p.touching > 0 || p.reported)) _pairs[kept++] = p;
+    }
+    _pairs.resize(kept);
+}
+
+Vector2 PhysicsWorld2D::gravity() const {
+    return V(_world->GetGravity());
+}
+void PhysicsWorld2D::SetGravity(Vector2 g) {
+    _world->SetGravity(B(g));
+}
+
+// ---- queries
+
+namespace {
+
+struct Accept {
+    const PhysicsWorld2D& world;
+    uint32_t mask;
+    bool triggers;
+    bool operator()(ColliderId c) const {
+        return world.enabled(c) && ((mask >> (world.layer(c) & 31)) & 1u) &&
+               (triggers || !world.isTrigger(c));
+    }
+};
+
+// Keeps the nearest hit per collider, sorted, in a caller's fixed array.
+struct HitList {
+    std::span<RaycastHit2D> out;
+    int count = 0;
+    void Add(const RaycastHit2D& h) {
+        for (int i = 0; i < count; ++i) {
+            if (out[static_cast<size_t>(i)].collider == h.collider) {
+                if (out[static_cast<size_t>(i)].distance <= h.distance) return;
+                std::copy(out.begin() + i + 1, out.begin() + count, out.begin() + i);
+                --count;
+                break;
+            }
+        }
+        auto before = [](const RaycastHit2D& a, const RaycastHit2D& b) {
+            return a.distance < b.distance || (a.distance == b.distance && a.collider < b.collider);
+        };
+        int at = count;
+        while (at > 0 && before(h, out[static_cast<size_t>(at - 1)])) --at;
+        if (at >= static_cast<int>(out.size())) return;
+        int last = std::min(count, static_cast<int>(out.size()) - 1);
+        for (int i = last; i > at; --i) out[static_cast<size_t>(i)] = out[static_cast<size_t>(i - 1)];
+        out[static_cast<size_t>(at)] = h;
+        count = std::min(count + 1, static_cast<int>(out.size()));
+    }
+};
+
+}  // namespace
+
+int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
+                            std::span<RaycastHit2D> results) const {
+    if (results.empty()) return 0;
+    HitList hits{results};
+    Accept accept{*this, layerMask, queriesHitTriggers};
+
+    ColliderId inside[64];
+    int n = OverlapPointAll(origin, layerMask, inside);
+    for (int i = 0; i < n; ++i) {
+        hits.Add({inside[i], bodyOf(inside[i]), origin, {}, 0, 0});
+    }
+    float len = direction.magnitude();
+    if (len <= kEpsilon || !(distance > 0)) return hits.count;
+
+    Vector2 dir = direction / len;
+    float reach = std::min(distance, kLongestRay);
+    struct Caster : b2RayCastCallback {
+        const PhysicsWorld2D* world;
+        Accept* accept;
+        HitList* hits;
+        float reach;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& normal, float fraction) override {
+            ColliderId c = static_cast<ColliderId>(f->GetUserData().pointer);
+            if ((*accept)(c)) hits->Add({c, world->bodyOf(c), V(p), V(normal), fraction * reach, fraction});
+            return 1.0f;  // go on: every collider along the ray is wanted
+        }
+    } caster;
+    caster.world = this, caster.accept = &accept, caster.hits = &hits, caster.reach = reach;
+    _world->RayCast(&caster, B(origin), B(origin + dir * reach));
+    return hits.count;
+}
+
+ColliderId PhysicsWorld2D::OverlapPoint(Vector2 point, uint32_t layerMask) const {
+    ColliderId one[1];
+    return OverlapPointAll(point, layerMask, one) > 0 ? one[0] : 0;
+}
+
+int PhysicsWorld2D::OverlapPointAll(Vector2 point, uint32_t layerMask, std::span<ColliderId> results) const {
+    struct Finder : b2QueryCallback {
+        Accept* accept;
+        std::span<ColliderId> out;
+        int count = 0;
+        b2Vec2 p;
+        bool ReportFixture(b2Fixture* f) override {
+            ColliderId c = static_cast<ColliderId>(f->GetUserData().pointer);
+            if (!(*accept)(c) || !f->TestPoint(p)) return true;
+            // Sorted by id, one entry per collider, so the answer does not depend on tree order.
+            auto end = out.begin() + count;
+            auto it = std::lower_bound(out.begin(), end, c);
+            if (it != end && *it == c) return true;
+            if (count == static_cast<int>(out.size())) {
+                if (it == end) return true;
+                --count, --end;
+            }
+            std::copy_backward(it, end, end + 1);
+            *it = c;
+            ++count;
+            return true;
+        }
+    } finder;
+    Accept accept{*this, layerMask, queriesHitTriggers};
+    finder.accept = &accept, finder.out = results, finder.p = B(point);
+    b2AABB box;
+    box.lowerBound = B(point - Vector2{1e-4f, 1e-4f});
+    box.upperBound = B(point + Vector2{1e-4f, 1e-4f});
+    _world->QueryAABB(&finder, box);
+    return finder.count;
+}
+
+int PhysicsWorld2D::OverlapCircleAll(Vector2 centre, float radius, uint32_t layerMask,
+                                     std::span<ColliderId> results) const {
+    struct Finder : b2QueryCallback {
+        Accept* accept;
+        std::span<ColliderId> out;
+        int count = 0;
+        b2CircleShape circle;
+        b2Transform identity;
+        bool ReportFixture(b2Fixture* f) override {
+            ColliderId c = static_cast<ColliderId>(f->GetUserData().pointer);
+            if (!(*accept)(c)) return true;
+            for (int i = 0; i < count; ++i) {
+                if (out[static_cast<size_t>(i)] == c) return true;
+            }
+            if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+                return true;
+            if (count < static_cast<int>(out.size())) out[static_cast<size_t>(count++)] = c;
+            return true;
+        }
+    } finder;
+    Accept accept{*this, layerMask, queriesHitTriggers};
+    finder.accept = &accept, finder.out = results;
+    finder.circle.m_p = B(centre);
+    finder.circle.m_radius = radius;
+    finder.identity.SetIdentity();
+    b2AABB box;
+    box.lowerBound = B(centre - Vector2{radius, radius});
+    box.upperBound = B(centre + Vector2{radius, radius});
+    _world->QueryAABB(&finder, box);
+    std::sort(results.begin(), results.begin() + finder.count);
+    return finder.count;
+}
+
+bool PhysicsWorld2D::ColliderContains(ColliderId collider, Vector2 point) const {
+    Collider* c = GetCollider(collider);
+    if (!c) return false;
+    for (b2Fixture* f : c->fixtures) {
+        if (f->TestPoint(B(point))) return true;
+    }
+    return false;
+}
+
+uint64_t PhysicsWorld2D::StateHash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        const Body* rec = _bodies[i].get();
+        if (!rec) continue;
+        const b2Body* b = rec->body;
+        float v[6] = {b->GetPosition().x,       b->GetPosition().y,       b->GetAngle(),
+                      b->GetLinearVelocity().x, b->GetLinearVelocity().y, b->GetAngularVelocity()};
+        mix(&i, sizeof i);
+        mix(v, sizeof v);
+    }
+    return h;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,287 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "tests/engine/physics/BoardFixture.h"
+
+using namespace engine;
+using namespace engine::physics;
+using namespace board_fixture;
+
+namespace {
+
+struct Counts {
+    int enter = 0, stay = 0, exit = 0;
+};
+
+// Trigger events of one step seen by `trigger`, per other collider.
+std::map<ColliderId, Counts> EventsOf(const PhysicsWorld2D& w, ColliderId trigger) {
+    std::map<ColliderId, Counts> out;
+    for (const TriggerEvent& e : w.triggerEvents()) {
+        if (e.trigger != trigger && e.other != trigger) continue;
+        Counts& c = out[e.trigger == trigger ? e.other : e.trigger];
+        (e.phase == TriggerPhase::Enter ? c.enter : e.phase == TriggerPhase::Stay ? c.stay : c.exit)++;
+    }
+    return out;
+}
+
+void Simulate(PhysicsWorld2D& w, float seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFixedStep)); i < n; ++i) w.Step();
+}
+
+const std::vector<Vector2> kPlankHoles{{-0.78f, 0}, {0.78f, 0}};  // NormalRectangle's end slots
+
+struct PinnedPlank {
+    PhysicsWorld2D world;
+    BodyId stick, left, right;
+    PinnedPlank() {
+        world.SetCollisionMatrix(BoardMatrix());
+        stick = AddStick(world, 3, {0, 0}, 0, kFirstStickLayer, kPlankHoles);
+        left = AddScrew(world, {-0.78f, 0});
+        right = AddScrew(world, {0.78f, 0});
+    }
+};
+
+}  // namespace
+
+TEST(Pinning, TwoScrewsHoldAStickStill) {
+    PinnedPlank b;
+    Simulate(b.world, 1.0f);
+    Vector2 p0 = b.world.position(b.stick);
+    float a0 = b.world.rotation(b.stick);
+    EXPECT_LT(p0.y, -0.03f) << "it should drop onto its screws by the gap";
+    EXPECT_GT(p0.y, -0.06f);
+    float worstMove = 0, worstTurn = 0;
+    for (int i = 0; i < 500; ++i) {
+        b.world.Step();
+        worstMove = std::max(worstMove, (b.world.position(b.stick) - p0).magnitude());
+        worstTurn = std::max(worstTurn, std::fabs(b.world.rotation(b.stick) - a0));
+    }
+    EXPECT_LT(worstMove, 0.001f);
+    EXPECT_LT(worstTurn, 0.1f);
+}
+
+TEST(Pinning, OneScrewLeftTheStickSwingsAndHangs) {
+    PinnedPlank b;
+    Simulate(b.world, 1.0f);
+    b.world.DestroyBody(b.right);
+    float fastest = 0;
+    for (int i = 0; i < 750; ++i) {
+        b.world.Step();
+        fastest = std::max(fastest, std::fabs(b.world.angularVelocity(b.stick)));
+    }
+    EXPECT_GT(fastest, 90.0f) << "degrees per second";
+    EXPECT_LT(std::fabs(b.world.angularVelocity(b.stick)), 1.0f);
+    Vector2 c = b.world.position(b.stick);
+    EXPECT_NEAR(c.x, -0.78f, 0.06f) << "hangs straight below the screw";
+    EXPECT_LT(c.y, -0.6f);
+}
+
+TEST(Falling, AnUnpinnedStickEntersTheCheckerOnce) {
+    PinnedPlank b;
+    ColliderId checker = AddChecker(b.world, {0, -5}, {8, 1});
+    Simulate(b.world, 0.5f);
+    b.world.DestroyBody(b.left);
+    b.world.DestroyBody(b.right);
+    int enters = 0, exits = 0, stays = 0;
+    for (int i = 0; i < 200; ++i) {
+        b.world.Step();
+        for (auto& [other, c] : EventsOf(b.world, checker)) {
+            EXPECT_EQ(b.world.bodyOf(other), b.stick);
+            enters += c.enter, exits += c.exit, stays += c.stay;
+        }
+    }
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1) << "it falls on through";
+    EXPECT_GT(stays, 0);
+}
+
+TEST(Falling, SeededDropsAreEachReportedOnce) {
+    Rng rng(7);
+    static const int kShapes[] = {3, 5, 8, 11, 12, 14, 7, 6};
+    for (int drop = 0; drop < 100; ++drop) {
+        PhysicsWorld2D w;
+        w.SetCollisionMatrix(BoardMatrix());
+        ColliderId checker = AddChecker(w, {0, -4}, {10, 3});
+        // A floor inside the checker: sticks land, bounce and settle inside it.
+        BodyDef floorDef;
+        floorDef.type = BodyType::Static;
+        floorDef.position = {0, -4.3f};
+        ColliderDef floor;
+        floor.layer = kFirstStickLayer;
+        floor.restitution = 0.2f;
+        w.AddBox(w.CreateBody(floorDef), {}, {10, 0.2f}, 0, floor);
+        int shape = kShapes[drop % 8];
+        BodyId stick = AddStick(w, shape, {rng.Range(-1, 1), rng.Range(-1.5f, 3)}, rng.Range(-180, 180),
+                                kFirstStickLayer, {geometry::StickShapes::Get(shape).holeSlots.front()});
+        w.SetAngularVelocity(stick, rng.Range(-200, 200));
+        int enters = 0;
+        for (int i = 0; i < 200; ++i) {
+            w.Step();
+            for (auto& [other, c] : EventsOf(w, checker)) enters += c.enter;
+        }
+        EXPECT_EQ(enters, 1) << "drop " << drop;
+    }
+}
+
+TEST(Triggers, HoleUnderMaterialStaysEveryStepHoleUnderStickHoleHearsNothing) {
+    PinnedPlank b;
+    ColliderId covered = AddHoleTrigger(b.world, {0, 0});
+    ColliderId underHole = AddHoleTrigger(b.world, {0.78f, 0});
+    b.world.Step();
+
+    auto first = EventsOf(b.world, covered);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.begin()->second.enter, 1);
+    Simulate(b.world, 1.0f);  // the stick settles and sleeps; stay must go on
+    EXPECT_FALSE(b.world.IsAwake(b.stick));
+    for (int i = 0; i < 100; ++i) {
+        b.world.Step();
+        auto seen = EventsOf(b.world, covered);
+        ASSERT_EQ(seen.size(), 1u) << "step " << i;
+        EXPECT_EQ(seen.begin()->second.stay, 1);
+        EXPECT_TRUE(EventsOf(b.world, underHole).empty());
+    }
+}
+
+TEST(Triggers, ATriggerMadeOverASleepingStickStillSeesIt) {
+    PinnedPlank b;
+    Simulate(b.world, 2.0f);
+    ASSERT_FALSE(b.world.IsAwake(b.stick));
+    ColliderId late = AddHoleTrigger(b.world, {0.3f, 0});
+    b.world.Step();
+    EXPECT_EQ(EventsOf(b.world, late).size(), 1u);
+}
+
+TEST(Layers, DifferentLayersPassSameLayerCollidesAndChangingLayerWakes) {
+    PhysicsWorld2D w;
+    w.SetCollisionMatrix(BoardMatrix());
+    const int red = kFirstStickLayer, blue = kFirstStickLayer + 1;
+    BodyDef ground;
+    ground.type = BodyType::Static;
+    ColliderDef redDef;
+    redDef.layer = red;
+    w.AddBox(w.CreateBody(ground), {}, {6, 0.2f}, 0, redDef);
+    auto box = [&](float x, int layer) {
+        BodyDef d;
+        d.position = {x, 1};
+        BodyId id = w.CreateBody(d);
+        ColliderDef c;
+        c.layer = layer;
+        w.AddBox(id, {}, {0.4f, 0.4f}, 0, c);
+        return id;
+    };
+    BodyId redBox = box(-1, red), blueBox = box(1, blue);
+    Simulate(w, 2.0f);
+    EXPECT_NEAR(w.position(redBox).y, 0.3f, 0.02f) << "rests on the red ground";
+    EXPECT_LT(w.position(blueBox).y, -5.0f) << "fell through";
+    EXPECT_FALSE(w.IsAwake(redBox));
+
+    w.SetLayer(1, blue);  // the ground's collider is the first one made
+    EXPECT_TRUE(w.IsAwake(redBox));
+    Simulate(w, 0.5f);
+    EXPECT_LT(w.position(redBox).y, 0.0f) << "refiltered: the ground no longer holds it";
+}
+
+TEST(Bodies, MovingAStaticBodyWakesWhatRestsOnIt) {
+    PhysicsWorld2D w;
+    BodyDef shelfDef;
+    shelfDef.type = BodyType::Static;
+    BodyId shelf = w.CreateBody(shelfDef);
+    w.AddBox(shelf, {}, {1, 0.2f}, 0, {});
+    BodyDef boxDef;
+    boxDef.position = {0, 0.3f};
+    BodyId box = w.CreateBody(boxDef);
+    w.AddBox(box, {}, {0.4f, 0.4f}, 0, {});
+    Simulate(w, 2.0f);
+    ASSERT_FALSE(w.IsAwake(box));
+    w.SetTransform(shelf, {5, 0}, 0);
+    EXPECT_TRUE(w.IsAwake(box));
+    Simulate(w, 0.5f);
+    EXPECT_LT(w.position(box).y, -0.5f);
+}
+
+TEST(Bodies, SettingsRoundTripInTheGamesUnits) {
+    PhysicsWorld2D w({0, 0});
+    BodyDef d;
+    d.angularDamping = 0;
+    BodyId b = w.CreateBody(d);
+    w.AddCircle(b, {}, 0.5f, {});
+    w.SetAngularVelocity(b, 90);
+    EXPECT_NEAR(w.angularVelocity(b), 90, 1e-3f);
+    Simulate(w, 1.0f);
+    EXPECT_NEAR(w.rotation(b), 90, 0.5f);
+    w.SetMass(b, 2.5f);
+    EXPECT_NEAR(w.mass(b), 2.5f, 1e-5f);
+    w.SetType(b, BodyType::Kinematic);
+    EXPECT_EQ(w.type(b), BodyType::Kinematic);
+    w.DestroyBody(b);
+    EXPECT_FALSE(w.IsAlive(b));
+    EXPECT_EQ(w.position(b), Vector2{});  // a dead id answers with defaults, never crashes
+}
+
+TEST(Colliders, PiecesBox2DWouldAbortOnAreRefused) {
+    PhysicsWorld2D w;
+    BodyId b = w.CreateBody({});
+    std::vector<geometry::Path> nine{geometry::CirclePath({0, 0}, 1, 9)};
+    EXPECT_THROW(w.AddConvexPieces(b, nine, {}), geometry::GeometryError);
+    std::vector<geometry::Path> close{{{0, 0}, {1, 0}, {1, 1}, {1.001f, 1}}};
+    EXPECT_THROW(w.AddConvexPieces(b, close, {}), geometry::GeometryError);
+    std::vector<geometry::Path> holeOutside{geometry::CirclePath({0, 0}, 1, 16),
+                                            geometry::CirclePath({3, 0}, 0.2f, 8)};
+    EXPECT_THROW(w.AddPolygon(b, holeOutside, {}), geometry::GeometryError);
+    EXPECT_EQ(w.colliderCount(), 0u);
+}
+
+TEST(Queries, RaysReportNearestFirstOncePerColliderAndZeroDirectionFindsContainers) {
+    PinnedPlank b;
+    b.world.Step();
+    ColliderId stickCollider = 1, leftScrew = 2;
+    ColliderId trigger = AddHoleTrigger(b.world, {0, 0});
+    RaycastHit2D hits[10];
+
+    // Inside the plank's material and the trigger: both, at distance 0.
+    int n = b.world.Raycast({0, 0}, {0, 0}, INFINITY, kAllLayers, hits);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(hits[0].collider, stickCollider);
+    EXPECT_EQ(hits[1].collider, trigger);
+    EXPECT_EQ(hits[0].distance, 0);
+    // In the stick's hole, on the screw: only the screw.
+    n = b.world.Raycast({-0.78f, 0}, {0, 0}, INFINITY, kAllLayers, hits);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, leftScrew);
+    // The layer mask filters.
+    EXPECT_EQ(b.world.Raycast({0, 0}, {0, 0}, INFINITY, 1u << kHoleTriggerLayer, hits), 1);
+
+    // From the left along the plank: the plank once (it has many pieces), then the screws in order.
+    n = b.world.Raycast({-3, -0.04f}, {1, 0}, INFINITY, kAllLayers, hits);
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(hits[0].collider, stickCollider);
+    EXPECT_NEAR(hits[0].distance, 3 - 1.0f, 0.02f);
+    for (int i = 1; i < n; ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) EXPECT_NE(hits[i].collider, hits[j].collider);
+    // A short result array keeps the nearest.
+    n = b.world.Raycast({-3, 0}, {1, 0}, INFINITY, kAllLayers, std::span(hits, 1));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, stickCollider);
+    EXPECT_EQ(b.world.OverlapPoint({5, 5}), 0u);
+}
+
+TEST(Determinism, SeededBoardEndsInTheStoredState) {
+    PhysicsWorld2D w;
+    w.SetCollisionMatrix(BoardMatrix());
+    GeneratedBoard board = GenerateBoard(w, 12, 42);
+    ASSERT_EQ(board.sticks.size(), 12u);
+    for (int step = 0; step < 600; ++step) {
+        if (step % 50 == 10 && static_cast<size_t>(step / 50) < board.screws.size()) {
+            w.DestroyBody(board.screws[static_cast<size_t>(step / 50) * 2]);
+        }
+        w.Step();
+    }
+    // Changes only with a deliberate change to the physics set-up; say why in the commit.
+    EXPECT_EQ(w.StateHash(), 0xd7815fd472764349ull) << std::hex << w.StateHash();
+}
