@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "engine/core/Time.h"
 #include "framework/ecs/ApplicationPauseEvent.h"
 
 namespace Zelvo::Ecs {
@@ -31,6 +32,10 @@ void BaseInstaller::Guarded(F&& pass) {
         spdlog::error("system error, rest of this frame's pass skipped: {}", e.what());
     }
 }
+
+void BaseInstaller::FixedUpdate() { PhysicsStep(engine::Time::fixedDeltaTime()); }
+void BaseInstaller::Update() { Frame(engine::Time::deltaTime()); }
+void BaseInstaller::LateUpdate() { AfterFrame(engine::Time::deltaTime()); }
 
 void BaseInstaller::PhysicsStep(float fixedDeltaTime) {
     Guarded([fixedDeltaTime](engine::ecs::World& w) { w.FixedUpdate(fixedDeltaTime); });

@@ -5,18 +5,28 @@
 #include <memory>
 
 #include "engine/ecs/World.h"
+#include "engine/scene/Component.h"
 #include "framework/ecs/ZelvoInject.h"
 
 namespace Zelvo::Ecs {
 
-class BaseInstaller {
+class BaseInstaller : public engine::Component {
   public:
-    virtual ~BaseInstaller();
+    ~BaseInstaller() override;
 
     engine::ecs::World* World() const { return world_.get(); }
 
-    // Engine entry points. An error thrown by a system ends the rest of that callback for this
-    // frame only; it is logged and the next frame runs from the first group again.
+    // The scene drives the world through these callbacks.
+    void OnEnable() override { Enable(); }
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override { ApplicationPause(paused); }
+    void OnDisable() override { Disable(); }
+
+    // The passes behind the callbacks, callable directly by tests and tools. An error thrown by a
+    // system ends the rest of that callback for this frame only; it is logged and the next frame
+    // runs from the first group again.
     void Enable();
     void PhysicsStep(float fixedDeltaTime);
     void Frame(float deltaTime);
