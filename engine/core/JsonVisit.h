@@ -164,6 +164,9 @@ class BasicJsonReader {
         ReadValue(*it, field, json_detail::Member(_path, name));
     }
 
+    // Marks a member as known without reading it (the caller reads it by hand).
+    void Allow(const char* name) { _seen.push_back(name); }
+
     // Throws for a member the record did not visit.
     void CheckUnknown() const {
         for (auto it = _obj.begin(); it != _obj.end(); ++it) {
@@ -252,9 +255,8 @@ class BasicJsonReader {
             out.reset();
             return;
         }
-        E value{};
-        ReadValue(j, value, path);
-        out = std::move(value);
+        out.emplace();  // read in place: reference hooks keep the field's address
+        ReadValue(j, *out, path);
     }
 
     [[noreturn]] static void Fail(const Json& j, const std::string& path, const char* expected) {
@@ -302,6 +304,12 @@ template <>
 struct JsonCodec<Rect> {
     static Json Write(const Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
     static void Read(const Json& j, Rect& r, const std::string& path);
+};
+// A member kept as raw JSON (read by someone else later).
+template <>
+struct JsonCodec<Json> {
+    static Json Write(const Json& j) { return j; }
+    static void Read(const Json& j, Json& out, const std::string&) { out = j; }
 };
 template <>
 struct JsonCodec<Quaternion> {

@@ -31,6 +31,12 @@ class Time {
         s_time += s_deltaTime;
     }
     static void EndFrame() { ++s_frameCount; }
+    // Inside a fixed step deltaTime reads as the fixed step; EndFixedStep gives the frame's back.
+    static void BeginFixedStep() {
+        s_frameDeltaTime = s_deltaTime;
+        s_deltaTime = s_fixedDeltaTime;
+    }
+    static void EndFixedStep() { s_deltaTime = s_frameDeltaTime; }
     // Back to the start-up state (tests and a fresh host).
     static void Reset() {
         s_deltaTime = s_unscaledDeltaTime = s_time = s_unscaledTime = 0;
@@ -41,6 +47,7 @@ class Time {
 
   private:
     static inline float s_deltaTime = 0;
+    static inline float s_frameDeltaTime = 0;
     static inline float s_unscaledDeltaTime = 0;
     static inline float s_time = 0;
     static inline float s_unscaledTime = 0;

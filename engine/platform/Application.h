@@ -65,6 +65,7 @@ class Application {
     // Runs exactly one frame (tests and tools drive the loop themselves).
     void RunFrame(float unscaledDt);
     void Quit() { _quit = true; }
+    bool quitRequested() const { return _quit; }
     bool paused() const { return _paused; }
     void SetPaused(bool paused);
     int64_t framesRun() const { return _framesRun; }

@@ -53,6 +53,7 @@ class Component {
   private:
     friend class GameObject;
     friend class SceneManager;
+    friend class SceneBuilder;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -120,6 +120,7 @@ class GameObject {
   private:
     friend class Scene;
     friend class SceneManager;
+    friend class SceneBuilder;
     friend class Component;
     friend class Transform;
 
@@ -128,6 +129,8 @@ class GameObject {
     void RefreshActive();  // recompute activeInHierarchy below here and deliver callbacks
     void SetSceneRecursive(Scene* scene);
     std::vector<std::unique_ptr<GameObject>>& Siblings();
+    // Moves under `parent`, or to the roots of `scene` when parent is null.
+    void MoveTo(Scene* scene, GameObject* parent, bool worldPositionStays);
 
     std::string _name;
     std::string _tag = "Untagged";
@@ -135,6 +138,7 @@ class GameObject {
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyPending = false;
+    bool _dying = false;  // being torn down: no more activation
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform _transform{this};

@@ -17,6 +17,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/JsonVisit.h"
@@ -140,20 +141,24 @@ class SceneManager {
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
 
+    // Worker-side result of reading a scene file (public for the worker function).
+    struct ParsedFiles;
+    struct Request;
+
   private:
     friend class GameObject;
     friend class Component;
     friend class SceneBuilder;
 
-    struct ParsedFiles;
-    struct Request;
-
     // Component bookkeeping driven by GameObject / Component.
+    // Runs one callback; an exception ends that callback only and goes to the log.
+    void Call(Component* c, void (Component::*fn)(), const char* what);
     void DeliverEnable(Component* c);
     void DeliverDisable(Component* c);
     void DeliverDestroy(Component* c);
     void FlushStarts();
     void Compact();
+    void Tick(void (Component::*fn)(), const char* what);
 
     void Complete(Request& r);
     void UnloadNow(Scene* scene);
@@ -169,15 +174,15 @@ class SceneManager {
     std::unique_ptr<Scene> _keep;
     Scene* _active = nullptr;
     std::vector<std::unique_ptr<Request>> _requests;
-    std::vector<std::shared_ptr<Json>> _prefabCacheValues;
-    std::vector<std::string> _prefabCacheNames;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> _prefabCache;
 
     std::vector<Component*> _tick;  // started, live components, in start order; null slots are compacted
     std::vector<Component*> _startQueue;  // live components waiting for Start
     bool _tickHoles = false;
+    bool _flushing = false;
     int _iterating = 0;
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    std::vector<GameObject*> _destroyObjects, _destroyObjectsBatch;
+    std::vector<Component*> _destroyComponents, _destroyComponentsBatch;
     std::vector<SceneEvent> _events;
     SceneManager* _previous = nullptr;
     static inline SceneManager* s_current = nullptr;

@@ -1,0 +1,72 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/AppPaths.h"
+#include "engine/platform/Host.h"
+
+namespace engine {
+
+int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName) {
+    CLI::App cli{appName};
+    cli.option_defaults()->always_capture_default();
+    bool headless = false;
+    int64_t frames = -1;
+    float fixedDt = options.fixedDt;
+    std::string dataDir;
+    std::vector<std::string> shots;
+    cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and scripted input");
+    cli.add_option("--frames", frames, "Frames to run (headless default 600; windowed default: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--fixed-dt", fixedDt, "Frame time of a headless run, in seconds")
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--data-dir", dataDir,
+                   "Folder of the player's saved data (default: the user's data folder)");
+    cli.add_option("--script", options.scriptFile,
+                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", shots, "FRAME PATH: write a PNG of that frame (repeatable)")
+        ->expected(2)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->type_name("FRAME PATH");
+    cli.add_option("--report", options.reportFile, "Write a JSON summary to this file at exit");
+    cli.add_option("--scene", options.scene, "Start scene, by name under content/scenes");
+    cli.add_option("--content-dir", options.contentDir, "The content folder");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s: %s\nRun with --help for the options.\n", appName.c_str(), e.what());
+        return 2;
+    }
+    if (shots.size() % 2 != 0) {
+        std::fprintf(stderr, "%s: --screenshot needs FRAME PATH\n", appName.c_str());
+        return 2;
+    }
+    for (size_t i = 0; i < shots.size(); i += 2) {
+        int64_t f = -1;
+        try {
+            size_t used = 0;
+            f = std::stoll(shots[i], &used);
+            if (used != shots[i].size()) f = -1;
+        } catch (const std::exception&) {
+            f = -1;
+        }
+        if (f < 0) {
+            std::fprintf(stderr, "%s: --screenshot: \"%s\" is not a frame number\n", appName.c_str(),
+                         shots[i].c_str());
+            return 2;
+        }
+        options.screenshots.emplace_back(f, shots[i + 1]);
+    }
+    options.headless = headless;
+    options.fixedDt = fixedDt;
+    options.frames = frames >= 0 ? frames : (headless ? 600 : 0);
+    options.dataDir = dataDir.empty() ? AppPaths::DefaultDataDir(appName) : dataDir;
+    return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,601 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace engine {
+
+const char* ToString(SceneEvent::Kind kind) {
+    switch (kind) {
+        case SceneEvent::Kind::Loaded:
+            return "loaded";
+        case SceneEvent::Kind::Unloaded:
+            return "unloaded";
+        case SceneEvent::Kind::LoadFailed:
+            return "load failed";
+    }
+    return "?";
+}
+
+void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
+    if (!callback) return;
+    if (_done) {
+        callback(*this);
+    } else {
+        _callbacks.push_back(std::move(callback));
+    }
+}
+
+struct SceneManager::ParsedFiles {
+    std::shared_ptr<const Json> doc;
+    std::string error;
+    std::vector<std::pair<std::string, std::shared_ptr<const Json>>> prefabs;
+};
+
+struct SceneManager::Request {
+    std::shared_ptr<AsyncOperation> op;
+    std::string name;
+    int buildIndex = -1;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    bool unload = false;
+    std::string file;
+    std::string error;  // known before any parsing (a refused name, no such build index)
+    std::future<ParsedFiles> parse;
+};
+
+namespace {
+
+// Names are relative paths below a content folder: no absolute paths, no "..", no drive letters.
+bool SafeName(const std::string& name) {
+    if (name.empty() || name.size() > 256 || name.front() == '/') return false;
+    for (char c : name)
+        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+    std::string_view rest(name);
+    while (true) {
+        size_t slash = rest.find('/');
+        std::string_view part = rest.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        rest = rest.substr(slash + 1);
+    }
+}
+
+std::string JoinPath(const std::string& root, const char* folder, const std::string& name) {
+    return root + "/" + folder + "/" + name + ".json";
+}
+
+// Reads and parses one file; the error names the file.
+std::shared_ptr<const Json> ReadJsonFile(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot open the file";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return std::make_shared<const Json>(Json::parse(text.str()));
+    } catch (const Json::parse_error& e) {
+        error = file + ": not valid JSON: " + e.what();
+        return nullptr;
+    }
+}
+
+void CollectPrefabNames(const Json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        auto it = j.find("prefab");
+        if (it != j.end() && it->is_string()) out.push_back(it->get<std::string>());
+        for (const auto& [k, v] : j.items())
+            if (k == "children" || k == "objects") CollectPrefabNames(v, out);
+    } else if (j.is_array()) {
+        for (const auto& e : j) CollectPrefabNames(e, out);
+    }
+}
+
+// Worker side: the scene file and every prefab it names, directly or through other prefabs.
+SceneManager::ParsedFiles ParseFiles(std::string root, std::string file) {
+    SceneManager::ParsedFiles out;
+    out.doc = ReadJsonFile(file, out.error);
+    if (!out.doc) return out;
+    std::vector<std::string> names;
+    CollectPrefabNames(*out.doc, names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& n = names[i];
+        if (!SafeName(n)) continue;
+        bool seen = false;
+        for (const auto& p : out.prefabs) seen = seen || p.first == n;
+        if (seen) continue;
+        std::string ignored;  // the builder reports a broken prefab where it is used
+        auto doc = ReadJsonFile(JoinPath(root, "prefabs", n), ignored);
+        if (!doc) continue;
+        CollectPrefabNames(*doc, names);
+        out.prefabs.emplace_back(n, std::move(doc));
+    }
+    return out;
+}
+
+}  // namespace
+
+SceneManager::SceneManager(std::string contentRoot, ComponentRegistry* registry)
+    : _contentRoot(std::move(contentRoot)), _registry(registry ? registry : &ComponentRegistry::Default()) {
+    _previous = s_current;
+    s_current = this;
+}
+
+SceneManager::~SceneManager() {
+    for (auto& r : _requests)
+        if (r->parse.valid()) r->parse.wait();
+    Clear();
+    if (s_current == this) s_current = _previous;
+}
+
+std::string SceneManager::ResolvePath(const std::string& folder, const std::string& name) const {
+    if (!SafeName(name))
+        throw SceneLoadError("\"" + name + "\" is refused: " + folder.substr(0, folder.size() - 1) +
+                             " names are paths inside " + _contentRoot + "/" + folder);
+    return JoinPath(_contentRoot, folder.c_str(), name);
+}
+
+std::string SceneManager::ScenePath(const std::string& name) const {
+    return ResolvePath("scenes", name);
+}
+std::string SceneManager::PrefabPath(const std::string& name) const {
+    return ResolvePath("prefabs", name);
+}
+
+Scene* SceneManager::NewScene(const std::string& name, int buildIndex) {
+    return new Scene(name, buildIndex, this);
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+    for (const auto& s : _scenes)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    for (const auto& s : _scenes)
+        if (s.get() == scene) {
+            _active = scene;
+            return true;
+        }
+    return false;
+}
+
+Scene* SceneManager::dontDestroyOnLoadScene() {
+    if (!_keep) {
+        _keep.reset(NewScene("DontDestroyOnLoad", -1));
+        _keep->_loaded = true;
+    }
+    return _keep.get();
+}
+
+Scene* SceneManager::CreateScene(const std::string& name) {
+    _scenes.emplace_back(NewScene(name, -1));
+    Scene* s = _scenes.back().get();
+    s->_loaded = true;
+    if (!_active) _active = s;
+    return s;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    while (object->parent()) object = object->parent();
+    if (object->scene() == dontDestroyOnLoadScene()) return;
+    object->MoveTo(_keep.get(), nullptr, true);
+}
+
+// ---- loading ----
+
+std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string name, int buildIndex, LoadSceneMode mode,
+                                                    bool unload) {
+    auto r = std::make_unique<Request>();
+    r->op = std::make_shared<AsyncOperation>();
+    r->op->_scene = name;
+    r->name = std::move(name);
+    r->mode = mode;
+    r->unload = unload;
+    r->buildIndex = buildIndex;
+    if (!unload && r->error.empty()) {
+        if (r->buildIndex < 0)
+            for (size_t i = 0; i < _buildOrder.size(); ++i)
+                if (_buildOrder[i] == r->name) r->buildIndex = static_cast<int>(i);
+        try {
+            r->file = ScenePath(r->name);
+            r->parse = std::async(std::launch::async, ParseFiles, _contentRoot, r->file);
+        } catch (const SceneLoadError& e) {
+            r->error = e.what();
+        }
+    }
+    auto op = r->op;
+    _requests.push_back(std::move(r));
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return Queue(name, -1, mode, false);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(_buildOrder.size())) {
+        auto op = Queue("#" + std::to_string(buildIndex), buildIndex, mode, true);
+        _requests.back()->unload = false;
+        _requests.back()->error = "there is no scene at build index " + std::to_string(buildIndex);
+        return op;
+    }
+    return Queue(_buildOrder[buildIndex], buildIndex, mode, false);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadNextScene() {
+    return LoadSceneAsync(_active ? _active->buildIndex() + 1 : 0, LoadSceneMode::Single);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::ReloadActiveScene() {
+    if (!_active) return LoadSceneAsync(0, LoadSceneMode::Single);
+    return Queue(_active->name(), _active->buildIndex(), LoadSceneMode::Single, false);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    return Queue(name, -1, LoadSceneMode::Additive, true);
+}
+
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    Request r;
+    r.op = std::make_shared<AsyncOperation>();
+    r.op->_scene = name;
+    r.name = name;
+    r.mode = mode;
+    for (size_t i = 0; i < _buildOrder.size(); ++i)
+        if (_buildOrder[i] == name) r.buildIndex = static_cast<int>(i);
+    r.file = ScenePath(name);
+    r.parse = std::async(std::launch::deferred, ParseFiles, _contentRoot, r.file);
+    Complete(r);
+    if (r.op->failed()) throw SceneLoadError(r.op->error());
+    return _scenes.back().get();
+}
+
+void SceneManager::CompletePending() {
+    if (_requests.empty()) return;
+    std::vector<std::shared_ptr<AsyncOperation>> finished;
+    size_t done = 0;
+    for (; done < _requests.size(); ++done) {
+        Request& r = *_requests[done];
+        if (r.parse.valid() && !waitForParse &&
+            r.parse.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            break;  // later requests wait their turn
+        Complete(r);
+        finished.push_back(r.op);
+    }
+    _requests.erase(_requests.begin(), _requests.begin() + static_cast<std::ptrdiff_t>(done));
+    for (auto& op : finished) {
+        auto callbacks = std::move(op->_callbacks);
+        op->_callbacks.clear();
+        for (auto& cb : callbacks) {
+            try {
+                cb(*op);
+            } catch (const std::exception& e) {
+                Log::Error("scene '{}' completion callback failed: {}", op->sceneName(), e.what());
+            }
+        }
+    }
+}
+
+void SceneManager::Complete(Request& r) {
+    AsyncOperation& op = *r.op;
+    auto fail = [&](std::string error) {
+        op._error = std::move(error);
+        op._done = true;
+        op._progress = 1;
+        _events.push_back({SceneEvent::Kind::LoadFailed, r.name, r.mode, Time::frameCount(), op._error});
+        Log::Error("{}", op._error);
+    };
+    if (!r.error.empty()) return fail(r.error);
+
+    if (r.unload) {
+        auto it =
+            std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s->name() == r.name; });
+        if (it == _scenes.end()) return fail("cannot unload scene \"" + r.name + "\": it is not open");
+        if (_scenes.size() == 1)
+            return fail("cannot unload scene \"" + r.name + "\": it is the last open scene");
+        Scene* s = it->get();
+        UnloadNow(s);
+        _scenes.erase(
+            std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& p) { return p.get() == s; }));
+        if (_active == s) _active = _scenes.front().get();
+        op._done = true;
+        op._progress = 1;
+        _events.push_back({SceneEvent::Kind::Unloaded, r.name, r.mode, Time::frameCount(), {}});
+        return;
+    }
+
+    ParsedFiles parsed = r.parse.get();
+    op._progress = 0.9f;
+    if (!parsed.doc) return fail(parsed.error);
+    for (auto& [name, doc] : parsed.prefabs) _prefabCache.try_emplace(name, std::move(doc));
+
+    std::unique_ptr<Scene> staging(NewScene(r.name, r.buildIndex));
+    try {
+        SceneBuilder(*this).BuildScene(*parsed.doc, r.file, *staging);
+    } catch (const SceneLoadError& e) {
+        return fail(e.what());  // the half-built scene goes with `staging`, no callback ran
+    }
+
+    if (r.mode == LoadSceneMode::Single) {
+        while (!_scenes.empty()) {
+            Scene* s = _scenes.front().get();
+            std::string name = s->name();
+            UnloadNow(s);
+            _scenes.erase(_scenes.begin());
+            _events.push_back({SceneEvent::Kind::Unloaded, name, r.mode, Time::frameCount(), {}});
+        }
+        _active = nullptr;
+    }
+    Scene* s = staging.get();
+    _scenes.push_back(std::move(staging));
+    if (!_active) _active = s;
+    s->_loaded = true;
+    op._done = true;
+    op._progress = 1;
+    _events.push_back({SceneEvent::Kind::Loaded, r.name, r.mode, Time::frameCount(), {}});
+    for (size_t i = 0; i < s->_roots.size(); ++i) s->_roots[i]->RefreshActive();
+}
+
+const Json& SceneManager::LoadPrefabJson(const std::string& prefab) {
+    auto it = _prefabCache.find(prefab);
+    if (it != _prefabCache.end()) return *it->second;
+    std::string error;
+    auto doc = ReadJsonFile(PrefabPath(prefab), error);
+    if (!doc) throw SceneLoadError(error);
+    return *_prefabCache.emplace(prefab, std::move(doc)).first->second;
+}
+
+GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* parent) {
+    Scene* target = parent ? parent->scene() : _active;
+    if (!target) throw std::logic_error("Instantiate: there is no active scene");
+    std::unique_ptr<Scene> staging(NewScene("(instantiating)", -1));
+    GameObject* root = SceneBuilder(*this).BuildPrefab(prefab, *staging, nullptr);
+    root->MoveTo(target, parent, false);
+    return root;
+}
+
+GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* parent, Vector3 position,
+                                      Quaternion rotation) {
+    Scene* target = parent ? parent->scene() : _active;
+    if (!target) throw std::logic_error("Instantiate: there is no active scene");
+    std::unique_ptr<Scene> staging(NewScene("(instantiating)", -1));
+    GameObject* root = SceneBuilder(*this).BuildPrefab(prefab, *staging, nullptr);
+    // Placed before it joins the scene, so that Awake already sees the final placement.
+    Transform* pt = parent ? parent->transform() : nullptr;
+    root->transform()->SetLocalPositionAndRotation(pt ? pt->InverseTransformPoint(position) : position,
+                                                   pt ? pt->rotation().Inverse() * rotation : rotation);
+    root->MoveTo(target, parent, false);
+    return root;
+}
+
+// ---- component bookkeeping ----
+
+void SceneManager::Call(Component* c, void (Component::*fn)(), const char* what) {
+    try {
+        (c->*fn)();
+    } catch (const std::exception& e) {
+        const ComponentRegistry::Entry* entry = _registry->Find(*c);
+        Log::Error("{} of {} on '{}' failed: {}", what, entry ? entry->name : typeid(*c).name(),
+                   c->gameObject() ? c->gameObject()->path() : std::string("?"), e.what());
+    }
+}
+
+void SceneManager::DeliverEnable(Component* c) {
+    c->_live = true;
+    Call(c, &Component::OnEnable, "OnEnable");
+    if (!c->_live) return;  // switched off again inside OnEnable
+    if (!c->_started) {
+        if (c->_startSlot < 0) {
+            c->_startSlot = static_cast<int>(_startQueue.size());
+            _startQueue.push_back(c);
+        }
+    } else if (c->_tickSlot < 0) {
+        c->_tickSlot = static_cast<int>(_tick.size());
+        _tick.push_back(c);
+    }
+}
+
+void SceneManager::DeliverDisable(Component* c) {
+    c->_live = false;
+    if (c->_tickSlot >= 0) {
+        _tick[c->_tickSlot] = nullptr;
+        c->_tickSlot = -1;
+        _tickHoles = true;
+    }
+    if (c->_startSlot >= 0) {
+        _startQueue[c->_startSlot] = nullptr;
+        c->_startSlot = -1;
+    }
+    Call(c, &Component::OnDisable, "OnDisable");
+}
+
+void SceneManager::DeliverDestroy(Component* c) {
+    if (c->_live) DeliverDisable(c);
+    if (c->_awoken) {
+        c->_awoken = false;  // OnDestroy once
+        Call(c, &Component::OnDestroy, "OnDestroy");
+    }
+}
+
+void SceneManager::FlushStarts() {
+    if (_flushing) return;
+    _flushing = true;
+    for (size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* c = _startQueue[i];
+        if (!c) continue;
+        _startQueue[i] = nullptr;
+        c->_startSlot = -1;
+        if (!c->_live || c->_started) continue;
+        c->_started = true;
+        Call(c, &Component::Start, "Start");
+        if (c->_live && c->_tickSlot < 0) {
+            c->_tickSlot = static_cast<int>(_tick.size());
+            _tick.push_back(c);
+        }
+    }
+    _startQueue.clear();
+    _flushing = false;
+}
+
+void SceneManager::Compact() {
+    if (!_tickHoles || _iterating) return;
+    size_t w = 0;
+    for (size_t r = 0; r < _tick.size(); ++r) {
+        Component* c = _tick[r];
+        if (!c) continue;
+        c->_tickSlot = static_cast<int>(w);
+        _tick[w++] = c;
+    }
+    _tick.resize(w);
+    _tickHoles = false;
+}
+
+void SceneManager::Tick(void (Component::*fn)(), const char* what) {
+    ++_iterating;
+    const size_t n = _tick.size();  // components that start during the walk tick from the next phase on
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = _tick[i];
+        if (c && c->_live) Call(c, fn, what);
+    }
+    --_iterating;
+    Compact();
+}
+
+void SceneManager::RunFixedUpdate() {
+    FlushStarts();
+    Tick(&Component::FixedUpdate, "FixedUpdate");
+}
+
+void SceneManager::RunUpdate() {
+    FlushStarts();
+    Tick(&Component::Update, "Update");
+}
+
+void SceneManager::RunLateUpdate() {
+    Tick(&Component::LateUpdate, "LateUpdate");
+}
+
+void SceneManager::BroadcastPause(bool paused) {
+    ++_iterating;
+    auto send = [paused](Component* c) {
+        try {
+            c->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error("OnApplicationPause failed: {}", e.what());
+        }
+    };
+    for (size_t i = 0, n = _tick.size(); i < n; ++i)
+        if (Component* c = _tick[i]; c && c->_live) send(c);
+    for (size_t i = 0, n = _startQueue.size(); i < n; ++i)
+        if (Component* c = _startQueue[i]; c && c->_live) send(c);
+    --_iterating;
+    Compact();
+}
+
+// ---- destruction ----
+
+namespace {
+bool Going(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->isDestroyPending()) return true;
+    return false;
+}
+}  // namespace
+
+void SceneManager::QueueDestroy(GameObject* object) {
+    if (!object || Going(object)) return;
+    object->_destroyPending = true;
+    _destroyObjects.push_back(object);
+}
+
+void SceneManager::QueueDestroy(Component* component) {
+    if (!component || component->_destroyPending || Going(component->gameObject())) return;
+    component->_destroyPending = true;
+    _destroyComponents.push_back(component);
+}
+
+namespace {
+void MarkDying(GameObject* o, void (*mark)(GameObject*)) {
+    mark(o);
+    for (const auto& c : o->children()) MarkDying(c.get(), mark);
+}
+}  // namespace
+
+void SceneManager::DestroyNow(GameObject* object) {
+    MarkDying(object, [](GameObject* o) {
+        o->_dying = true;
+        o->_destroyPending = true;
+    });
+    object->RefreshActive();  // OnDisable through the subtree
+    struct Walk {
+        SceneManager* m;
+        void operator()(GameObject* o) {
+            for (size_t i = 0; i < o->_components.size(); ++i) m->DeliverDestroy(o->_components[i].get());
+            for (size_t i = 0; i < o->_children.size(); ++i) (*this)(o->_children[i].get());
+        }
+    };
+    Walk{this}(object);
+    auto& siblings = object->Siblings();
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [object](const auto& p) { return p.get() == object; });
+    if (it != siblings.end()) siblings.erase(it);
+}
+
+void SceneManager::EndOfFrame() {
+    // Callbacks of this round may destroy more; those go in the next round.
+    for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
+        _destroyComponentsBatch.swap(_destroyComponents);
+        _destroyObjectsBatch.swap(_destroyObjects);
+        for (Component* c : _destroyComponentsBatch) {
+            GameObject* o = c->gameObject();
+            if (Going(o)) continue;  // goes with its object
+            DeliverDestroy(c);
+            auto it = std::find_if(o->_components.begin(), o->_components.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            if (it != o->_components.end()) o->_components.erase(it);
+        }
+        // Objects below another destroyed object go with it; keep only the topmost ones.
+        for (GameObject*& o : _destroyObjectsBatch)
+            if (o->parent() && Going(o->parent())) o = nullptr;
+        for (GameObject* o : _destroyObjectsBatch)
+            if (o) DestroyNow(o);
+        _destroyComponentsBatch.clear();
+        _destroyObjectsBatch.clear();
+    }
+}
+
+void SceneManager::UnloadNow(Scene* scene) {
+    // Destruction asked for inside this scene is overtaken by the unload.
+    std::erase_if(_destroyObjects, [scene](GameObject* o) { return o->scene() == scene; });
+    std::erase_if(_destroyComponents, [scene](Component* c) { return c->gameObject()->scene() == scene; });
+    for (auto& root : scene->_roots) root->_destroyPending = true;
+    while (!scene->_roots.empty()) DestroyNow(scene->_roots.front().get());
+    scene->_loaded = false;
+}
+
+void SceneManager::Clear() {
+    while (!_scenes.empty()) {
+        UnloadNow(_scenes.back().get());
+        _scenes.pop_back();
+    }
+    if (_keep) UnloadNow(_keep.get());
+    _keep.reset();
+    _active = nullptr;
+    _tick.clear();
+    _startQueue.clear();
+    _tickHoles = false;
+}
+
+}  // namespace engine
