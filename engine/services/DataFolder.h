@@ -1,0 +1,23 @@
+#pragma once
+// The folder that holds the player's files (the settings store, the remote values): the one set
+// here (tests), else the host's data folder (--data-dir), else $XDG_DATA_HOME/screwpuzzle, else
+// ~/.local/share/screwpuzzle.
+
+#include <filesystem>
+
+namespace engine {
+
+class DataFolder {
+  public:
+    static constexpr const char* kAppName = "screwpuzzle";
+
+    static void Set(std::filesystem::path folder) { s_folder = std::move(folder); }
+    static void Reset() { s_folder.clear(); }
+    // The folder in use; created on first use so a fresh install needs no set-up.
+    static std::filesystem::path Get();
+
+  private:
+    static inline std::filesystem::path s_folder;
+};
+
+}  // namespace engine

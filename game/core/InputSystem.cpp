@@ -1,0 +1,13 @@
+#include "game/core/InputSystem.h"
+
+#include "engine/core/Input.h"
+
+namespace Game::ManagerSystem {
+
+void InputSystem::OnUpdate(float) {
+    _inputData->mouseButtonDown = false;
+    if (!_inputData->isActive) return;
+    if (engine::Input::GetMouseButtonDown(0)) _inputData->mouseButtonDown = true;
+}
+
+}  // namespace Game::ManagerSystem

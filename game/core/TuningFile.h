@@ -1,0 +1,39 @@
+#pragma once
+// Reading an authored record from its JSON file under content/. Shipped content is trusted to be
+// right, so any fault stops the load with the file and member named.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/JsonVisit.h"
+
+class TuningFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Members the file leaves out keep the record's defaults; unknown members are errors (a typo
+// would otherwise silently keep a default).
+template <class T>
+T LoadTuningFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw TuningFileError(file.string() + ": cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    engine::Json json;
+    try {
+        json = engine::Json::parse(text.str());
+    } catch (const engine::Json::parse_error& e) {
+        throw TuningFileError(file.string() + ": not valid JSON: " + e.what());
+    }
+    T record;
+    try {
+        engine::FromJson(json, record);
+    } catch (const engine::JsonError& e) {
+        throw TuningFileError(file.string() + ": " + e.what());
+    }
+    return record;
+}
