@@ -201,6 +201,25 @@ struct Quaternion {
         return {wrap(ex), wrap(ey), wrap(ez)};
     }
 
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // Degrees between two rotations; 0 when they are within float noise of each other.
+    static float Angle(Quaternion a, Quaternion b) {
+        float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+        return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    }
+    // Normalised linear interpolation along the shorter arc, t clamped to [0, 1].
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+        return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+    }
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
+        if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
+            .Normalized();
+    }
+
     static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
         t = std::clamp(t, 0.0f, 1.0f);
         return SlerpUnclamped(a, b, t);
