@@ -1,0 +1,115 @@
+#include "game/services/RateUsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/services/MainThreadQueue.h"
+#include "game/flow/LevelEvents.h"
+#include "game/services/RemoteManager.h"
+#include "tests/game/services/ServicesFixture.h"
+
+using engine::ReviewErrorCode;
+using engine::ReviewManager;
+
+class RateUsTest : public ServicesFixture {
+  protected:
+    void SetUp() override {
+        ReviewManager::outcomes() = {};
+        engine::MainThreadQueue::Shared().Clear();
+        RemoteManager::RateUsLevel = 2;
+    }
+    void TearDown() override {
+        ReviewManager::outcomes() = {};
+        engine::MainThreadQueue::Shared().Clear();
+        RemoteManager::RateUsLevel = savedLevel;
+    }
+    // A scene start that loads `level`: a new manager and system see the loaded event next frame.
+    void LoadScene(int level) {
+        NewScene();
+        system = std::make_unique<RateUsSystem>();
+        Inject(*system);
+        hub().SendEvent(LevelLoadedEvent{.level = level});
+        hub().DispatchEvents();
+        Run(*system, 0.016f);
+        hub().DispatchEvents();
+    }
+    // The host drains the queue between frames; two drains let the launch answer arrive too.
+    void BetweenFrames() {
+        engine::MainThreadQueue::Shared().Drain();
+        engine::MainThreadQueue::Shared().Drain();
+    }
+
+    int savedLevel = RemoteManager::RateUsLevel;
+    std::unique_ptr<RateUsSystem> system;
+};
+
+TEST_F(RateUsTest, PromptsOnTheFirstLoadAtTheLevelAndNeverAgain) {
+    LoadScene(1);
+    EXPECT_EQ(ReviewManager::outcomes().requests, 0);
+
+    {
+        engine::ScopedLogCapture log(engine::LogLevel::Info);
+        LoadScene(2);  // the road map after level 1 is won
+        EXPECT_NE(log.text().find("RequestStoreReview"), std::string::npos);
+    }
+    EXPECT_EQ(ReviewManager::outcomes().requests, 1);
+    EXPECT_FALSE(dataManager->GameData.showRateUsActive);
+    BetweenFrames();
+    EXPECT_EQ(ReviewManager::outcomes().launches, 1);
+
+    LoadScene(2);  // the next level's scene, same saved level
+    store = std::make_unique<engine::SettingsStore>(dir.path / "s.db");  // and a restart
+    LoadScene(2);
+    BetweenFrames();
+    EXPECT_EQ(ReviewManager::outcomes().requests, 1);
+}
+
+TEST_F(RateUsTest, FollowsTheRemoteLevel) {
+    RemoteManager::RateUsLevel = 5;
+    LoadScene(2);
+    EXPECT_EQ(ReviewManager::outcomes().requests, 0);
+    LoadScene(5);
+    EXPECT_EQ(ReviewManager::outcomes().requests, 1);
+}
+
+struct ReviewCase {
+    const char* name;
+    ReviewErrorCode request, launch;
+    int launches;
+    const char* warning;  // empty: none
+};
+inline void PrintTo(const ReviewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class ReviewRoutine : public RateUsTest, public testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(ReviewRoutine, LogsTheFailingStepsCodeAndIsNotRetried) {
+    ReviewManager::outcomes().request = GetParam().request;
+    ReviewManager::outcomes().launch = GetParam().launch;
+    LoadScene(2);
+    engine::ScopedLogCapture log(engine::LogLevel::Warning);
+    BetweenFrames();
+    EXPECT_EQ(ReviewManager::outcomes().launches, GetParam().launches);
+    if (*GetParam().warning) {
+        EXPECT_EQ(log.lines(), 1) << log.text();
+        EXPECT_NE(log.text().find(GetParam().warning), std::string::npos) << log.text();
+    } else {
+        EXPECT_EQ(log.lines(), 0) << log.text();
+    }
+    NewScene();
+    EXPECT_FALSE(dataManager->GameData.showRateUsActive);  // cleared before the store answered
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ReviewRoutine,
+    testing::Values(ReviewCase{"shown", ReviewErrorCode::NoError, ReviewErrorCode::NoError, 1, ""},
+                    ReviewCase{"requestFails", ReviewErrorCode::NetworkError, ReviewErrorCode::NoError, 0,
+                               "NetworkError"},
+                    ReviewCase{"launchFails", ReviewErrorCode::NoError, ReviewErrorCode::ErrorLaunchingFlow,
+                               1, "ErrorLaunchingFlow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RateUsTest, TheRoutineFinishesAfterItsSceneIsGone) {
+    LoadScene(2);
+    system.reset();  // the scene reloads before the store answers
+    BetweenFrames();
+    EXPECT_EQ(ReviewManager::outcomes().launches, 1);
+}
