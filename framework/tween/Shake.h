@@ -7,7 +7,8 @@
 namespace Zelvo::Ecs::Tween {
 
 // A walk from rest through random offsets and back to rest. The offsets are drawn when the start
-// is set, so a tween built without a start draws them on its first running pass.
+// is set, so a tween built without a start draws them on its first running pass. They come from
+// the engine's process-wide random source, so a seeded run repeats.
 struct Shake {
     // The start value of whatever the kind writes (position, scale or Euler angles).
     engine::Vector3 startRotation;
@@ -23,9 +24,6 @@ struct Shake {
     void SetStart(engine::Vector3 start);
     // Throws std::out_of_range when no start was ever set (the walk has no points).
     engine::Vector3 Evaluate(float evaluateTime) const;
-
-    // The shakes' random source is process-wide; seeding it makes runs repeatable.
-    static void SeedRandom(uint32_t seed);
 };
 
 }  // namespace Zelvo::Ecs::Tween
