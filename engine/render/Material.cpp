@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <map>
+
 namespace engine::render {
 
 std::shared_ptr<Texture> MaterialPropertyBlock::GetTexture(const std::string& name) const {
@@ -20,6 +22,29 @@ float MaterialPropertyBlock::GetFloat(const std::string& name, float fallback) c
 const std::shared_ptr<Material>& Material::Default() {
     static const std::shared_ptr<Material> m = std::make_shared<Material>();
     return m;
+}
+
+const std::shared_ptr<Material>& Material::TwoTone() {
+    static const std::shared_ptr<Material> m = std::make_shared<Material>("TwoTone", ShaderKind::TwoTone);
+    return m;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Material>>& Added() {
+    static std::map<std::string, std::shared_ptr<Material>> added;
+    return added;
+}
+}  // namespace
+
+void Material::Add(std::shared_ptr<Material> material) {
+    if (material) Added()[material->name()] = std::move(material);
+}
+
+std::shared_ptr<Material> Material::Find(const std::string& name) {
+    if (name == Default()->name()) return Default();
+    if (name == TwoTone()->name()) return TwoTone();
+    auto it = Added().find(name);
+    return it == Added().end() ? nullptr : it->second;
 }
 
 }  // namespace engine::render

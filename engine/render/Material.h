@@ -51,6 +51,11 @@ class Material {
     const MaterialPropertyBlock& properties() const { return properties_; }
 
     static const std::shared_ptr<Material>& Default();
+    // The two-tone material of themed pieces.
+    static const std::shared_ptr<Material>& TwoTone();
+    // "Sprites-Default", "TwoTone", or one added with Add; null for an unknown name.
+    static std::shared_ptr<Material> Find(const std::string& name);
+    static void Add(std::shared_ptr<Material> material);
 
   private:
     std::string name_;

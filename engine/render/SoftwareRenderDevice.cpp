@@ -199,12 +199,13 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
         Interval(u0, inv.a, lo, hi);
         Interval(v0, inv.b, lo, hi);
         if (lo > hi) continue;
+        // Half-open [0, 1): quads that share an edge never both cover a pixel.
         int xs = std::max(x0, static_cast<int>(std::ceil(lo - 1e-4f)));
-        int xe = std::min(x1, static_cast<int>(std::floor(hi + 1e-4f)) + 1);
+        int xe = std::min(x1, static_cast<int>(std::ceil(hi + 1e-4f)));
         Pixel* row = target_.data() + static_cast<size_t>(y) * target_.width();
         for (int x = xs; x < xe; ++x) {
             float u = u0 + inv.a * x, v = v0 + inv.b * x;
-            if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
             uint32_t c[4] = {0, 0, 0, 0};
             for (int i = 0; i < count; ++i) {
                 const LayerSampler& s = samplers[i];

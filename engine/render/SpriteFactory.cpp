@@ -92,9 +92,26 @@ const ShapeSprites& SpriteFactory::Shape(const std::string& key, const Sdf& sdf,
             soft.at(i, j) = Premultiply(Color::white(), du <= 0 ? 1.0f : t * t * (3 - 2 * t));
         }
     }
+    // Gold pieces are baked: a deep rim, a bright face with a diagonal shine.
+    Image gold(g.w, g.h);
+    const Color rimGold = Color::FromBytes(184, 118, 16), faceGold = Color::FromBytes(255, 206, 64);
+    for (int j = 0; j < g.h; ++j) {
+        for (int i = 0; i < g.w; ++i) {
+            Pixel o = sil.at(i, j), n = inset.at(i, j);
+            Vector2 p = g.Point(i, j);
+            float shine = 0.5f + 0.5f * std::sin((p.x + p.y) * 9.0f);
+            Color face{faceGold.r, faceGold.g + 0.06f * shine, faceGold.b + 0.35f * shine * shine, 1};
+            Pixel px = Premultiply(rimGold, o.a / 255.0f);
+            float shade = n.a > 0 ? static_cast<float>(n.r) / n.a : 1.0f;
+            px =
+                OverPixel(px, Premultiply({face.r * shade, face.g * shade, face.b * shade, 1}, n.a / 255.0f));
+            gold.at(i, j) = px;
+        }
+    }
     ShapeSprites sprites{
         MakeSprite(std::move(sil), g, key + ".silhouette"), MakeSprite(std::move(inset), g, key + ".inset"),
-        MakeSprite(std::move(outline), g, key + ".outline"), MakeSprite(std::move(soft), g, key + ".soft")};
+        MakeSprite(std::move(outline), g, key + ".outline"), MakeSprite(std::move(soft), g, key + ".soft"),
+        MakeSprite(std::move(gold), g, key + ".gold")};
     return shapes_.emplace(key, std::move(sprites)).first->second;
 }
 

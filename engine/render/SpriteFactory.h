@@ -23,7 +23,7 @@ struct ShapeStyle {
 };
 
 struct ShapeSprites {
-    std::shared_ptr<Sprite> silhouette, inset, outline, soft;
+    std::shared_ptr<Sprite> silhouette, inset, outline, soft, gold;
 };
 
 class SpriteFactory {

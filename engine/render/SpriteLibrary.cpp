@@ -61,6 +61,7 @@ void SpriteLibrary::InstallStandard(SpriteFactory& f) {
         AddNamed(key + ".in", s.inset);
         AddNamed(key + ".outline", s.outline);
         AddNamed(key + ".soft", s.soft);
+        AddNamed(key + ".gold", s.gold);
     }
     AddNamed("panel", f.Panel(Color::FromBytes(255, 248, 236), Color::FromBytes(214, 190, 160)));
     AddNamed("panel.dark", f.Panel(Color::FromBytes(72, 84, 120), Color::FromBytes(44, 52, 80)));

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/Affine2.h"
 #include "engine/render/SortingLayers.h"
@@ -16,6 +17,31 @@ std::vector<SpriteRenderer*>& Renderers() {
 const std::string kOutTexture = "_OutTexture", kInTexture = "_InTexture", kOutColor = "_OutColor",
                   kInColor = "_InColor", kOutlineTexture = "_OutlineTexture", kOutline = "_Outline";
 }  // namespace
+
+void SpriteRenderer::Awake() {
+    // Scene files name the material and give the block's values by sprite name.
+    if (!materialName_.empty()) {
+        auto m = Material::Find(materialName_);
+        if (!m)
+            throw std::runtime_error(gameObject()->path() +
+                                     ": SpriteRenderer.material: no material named \"" + materialName_ +
+                                     "\"");
+        SetMaterial(m);
+    }
+    if (!properties_.empty()) {
+        MaterialPropertyBlock b;
+        for (const auto& [name, sprite] : properties_.textures) {
+            auto s = SpriteLibrary::Find(sprite);
+            if (!s)
+                throw std::runtime_error(gameObject()->path() + ": SpriteRenderer.properties.textures." +
+                                         name + ": no sprite named \"" + sprite + "\"");
+            b.SetTexture(name, s->texture);
+        }
+        for (const auto& [name, c] : properties_.colors) b.SetColor(name, c);
+        for (const auto& [name, f] : properties_.floats) b.SetFloat(name, f);
+        SetPropertyBlock(b);
+    }
+}
 
 void SpriteRenderer::OnEnable() {
     auto& l = Renderers();

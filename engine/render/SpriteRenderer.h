@@ -3,6 +3,7 @@
 // then sortingOrder, then depth (farther first). A material with the two-tone shader takes its
 // textures and colours from the property block.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,20 @@
 #include "engine/scene/Component.h"
 
 namespace engine::render {
+
+// A property block as scene files write it: textures by sprite name, colours, numbers.
+struct PropertyBlockRecord {
+    std::map<std::string, std::string> textures;
+    std::map<std::string, Color> colors;
+    std::map<std::string, float> floats;
+    template <class V>
+    void Visit(V& v) {
+        v("textures", textures);
+        v("colors", colors);
+        v("floats", floats);
+    }
+    bool empty() const { return textures.empty() && colors.empty() && floats.empty(); }
+};
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
@@ -39,6 +54,8 @@ class SpriteRenderer : public Component {
         v("maskInteraction", maskInteraction);
         v("sortingLayerName", sortingLayerName_);
         v("sortingOrder", sortingOrder);
+        v("material", materialName_);
+        v("properties", properties_);
     }
 
     const std::string& sortingLayerName() const { return sortingLayerName_; }
@@ -58,6 +75,7 @@ class SpriteRenderer : public Component {
     // The sprite's local rectangle in units (before the object's placement).
     Rect localRect() const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     static const std::vector<SpriteRenderer*>& all();
@@ -72,6 +90,8 @@ class SpriteRenderer : public Component {
 
   private:
     std::string sortingLayerName_ = "Default";
+    std::string materialName_;
+    PropertyBlockRecord properties_;
     std::shared_ptr<Material> material_ = Material::Default();
     MaterialPropertyBlock block_;
     mutable Resolved resolved_;

@@ -1,0 +1,18 @@
+#include "engine/render/RegisterComponents.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine::render {
+
+void RegisterComponents(ComponentRegistry& r) {
+    if (r.Contains("SpriteRenderer")) return;
+    r.Register<Camera>("Camera");
+    r.Register<SpriteRenderer>("SpriteRenderer");
+    r.Register<SpriteMask>("SpriteMask");
+    r.Register<SortingGroup>("SortingGroup");
+}
+
+}  // namespace engine::render

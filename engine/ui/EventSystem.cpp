@@ -1,0 +1,125 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui {
+
+namespace {
+std::vector<EventSystem*>& Systems() {
+    static std::vector<EventSystem*> list;
+    return list;
+}
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    return Systems().empty() ? nullptr : Systems().front();
+}
+
+void EventSystem::OnEnable() {
+    auto& l = Systems();
+    if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    auto& l = Systems();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    if (pressed_) pressed_->SetPressed(false);
+    pressed_ = nullptr;
+    scroll_ = nullptr;
+}
+
+void EventSystem::Forget(const Component* c) {
+    for (EventSystem* s : Systems()) {
+        if (s->pressed_ == c) s->pressed_ = nullptr;
+        if (s->scroll_ == c) s->scroll_ = nullptr;
+    }
+}
+
+void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) const {
+    out.clear();
+    UiTree::Collect(UiTree::lastWidth(), UiTree::lastHeight(), tree_);
+    for (int i = static_cast<int>(tree_.size()) - 1; i >= 0; --i) {
+        const UiTreeEntry& e = tree_[i];
+        if (!e.graphic->raycastTarget) continue;
+        Vector2 p = e.canvas->ScreenToCanvas(screen);
+        if (e.clipped && !e.clip.Contains(p)) continue;
+        if (!e.rect->Contains(p)) continue;
+        out.push_back({e.graphic->gameObject(), i, e.canvas->sortingOrder, screen});
+    }
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    std::vector<RaycastResult> hits;
+    RaycastAll(Input::state().pointerPosition, hits);
+    return !hits.empty();
+}
+
+void EventSystem::Update() {
+    const InputState& in = Input::state();
+    Vector2 p = in.pointerPosition;
+    if (in.pointerDown) {
+        RaycastAll(p, hits_);
+        if (pressed_) pressed_->SetPressed(false);
+        pressed_ = nullptr;
+        scroll_ = nullptr;
+        dragging_ = false;
+        if (!hits_.empty()) {
+            GameObject* top = hits_.front().gameObject;
+            Button* b = top->GetComponentInParent<Button>();
+            if (b && b->interactable && b->isActiveAndEnabled()) pressed_ = b;
+            ScrollRect* s = top->GetComponentInParent<ScrollRect>();
+            if (s && s->isActiveAndEnabled()) scroll_ = s;
+        }
+        pressPosition_ = lastPosition_ = p;
+        if (pressed_) pressed_->SetPressed(true);
+    }
+    if (in.pointerHeld && !in.pointerDown) {
+        if (scroll_ && !dragging_ && (p - pressPosition_).magnitude() > dragThreshold) {
+            dragging_ = true;
+            if (pressed_) pressed_->SetPressed(false);
+            pressed_ = nullptr;
+        }
+        if (dragging_ && scroll_) {
+            Canvas* c = scroll_->gameObject()->GetComponentInParent<Canvas>();
+            float k = c ? c->scaleFactor() : 1.0f;
+            scroll_->Drag((p - lastPosition_) / k);
+        }
+        lastPosition_ = p;
+    }
+    if (in.pointerUp) {
+        Button* b = pressed_;
+        if (b) b->SetPressed(false);
+        pressed_ = nullptr;
+        scroll_ = nullptr;
+        if (b && !dragging_) {
+            RaycastAll(p, hits_);
+            if (!hits_.empty() && hits_.front().gameObject->GetComponentInParent<Button>() == b) b->Click();
+        }
+        dragging_ = false;
+    }
+}
+
+std::vector<RaycastResult> GetEventSystemRaycastResults() {
+    std::vector<RaycastResult> out;
+    if (EventSystem* es = EventSystem::current()) es->RaycastAll(Input::state().pointerPosition, out);
+    return out;
+}
+
+bool IsPointerOverUIElement(const std::vector<RaycastResult>& results, int uiLayer) {
+    for (const RaycastResult& r : results)
+        if (r.gameObject && r.gameObject->layer() == uiLayer) return true;
+    return false;
+}
+
+bool IsPointerOverUIElement() {
+    return IsPointerOverUIElement(GetEventSystemRaycastResults());
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,43 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine::ui {
+
+void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCanvas, Vector2 parentPivot) {
+    Vector2 aMin{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
+    Vector2 aMax{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
+    size_ = {aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
+    // The pivot sits between the anchors as it sits in the rectangle, moved by anchoredPosition.
+    pivotPosition_ = {aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x,
+                      aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y};
+    // Unscaled canvas offsets are laid out in the parent's frame; then the object's own scale and
+    // rotation turn it about its pivot.
+    Vector3 s{1, 1, 1};
+    float degrees = 0;
+    if (gameObject()) {
+        s = transform()->localScale();
+        degrees = transform()->localEulerAngles().z;
+    }
+    Vector2 offset = pivotPosition_ - parentPivot;
+    render::Affine2 local = render::Affine2::Translate(offset.x, offset.y) *
+                            render::Affine2::Rotate(degrees) * render::Affine2::Scale(s.x, s.y);
+    localToCanvas_ = parentToCanvas * local;
+}
+
+bool RectTransform::Contains(Vector2 p) const {
+    if (localToCanvas_.Determinant() == 0) return false;
+    Vector2 l = localToCanvas_.Inverse().Apply(p);
+    Rect r = rect();
+    return l.x >= r.x && l.x <= r.xMax() && l.y >= r.y && l.y <= r.yMax();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool vertical, float size) {
+    // Parent size is only known after a layout: the anchored span is kept from the last one.
+    if (vertical)
+        sizeDelta.y = size - (size_.y - sizeDelta.y);
+    else
+        sizeDelta.x = size - (size_.x - sizeDelta.x);
+}
+
+}  // namespace engine::ui

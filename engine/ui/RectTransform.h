@@ -1,0 +1,57 @@
+#pragma once
+// The layout rectangle of an interface object, in canvas units (y up): anchors in the parent's
+// rectangle, a pivot, the anchored position of the pivot and the size beyond the anchors. The
+// object's Transform adds its scale and rotation about the pivot (button punches, spins).
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+#include "engine/scene/Component.h"
+
+namespace engine::ui {
+
+class RectTransform : public Component {
+  public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    template <class V>
+    void Visit(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
+    }
+
+    // Local rectangle relative to the pivot, from the last layout.
+    Rect rect() const { return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
+    // The rectangle in canvas units before scale and rotation, from the last layout.
+    Rect canvasRect() const {
+        return {pivotPosition_.x - pivot.x * size_.x, pivotPosition_.y - pivot.y * size_.y, size_.x, size_.y};
+    }
+    // Local units (relative to the pivot) -> canvas units, scale and rotation included.
+    const render::Affine2& localToCanvas() const { return localToCanvas_; }
+    // True when the canvas point lies in the rectangle (scale and rotation taken into account).
+    bool Contains(Vector2 canvasPoint) const;
+
+    // Fills the rectangle inside the parent's; called by the canvas layout, parent first.
+    void Layout(const Rect& parentRect, const render::Affine2& parentToCanvas, Vector2 parentPivotPosition);
+    void SetSizeWithCurrentAnchors(bool vertical, float size);
+    // Anchors and pivot at one point of the parent, keeping the size.
+    void SetAnchorsAndPivot(Vector2 anchor, Vector2 newPivot) {
+        anchorMin = anchorMax = anchor;
+        pivot = newPivot;
+    }
+
+  private:
+    Vector2 size_{100, 100};
+    Vector2 pivotPosition_;
+    render::Affine2 localToCanvas_;
+};
+
+}  // namespace engine::ui

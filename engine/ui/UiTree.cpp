@@ -1,0 +1,98 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui {
+
+namespace {
+int g_width = 0, g_height = 0;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Axis-aligned canvas box of a laid-out rectangle.
+Rect Box(const RectTransform& rt) {
+    Rect r = rt.rect();
+    const render::Affine2& m = rt.localToCanvas();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 p :
+         {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
+        Vector2 q = m.Apply(p);
+        x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<UiTreeEntry>& out) {
+    if (!o.activeInHierarchy()) return;
+    auto* rt = o.GetComponent<RectTransform>();
+    if (rt) {
+        if (auto* b = o.GetComponent<Button>(); b && b->isActiveAndEnabled()) b->ApplyLook();
+        for (const auto& c : o.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->isActiveAndEnabled()) out.push_back({g, rt, canvas, clipped, clip});
+        }
+    }
+    // A scroll view clips what lies inside its viewport.
+    if (auto* s = o.GetComponent<ScrollRect>(); s && s->isActiveAndEnabled() && rt) {
+        RectTransform* view = s->viewRect();
+        if (view == rt) {
+            Rect box = Box(*rt);
+            clip = clipped ? Intersect(clip, box) : box;
+            clipped = true;
+        }
+    }
+    for (const auto& child : o.children()) {
+        bool childClipped = clipped;
+        Rect childClip = clip;
+        if (auto* s = o.GetComponent<ScrollRect>();
+            s && s->isActiveAndEnabled() && s->viewport && s->viewport->gameObject() == child.get()) {
+            Rect box = Box(*s->viewport);
+            childClip = clipped ? Intersect(clip, box) : box;
+            childClipped = true;
+        }
+        Walk(*child, canvas, childClipped, childClip, out);
+    }
+}
+}  // namespace
+
+int UiTree::lastWidth() {
+    return g_width > 0 ? g_width : Screen::width();
+}
+int UiTree::lastHeight() {
+    return g_height > 0 ? g_height : Screen::height();
+}
+
+void UiTree::SortedCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::all())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
+    g_width = w;
+    g_height = h;
+    out.clear();
+    static std::vector<Canvas*> canvases;
+    SortedCanvases(canvases);
+    for (Canvas* c : canvases) {
+        // Twice: scroll contents are placed from sizes their own layout finds.
+        c->Layout(w, h);
+        c->Layout(w, h);
+        Walk(*c->gameObject(), c, false, {}, out);
+    }
+}
+
+}  // namespace engine::ui
