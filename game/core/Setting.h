@@ -4,8 +4,7 @@
 // in world units of the board.
 
 #include <filesystem>
-#include <vector>
-
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Math.h"
 #include "engine/services/HapticPreset.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -22,8 +21,8 @@ class Setting : public Zelvo::Ecs::Injectable {
     float screwMovementZOffset = 0;
     float pickScrewMoveTime = 0;
     float setScrewToScrewHoleThreshold = 0;
-    // Keys of the shake curve as (time, value) pairs over 0..1.
-    std::vector<engine::Vector2> moneyShakeAnim;
+    // Shake offset over the shake's normalised time 0..1.
+    engine::AnimationCurve moneyShakeAnim;
     float moneyShakeAnimTime = 0.5f;
     float moneyShakeAnimMagnitude = 20;
     engine::HapticPreset softHaptic = engine::HapticPreset::Selection;

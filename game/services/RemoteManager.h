@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/services/RemoteConfig.h"
+#include "framework/utilities/ZelvoBehaviour.h"
 
-class RemoteManager {
+class RemoteManager : public ZelvoBehaviour {
   public:
     static inline int InterstitialIntervalTime = 60;
     static inline int FirstInterstitialLevel = 10;
@@ -44,6 +45,6 @@ class RemoteManager {
     // piece included).
     static std::optional<std::vector<int>> ParseLevelList(const std::string& text);
 
-    // The start scene's script: reads the values when it is created.
-    void Awake() { ReadRemoteValues(engine::RemoteConfig::Shared()); }
+    // Sits in the start scene: the values are read once per launch, before the main scene.
+    void Awake() override { ReadRemoteValues(engine::RemoteConfig::Shared()); }
 };
