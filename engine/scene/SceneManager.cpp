@@ -109,15 +109,14 @@ SceneManager::ParsedFiles ParseFiles(std::string root, std::string file) {
     std::vector<std::string> names;
     CollectPrefabNames(*out.doc, names);
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string& n = names[i];
+        const std::string n = names[i];  // a copy: reading the prefab adds to `names`
         if (!SafeName(n)) continue;
         bool seen = false;
         for (const auto& p : out.prefabs) seen = seen || p.first == n;
         if (seen) continue;
         std::string ignored;  // the builder reports a broken prefab where it is used
         auto doc = ReadJsonFile(JoinPath(root, "prefabs", n), ignored);
-        if (!doc) continue;
-        CollectPrefabNames(*doc, names);
+        if (doc) CollectPrefabNames(*doc, names);
         out.prefabs.emplace_back(n, std::move(doc));
     }
     return out;
@@ -316,16 +315,31 @@ void SceneManager::Complete(Request& r) {
         return;
     }
 
-    ParsedFiles parsed = r.parse.get();
+    ParsedFiles parsed;
+    try {
+        parsed = r.parse.get();
+    } catch (const std::exception& e) {
+        return fail(r.file + ": " + e.what());
+    }
     op._progress = 0.9f;
     if (!parsed.doc) return fail(parsed.error);
-    for (auto& [name, doc] : parsed.prefabs) _prefabCache.try_emplace(name, std::move(doc));
+    // What this load read is the prefab as it is now; a file that no longer parses is read again
+    // where it is used, so that its error names the place.
+    for (auto& [name, doc] : parsed.prefabs) {
+        if (doc) {
+            _prefabCache[name] = std::move(doc);
+        } else {
+            _prefabCache.erase(name);
+        }
+    }
 
     std::unique_ptr<Scene> staging(NewScene(r.name, r.buildIndex));
     try {
         SceneBuilder(*this).BuildScene(*parsed.doc, r.file, *staging);
     } catch (const SceneLoadError& e) {
         return fail(e.what());  // the half-built scene goes with `staging`, no callback ran
+    } catch (const std::exception& e) {
+        return fail(r.file + ": " + e.what());
     }
 
     if (r.mode == LoadSceneMode::Single) {
@@ -481,6 +495,10 @@ void SceneManager::RunFixedUpdate() {
 void SceneManager::RunUpdate() {
     FlushStarts();
     Tick(&Component::Update, "Update");
+}
+
+int64_t SceneManager::componentTickCount() const {
+    return std::count_if(_tick.begin(), _tick.end(), [](const Component* c) { return c != nullptr; });
 }
 
 void SceneManager::RunLateUpdate() {

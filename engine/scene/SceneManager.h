@@ -135,7 +135,8 @@ class SceneManager {
     void Clear();
 
     const std::vector<SceneEvent>& events() const { return _events; }
-    int64_t componentTickCount() const { return static_cast<int64_t>(_tick.size()); }
+    // Components that get per-frame callbacks now.
+    int64_t componentTickCount() const;
 
     // Deferred destruction; also reachable through engine::Destroy.
     void QueueDestroy(GameObject* object);

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public ::testing::Test {
+  protected:
+    SceneManager scenes{"content"};
+    Scene* scene = scenes.CreateScene("t");
+    GameObject* parent = scene->CreateGameObject("Parent");
+    GameObject* child = scene->CreateGameObject("Child", parent);
+    GameObject* grandchild = scene->CreateGameObject("Grandchild", child);
+
+    void SetUp() override {
+        parent->transform()->SetLocalPosition({10, 0, 0});
+        parent->transform()->SetLocalEulerAngles({0, 0, 90});
+        parent->transform()->SetLocalScale({2, 2, 2});
+        child->transform()->SetLocalPosition({1, 0, 0});
+    }
+};
+
+TEST_F(TransformTest, WorldValuesComposeDownTheHierarchy) {
+    // (1,0,0) scaled by 2 and turned 90 degrees about Z is (0,2,0), then moved by (10,0,0).
+    ExpectNear(child->transform()->position(), {10, 2, 0});
+    ExpectNear(child->transform()->eulerAngles(), {0, 0, 90});
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+    grandchild->transform()->SetLocalPosition({0, 1, 0});
+    grandchild->transform()->SetLocalEulerAngles({0, 0, 45});
+    ExpectNear(grandchild->transform()->position(), {8, 2, 0});
+    ExpectNear(grandchild->transform()->eulerAngles(), {0, 0, 135});
+    ExpectNear(grandchild->transform()->up(), Quaternion::Euler(0, 0, 135) * Vector3{0, 1, 0});
+}
+
+TEST_F(TransformTest, SettingWorldValuesSolvesForLocal) {
+    child->transform()->SetPosition({10, 4, 0});
+    ExpectNear(child->transform()->localPosition(), {2, 0, 0});
+    child->transform()->SetRotation(Quaternion::Euler(0, 0, 30));
+    ExpectNear(child->transform()->localEulerAngles(), {0, 0, 300});
+    ExpectNear(parent->transform()->InverseTransformPoint(child->transform()->position()),
+               child->transform()->localPosition());
+}
+
+TEST_F(TransformTest, CachedWorldMatrixFollowsAncestorChanges) {
+    uint32_t v = grandchild->transform()->version();
+    ExpectNear(grandchild->transform()->position(), {10, 2, 0});
+    parent->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_NE(grandchild->transform()->version(), v);
+    ExpectNear(grandchild->transform()->position(), {0, 2, 0});
+    // A change while already dirty must still reach the grandchild.
+    parent->transform()->SetLocalScale({1, 1, 1});
+    parent->transform()->SetLocalPosition({5, 0, 0});
+    ExpectNear(grandchild->transform()->position(), {5, 1, 0});
+    v = grandchild->transform()->version();
+    EXPECT_EQ(grandchild->transform()->version(), v);  // reading does not count as a change
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPlacement) {
+    GameObject* other = scene->CreateGameObject("Other");
+    other->transform()->SetLocalPosition({0, -5, 0});
+    Vector3 before = child->transform()->position();
+    child->SetParent(other);
+    ExpectNear(child->transform()->position(), before);
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+    EXPECT_EQ(parent->childCount(), 0u);
+    EXPECT_EQ(child->path(), "Other/Child");
+
+    child->SetParent(parent, false);
+    ExpectNear(child->transform()->localPosition(), {10, 7, 0});  // local kept: the world moves
+    ExpectNear(child->transform()->position(), {-4, 20, 0});
+    EXPECT_EQ(scene->Find("Parent/Child/Grandchild"), grandchild);
+
+    child->SetParent(grandchild);  // under its own child: refused
+    EXPECT_EQ(child->parent(), parent);
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
+    child->transform()->Translate({1, 0, 0});  // along its own right, which points up in the world
+    ExpectNear(child->transform()->position(), {10, 3, 0});
+    child->transform()->Translate({1, 0, 0}, Space::World);
+    ExpectNear(child->transform()->position(), {11, 3, 0});
+    child->transform()->Rotate({0, 0, 10});
+    ExpectNear(child->transform()->eulerAngles(), {0, 0, 100});
+}
+
+}  // namespace
+}  // namespace engine
