@@ -48,3 +48,15 @@ std::shared_ptr<Material> Material::Find(const std::string& name) {
 }
 
 }  // namespace engine::render
+
+void engine::JsonCodec<std::shared_ptr<engine::render::Material>>::Read(const Json& j,
+                                                                        std::shared_ptr<render::Material>& m,
+                                                                        const std::string& path) {
+    if (j.is_null()) {
+        m = render::Material::Default();
+        return;
+    }
+    if (!j.is_string()) throw JsonError(path, "expected a material name (a string)");
+    m = render::Material::Find(j.get<std::string>());
+    if (!m) throw JsonError(path, "no material named \"" + j.get<std::string>() + "\"");
+}

@@ -64,3 +64,16 @@ class Material {
 };
 
 }  // namespace engine::render
+
+#include "engine/core/JsonVisit.h"
+
+namespace engine {
+// Scene files name materials; an unknown name is an error naming the field.
+template <>
+struct JsonCodec<std::shared_ptr<render::Material>> {
+    static Json Write(const std::shared_ptr<render::Material>& m) {
+        return m ? Json(m->name()) : Json(nullptr);
+    }
+    static void Read(const Json& j, std::shared_ptr<render::Material>& m, const std::string& path);
+};
+}  // namespace engine

@@ -129,8 +129,17 @@ bool SoftwareRenderDevice::MaskCovers(const DrawQuad& quad, const Affine2* inver
 
 void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
     if (quad.layerCount == 0 || target_.empty()) return;
-    const Affine2& m = quad.transform;
+    // Corners snapped to 1/256 pixel, so quads cut from one sprite (nine slices) share edges exactly.
+    auto snap = [](Vector2 p) {
+        return Vector2{std::round(p.x * 256.0f) / 256.0f, std::round(p.y * 256.0f) / 256.0f};
+    };
+    Vector2 p0 = snap(quad.transform.Apply({0, 0})), p1 = snap(quad.transform.Apply({1, 0})),
+            p2 = snap(quad.transform.Apply({0, 1}));
+    const Affine2 m{p1.x - p0.x, p1.y - p0.y, p2.x - p0.x, p2.y - p0.y, p0.x, p0.y};
     if (std::fabs(m.Determinant()) < 1e-9f) return;
+    // Axis-aligned quads take whole pixels whose centres lie in [x0, x1) x [y0, y1), decided in
+    // target space, so neighbours never overlap nor leave a gap.
+    const bool axisAligned = m.b == 0 && m.c == 0;
 
     // Bounding box of the quad on the target, clipped.
     Vector2 corners[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
@@ -145,6 +154,12 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
     int x1 = std::min(clipX1_, static_cast<int>(std::ceil(maxX)));
     int y0 = std::max(clipY0_, static_cast<int>(std::floor(minY)));
     int y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY)));
+    if (axisAligned) {
+        x0 = std::max(clipX0_, static_cast<int>(std::ceil(minX - 0.5f)));
+        x1 = std::min(clipX1_, static_cast<int>(std::ceil(maxX - 0.5f)));
+        y0 = std::max(clipY0_, static_cast<int>(std::ceil(minY - 0.5f)));
+        y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY - 0.5f)));
+    }
     if (x0 >= x1 || y0 >= y1) return;
 
     LayerSampler samplers[DrawQuad::kMaxLayers];
@@ -195,17 +210,25 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
         // uv at pixel centre x + 0.5 is (u0 + inv.a * x, v0 + inv.b * x).
         float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
         float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
-        float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
-        Interval(u0, inv.a, lo, hi);
-        Interval(v0, inv.b, lo, hi);
-        if (lo > hi) continue;
-        // Half-open [0, 1): quads that share an edge never both cover a pixel.
-        int xs = std::max(x0, static_cast<int>(std::ceil(lo - 1e-4f)));
-        int xe = std::min(x1, static_cast<int>(std::ceil(hi + 1e-4f)));
+        int xs = x0, xe = x1;
+        if (!axisAligned) {
+            float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
+            Interval(u0, inv.a, lo, hi);
+            Interval(v0, inv.b, lo, hi);
+            if (lo > hi) continue;
+            // Half-open [0, 1): quads that share an edge rarely both cover a pixel.
+            xs = std::max(x0, static_cast<int>(std::ceil(lo - 1e-4f)));
+            xe = std::min(x1, static_cast<int>(std::ceil(hi + 1e-4f)));
+        }
         Pixel* row = target_.data() + static_cast<size_t>(y) * target_.width();
         for (int x = xs; x < xe; ++x) {
             float u = u0 + inv.a * x, v = v0 + inv.b * x;
-            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (axisAligned) {
+                u = std::clamp(u, 0.0f, 1.0f);
+                v = std::clamp(v, 0.0f, 1.0f);
+            } else if (u < 0 || u >= 1 || v < 0 || v >= 1) {
+                continue;
+            }
             uint32_t c[4] = {0, 0, 0, 0};
             for (int i = 0; i < count; ++i) {
                 const LayerSampler& s = samplers[i];

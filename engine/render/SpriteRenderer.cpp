@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/render/Affine2.h"
 #include "engine/render/SortingLayers.h"
@@ -19,24 +18,12 @@ const std::string kOutTexture = "_OutTexture", kInTexture = "_InTexture", kOutCo
 }  // namespace
 
 void SpriteRenderer::Awake() {
-    // Scene files name the material and give the block's values by sprite name.
-    if (!materialName_.empty()) {
-        auto m = Material::Find(materialName_);
-        if (!m)
-            throw std::runtime_error(gameObject()->path() +
-                                     ": SpriteRenderer.material: no material named \"" + materialName_ +
-                                     "\"");
-        SetMaterial(m);
-    }
+    // Scene files give the block's values; names were checked when the file was read.
+    if (!material_) material_ = Material::Default();
     if (!properties_.empty()) {
         MaterialPropertyBlock b;
-        for (const auto& [name, sprite] : properties_.textures) {
-            auto s = SpriteLibrary::Find(sprite);
-            if (!s)
-                throw std::runtime_error(gameObject()->path() + ": SpriteRenderer.properties.textures." +
-                                         name + ": no sprite named \"" + sprite + "\"");
-            b.SetTexture(name, s->texture);
-        }
+        for (const auto& [name, sprite] : properties_.textures)
+            if (sprite) b.SetTexture(name, sprite->texture);
         for (const auto& [name, c] : properties_.colors) b.SetColor(name, c);
         for (const auto& [name, f] : properties_.floats) b.SetFloat(name, f);
         SetPropertyBlock(b);

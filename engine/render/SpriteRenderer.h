@@ -18,7 +18,7 @@ namespace engine::render {
 
 // A property block as scene files write it: textures by sprite name, colours, numbers.
 struct PropertyBlockRecord {
-    std::map<std::string, std::string> textures;
+    std::map<std::string, std::shared_ptr<Sprite>> textures;
     std::map<std::string, Color> colors;
     std::map<std::string, float> floats;
     template <class V>
@@ -54,7 +54,7 @@ class SpriteRenderer : public Component {
         v("maskInteraction", maskInteraction);
         v("sortingLayerName", sortingLayerName_);
         v("sortingOrder", sortingOrder);
-        v("material", materialName_);
+        v("material", material_);
         v("properties", properties_);
     }
 
@@ -90,7 +90,6 @@ class SpriteRenderer : public Component {
 
   private:
     std::string sortingLayerName_ = "Default";
-    std::string materialName_;
     PropertyBlockRecord properties_;
     std::shared_ptr<Material> material_ = Material::Default();
     MaterialPropertyBlock block_;
