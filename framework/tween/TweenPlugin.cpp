@@ -1,0 +1,20 @@
+#include "framework/tween/TweenPlugin.h"
+
+#include <memory>
+
+#include "framework/tween/TweenSystems.h"
+
+namespace Zelvo::Ecs::Tween {
+
+void TweenPlugin::AddPlugin() {
+    engine::ecs::World::AddWorldPlugin(std::make_unique<TweenPlugin>());
+}
+
+void TweenPlugin::Initialize(engine::ecs::World& world) {
+    auto group = world.CreateSystemsGroup();
+    group->Add<TweenUpdateSystem>();
+    group->Add<TweenFixedSystem>();
+    world.AddPluginSystemsGroup(std::move(group));
+}
+
+}  // namespace Zelvo::Ecs::Tween
