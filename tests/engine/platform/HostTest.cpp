@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AppPaths.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Pauses : public Component {
+  public:
+    void OnApplicationPause(bool p) override { (p ? paused : resumed)++; }
+    static inline int paused = 0, resumed = 0;
+};
+
+class HostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("screw_host_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream(dir / "scenes" / "start.json")
+            << R"({"objects": [{"name": "P", "components": [{"type": "Pauses"}]}]})";
+        registry.Register<Pauses>("Pauses");
+        options.headless = true;
+        options.frames = 10;
+        options.scene = "start";
+        options.contentDir = dir.string();
+        options.dataDir = (dir / "data").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+
+    std::filesystem::path dir;
+    ComponentRegistry registry;
+    HostOptions options;
+};
+
+TEST_F(HostTest, RunsTheScriptAndWritesTheReport) {
+    options.scriptFile = Write("s.txt", "2 pause\n4 resume\n5 button Nowhere\n");
+    options.reportFile = (dir / "report.json").string();
+    options.screenshots = {{3, (dir / "shot.png").string()}};
+    Host host(options, &registry);
+    host.AddReportSection("level", [] { return Json{{"state", "none"}}; });
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(AppPaths::dataDir(), options.dataDir);
+    EXPECT_EQ(Pauses::paused, 1);
+    EXPECT_EQ(Pauses::resumed, 1);
+
+    std::ifstream in(options.reportFile);
+    Json report = Json::parse(in);
+    EXPECT_EQ(report["frames"], 10);
+    EXPECT_EQ(report["activeScene"], "start");
+    EXPECT_EQ(report["scenes"], Json::array({"start"}));
+    EXPECT_EQ(report["sceneEvents"][0]["event"], "loaded");
+    EXPECT_EQ(report["level"]["state"], "none");
+    EXPECT_THAT(report["screenshots"][0].get<std::string>(), HasSubstr("not taken"));  // no renderer here
+    EXPECT_THAT(report["scriptProblems"][0].get<std::string>(), HasSubstr("Nowhere"));
+}
+
+TEST_F(HostTest, ABadScriptOrStartSceneStopsTheRun) {
+    options.scriptFile = Write("bad.txt", "1 tap 1 2\n2 wiggle\n");
+    EXPECT_EQ(Host(options, &registry).Run(), 2);
+    options.scriptFile.clear();
+    options.scene = "missing";
+    EXPECT_EQ(Host(options, &registry).Run(), 1);
+}
+
+TEST(HostCommandLineTest, OptionsAndTheirErrors) {
+    auto parse = [](std::vector<std::string> args, HostOptions& o) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        return ParseHostCommandLine(static_cast<int>(argv.size()), argv.data(), o, "screwpuzzle");
+    };
+    HostOptions o;
+    EXPECT_EQ(
+        parse({"screwpuzzle", "--headless", "--fixed-dt", "0.02", "--data-dir", "/tmp/d", "--screenshot", "5",
+               "a.png", "--screenshot", "9", "b.png", "--report", "r.json", "--scene", "sample"},
+              o),
+        -1);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600);  // the headless default
+    EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1], (std::pair<int64_t, std::string>{9, "b.png"}));
+
+    HostOptions d;
+    EXPECT_EQ(parse({"screwpuzzle", "--frames", "3"}, d), -1);
+    EXPECT_FALSE(d.dataDir.empty());  // the user's data folder
+
+    for (std::vector<std::string> bad : {std::vector<std::string>{"screwpuzzle", "--fly"},
+                                         {"screwpuzzle", "--frames", "many"},
+                                         {"screwpuzzle", "--screenshot", "x", "a.png"},
+                                         {"screwpuzzle", "--fixed-dt", "0"},
+                                         {"screwpuzzle", "extra"}}) {
+        HostOptions b;
+        EXPECT_EQ(parse(bad, b), 2) << bad[1];
+    }
+}
+
+}  // namespace
+}  // namespace engine
