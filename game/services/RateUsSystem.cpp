@@ -2,29 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
+#include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/services/StoreReviewRoutine.h"
 
 void RateUsSystem::OnUpdate(float) {
     for (const LevelLoadedEvent& loaded : Zelvo::Ecs::EventSystem::ListenEvent<LevelLoadedEvent>(*World)) {
         if (loaded.level != RemoteManager::RateUsLevel || !_dataManager->GameData.showRateUsActive) continue;
+        Zelvo::ZelvoMonoHelper* helper = Zelvo::ZelvoMonoHelper::Instance;
+        if (!helper) {
+            // A scene without the helper cannot run the review; keep the prompt for a later load.
+            engine::Log::Error("RateUsSystem: no ZelvoMonoHelper in the scene; review not requested");
+            continue;
+        }
         _dataManager->DeactivateRateUs();
-        RequestStoreReview(_reviewManager);
+        helper->StartCoroutine(std::make_unique<StoreReviewRoutine>(_reviewManager));
         engine::Log::Info("RequestStoreReview");
     }
-}
-
-void RateUsSystem::RequestStoreReview(std::shared_ptr<engine::ReviewManager> reviewManager) {
-    engine::ReviewManager& manager = *reviewManager;
-    manager.RequestReviewFlow([reviewManager = std::move(reviewManager)](
-                                  engine::ReviewErrorCode error, std::optional<engine::PlayReviewInfo> info) {
-        if (error != engine::ReviewErrorCode::NoError || !info) {
-            engine::Log::Warning("{}", engine::ToString(error));
-            return;
-        }
-        reviewManager->LaunchReviewFlow(*info, [](engine::ReviewErrorCode launchError) {
-            if (launchError != engine::ReviewErrorCode::NoError)
-                engine::Log::Warning("{}", engine::ToString(launchError));
-        });
-    });
 }

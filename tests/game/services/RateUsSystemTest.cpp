@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
+#include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -15,11 +16,14 @@ class RateUsTest : public ServicesFixture {
         ReviewManager::outcomes() = {};
         engine::MainThreadQueue::Shared().Clear();
         RemoteManager::RateUsLevel = 2;
+        helper.OnEnable();
     }
     void TearDown() override {
         ReviewManager::outcomes() = {};
         engine::MainThreadQueue::Shared().Clear();
         RemoteManager::RateUsLevel = savedLevel;
+        helper.OnDisable();
+        Zelvo::ZelvoMonoHelper::Instance = nullptr;
     }
     // A scene start that loads `level`: a new manager and system see the loaded event next frame.
     void LoadScene(int level) {
@@ -31,13 +35,17 @@ class RateUsTest : public ServicesFixture {
         Run(*system, 0.016f);
         hub().DispatchEvents();
     }
-    // The host drains the queue between frames; two drains let the launch answer arrive too.
-    void BetweenFrames() {
-        engine::MainThreadQueue::Shared().Drain();
-        engine::MainThreadQueue::Shared().Drain();
+    // A few frames: the host drains the store's answers between frames, the helper resumes its
+    // routines after every Update.
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) {
+            engine::MainThreadQueue::Shared().Drain();
+            helper.LateUpdate();
+        }
     }
 
     int savedLevel = RemoteManager::RateUsLevel;
+    Zelvo::ZelvoMonoHelper helper;
     std::unique_ptr<RateUsSystem> system;
 };
 
@@ -52,13 +60,13 @@ TEST_F(RateUsTest, PromptsOnTheFirstLoadAtTheLevelAndNeverAgain) {
     }
     EXPECT_EQ(ReviewManager::outcomes().requests, 1);
     EXPECT_FALSE(dataManager->GameData.showRateUsActive);
-    BetweenFrames();
+    Frames();
     EXPECT_EQ(ReviewManager::outcomes().launches, 1);
 
     LoadScene(2);  // the next level's scene, same saved level
     store = std::make_unique<engine::SettingsStore>(dir.path / "s.db");  // and a restart
     LoadScene(2);
-    BetweenFrames();
+    Frames();
     EXPECT_EQ(ReviewManager::outcomes().requests, 1);
 }
 
@@ -86,7 +94,7 @@ TEST_P(ReviewRoutine, LogsTheFailingStepsCodeAndIsNotRetried) {
     ReviewManager::outcomes().launch = GetParam().launch;
     LoadScene(2);
     engine::ScopedLogCapture log(engine::LogLevel::Warning);
-    BetweenFrames();
+    Frames();
     EXPECT_EQ(ReviewManager::outcomes().launches, GetParam().launches);
     if (*GetParam().warning) {
         EXPECT_EQ(log.lines(), 1) << log.text();
@@ -107,9 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
                                1, "ErrorLaunchingFlow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RateUsTest, TheRoutineFinishesAfterItsSceneIsGone) {
+TEST_F(RateUsTest, TheRoutineWaitsForEachAnswerAndOutlivesTheSystem) {
     LoadScene(2);
-    system.reset();  // the scene reloads before the store answers
-    BetweenFrames();
+    system.reset();  // the routine belongs to the helper, not the system
+    EXPECT_EQ(ReviewManager::outcomes().launches, 0);
+    helper.LateUpdate();  // no answer yet: still waiting
+    EXPECT_EQ(ReviewManager::outcomes().launches, 0);
+    Frames(1);
     EXPECT_EQ(ReviewManager::outcomes().launches, 1);
+}
+
+TEST_F(RateUsTest, WithoutTheHelperNothingIsRequestedAndThePromptIsKept) {
+    helper.OnDisable();
+    Zelvo::ZelvoMonoHelper::Instance = nullptr;
+    engine::ScopedLogCapture log(engine::LogLevel::Error);
+    LoadScene(2);
+    EXPECT_EQ(log.lines(), 1);
+    EXPECT_EQ(ReviewManager::outcomes().requests, 0);
+    EXPECT_TRUE(dataManager->GameData.showRateUsActive);
 }

@@ -175,3 +175,13 @@ TEST_F(RemoteManagerTest, ASecondReadingFallsBackToTheFirstReadingsValues) {
     EXPECT_EQ(RemoteManager::MaxEnergy, 9);
     EXPECT_EQ(RemoteManager::GoldItemLevelIndex, kGold);  // the list default text, not the first reading
 }
+
+TEST_F(RemoteManagerTest, TheStartScenesScriptReadsTheClientWhenCreated) {
+    engine::RemoteConfig::SetShared(
+        engine::RemoteConfig::FromText(R"({"rate_us_level":4})", "remote-config.json"));
+    RemoteManager script;
+    EXPECT_EQ(RemoteManager::RateUsLevel, saved.ints[3]);  // until the script is created
+    script.Awake();
+    EXPECT_EQ(RemoteManager::RateUsLevel, 4);
+    engine::RemoteConfig::ResetShared();
+}
