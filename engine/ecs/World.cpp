@@ -24,6 +24,8 @@ std::vector<std::unique_ptr<IWorldPlugin>>& Plugins() {
 }  // namespace
 
 World::World(std::string friendlyName) : friendlyName_(std::move(friendlyName)) {
+    static uint64_t nextSerial = 1;
+    serial_ = nextSerial++;
     LiveWorlds().push_back(this);
 }
 

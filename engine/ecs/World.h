@@ -51,6 +51,8 @@ class World {
     static void ClearWorldPlugins();
 
     const std::string& friendlyName() const { return friendlyName_; }
+    // Unique per world for the whole run: a new world may reuse a dead one's address.
+    uint64_t serial() const { return serial_; }
     bool CanUpdate = true;
 
     // --- entities and components ---
@@ -128,6 +130,7 @@ class World {
     void RunPhase(SystemKind kind, float deltaTime);
 
     std::string friendlyName_;
+    uint64_t serial_;
     std::vector<Slot> slots_;
     // Generation of each live id, 0 for a free or disposed id: the one array a query walk reads.
     std::vector<uint32_t> liveGeneration_;

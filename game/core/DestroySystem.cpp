@@ -11,7 +11,8 @@ namespace {
 engine::GameObject* SceneObjectOf(engine::ecs::World& world, engine::ecs::Entity entity) {
     if (auto* object = world.TryGet<engine::ecs::EngineRef<engine::GameObject>>(entity); object && *object)
         return object->value;
-    if (auto* transform = world.TryGet<engine::ecs::EngineRef<engine::Transform>>(entity); transform && *transform)
+    if (auto* transform = world.TryGet<engine::ecs::EngineRef<engine::Transform>>(entity);
+        transform && *transform)
         return transform->value->gameObject();
     return nullptr;
 }
