@@ -19,7 +19,9 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
     app.throttle = !_options.headless;
     app.maxFrames = _options.frames;
     _app = std::make_unique<Application>(_scenes, app);
-    _scenes.waitForParse = true;  // loads land on the first frame boundary after they were asked for
+    // Headless runs must not depend on thread timing: a load lands on the first frame boundary
+    // after it was asked for. A window keeps drawing while a slow parse finishes.
+    _scenes.waitForParse = _options.headless;
     _scenes.SetBuildOrder(_options.buildOrder.empty() ? std::vector<std::string>{_options.scene}
                                                       : _options.buildOrder);
     AppPaths::SetDataDir(_options.dataDir);

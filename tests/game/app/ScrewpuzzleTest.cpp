@@ -1,0 +1,89 @@
+// Runs the game binary the way tools and CI do: headless, from the command line.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/JsonVisit.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+class ScrewpuzzleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("screwpuzzle_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    Outcome Start(const std::string& args) {
+        const std::string err = (dir / "stderr.txt").string();
+        std::string cmd = std::string(SCREWPUZZLE_BIN) + " " + args + " --data-dir " +
+                          (dir / "data").string() + " > /dev/null 2> " + err;
+        int raw = std::system(cmd.c_str());
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    }
+    std::string File(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ScrewpuzzleTest, SampleSceneWalksThroughLoadUnloadAndReload) {
+    const std::string report = (dir / "report.json").string();
+    Outcome r = Start("--headless --frames 600 --scene sample --report " + report);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(report);
+    engine::Json j = engine::Json::parse(in);
+    EXPECT_EQ(j["frames"], 600);
+    EXPECT_EQ(j["activeScene"], "sample");
+    EXPECT_EQ(j["scenes"], engine::Json::array({"sample"}));
+    std::vector<std::string> events;
+    for (const auto& e : j["sceneEvents"])
+        events.push_back(e["event"].get<std::string>() + " " + e["scene"].get<std::string>() + " " +
+                         e["mode"].get<std::string>());
+    EXPECT_THAT(events, ::testing::ElementsAre("loaded sample single", "loaded sample_extra additive",
+                                               "unloaded sample_extra additive", "unloaded sample single",
+                                               "loaded sample single"));
+    // Loads land between frames, in order.
+    EXPECT_LT(j["sceneEvents"][1]["frame"].get<int>(), j["sceneEvents"][2]["frame"].get<int>());
+}
+
+TEST_F(ScrewpuzzleTest, BadOptionsAndScriptsExitWithStatusTwo) {
+    Outcome unknown = Start("--headless --frobnicate");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_THAT(unknown.err, HasSubstr("frobnicate"));
+
+    const std::string script = File("input.txt", "10 tap 540 960\n20 key L\n30 tap here\n");
+    Outcome bad = Start("--headless --frames 5 --script " + script);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.err, HasSubstr("input.txt:3:"));
+
+    Outcome good = Start("--headless --frames 40 --fixed-dt 0.02 --script " +
+                         File("ok.txt", "10 tap 540 960\n20 key M\n"));
+    EXPECT_EQ(good.status, 0) << good.err;
+
+    Outcome missing = Start("--headless --frames 5 --scene ../outside");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr("refused"));
+}
+
+}  // namespace
