@@ -92,6 +92,43 @@ Path SplitLongEdges(std::span<const Vector2> path, float maxLength) {
     return out;
 }
 
+namespace {
+
+void DouglasPeucker(std::span<const Vector2> p, size_t a, size_t b, float tol, std::vector<char>& keep) {
+    float worst = 0;
+    size_t at = a;
+    for (size_t i = a + 1; i < b; ++i) {
+        float d = DistanceToSegment(p[i], p[a], p[b % p.size()]);
+        if (d > worst) worst = d, at = i;
+    }
+    if (worst <= tol) return;
+    keep[at] = 1;
+    DouglasPeucker(p, a, at, tol, keep);
+    DouglasPeucker(p, at, b, tol, keep);
+}
+
+}  // namespace
+
+Path SimplifyPath(std::span<const Vector2> path, float tolerance) {
+    size_t n = path.size();
+    if (n <= 3) return Path(path.begin(), path.end());
+    // Split the ring at its first point and the point farthest from it.
+    size_t far = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if ((path[i] - path[0]).sqrMagnitude() > (path[far] - path[0]).sqrMagnitude()) far = i;
+    }
+    std::vector<char> keep(n, 0);
+    keep[0] = keep[far] = 1;
+    DouglasPeucker(path, 0, far, tolerance, keep);
+    DouglasPeucker(path, far, n, tolerance, keep);
+    Path out;
+    for (size_t i = 0; i < n; ++i) {
+        if (keep[i]) out.push_back(path[i]);
+    }
+    if (out.size() < 3) return Path(path.begin(), path.end());
+    return out;
+}
+
 static float Orient(Vector2 a, Vector2 b, Vector2 c) {
     return Vector2::Cross(b - a, c - a);
 }

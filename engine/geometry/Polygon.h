@@ -41,6 +41,10 @@ Path CirclePath(Vector2 centre, float radius, int segments);
 // Inserts points so that no edge is longer than maxLength.
 Path SplitLongEdges(std::span<const Vector2> path, float maxLength);
 
+// Drops points that lie within `tolerance` of the line through their kept neighbours
+// (Douglas-Peucker on the closed path). Keeps at least three points.
+Path SimplifyPath(std::span<const Vector2> path, float tolerance);
+
 // True when two edges of the path cross or touch away from their shared corners.
 bool SelfIntersects(std::span<const Vector2> path);
 

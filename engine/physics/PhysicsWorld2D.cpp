@@ -29,6 +29,8 @@ uint64_t Key(ColliderId a, ColliderId b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(a) << 32) | b;
 }
+// How far the outline of a freely moving stick may stray from the drawn one.
+constexpr float kCoarseOutline = 0.02f;
 // Far enough for "unlimited" on any board while keeping float precision along the ray.
 constexpr float kLongestRay = 1e5f;
 
@@ -50,6 +52,11 @@ struct PhysicsWorld2D::Collider {
     Vector2 centre;
     float radius = 0;
     std::vector<Path> pieces;
+    // With simplifyWhenFree: the other set of pieces, and the holes as circles (local).
+    std::vector<Path> otherPieces;
+    std::vector<std::pair<Vector2, float>> holes;
+    bool simplified = false;
+    bool wasAwake = true;
     std::vector<b2Fixture*> fixtures;
 };
 
@@ -84,6 +91,7 @@ PhysicsWorld2D::PhysicsWorld2D(Vector2 gravity)
       _listener(std::make_unique<Listener>(*this)) {
     _world->SetContactFilter(_filter.get());
     _world->SetContactListener(_listener.get());
+    _world->SetContinuousPhysics(false);
     _deltas.reserve(256);
     _pairs.reserve(256);
     _events.reserve(256);
@@ -311,10 +319,10 @@ ColliderId PhysicsWorld2D::AddCollider(BodyId body, std::unique_ptr<Collider> c)
     return id;
 }
 
-void PhysicsWorld2D::BuildFixtures(Collider& c) {
+void PhysicsWorld2D::BuildFixtures(Collider& c, bool wake) {
     Body& b = *GetBody(c.body);
     b2FixtureDef fd;
-    fd.density = c.def.density;
+    fd.density = 0;  // set below, so that the mass is worked out once and not per piece
     fd.friction = c.def.friction;
     fd.restitution = c.def.restitution;
     fd.isSensor = c.def.isTrigger;
@@ -335,15 +343,23 @@ void PhysicsWorld2D::BuildFixtures(Collider& c) {
             c.fixtures.push_back(b.body->CreateFixture(&fd));
         }
     }
-    if (b.mass > 0) SetMass(c.body, b.mass);
+    for (b2Fixture* f : c.fixtures) f->SetDensity(c.def.density);
+    if (b.mass > 0) {
+        SetMass(c.body, b.mass);
+    } else {
+        b.body->ResetMassData();
+    }
     // A new trigger does not see bodies that sleep inside it until they wake.
-    WakeAround(b.body);
+    if (wake) WakeAround(b.body);
 }
 
 void PhysicsWorld2D::DropFixtures(Collider& c) {
     Body* b = GetBody(c.body);
+    // Box2D works the mass out again after every destroyed fixture; with no density that is cheap.
+    for (b2Fixture* f : c.fixtures) f->SetDensity(0);
     for (b2Fixture* f : c.fixtures) b->body->DestroyFixture(f);
     c.fixtures.clear();
+    b->body->ResetMassData();
 }
 
 ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, const ColliderDef& def) {
@@ -372,7 +388,25 @@ ColliderId PhysicsWorld2D::AddPolygon(BodyId body, std::span<const Path> paths, 
                                       const geometry::DecompositionOptions& options) {
     if (paths.empty()) throw GeometryError("polygon collider has no outline path");
     std::vector<Path> pieces = geometry::DecomposeConvex(paths[0], paths.subspan(1), options);
-    return AddConvexPieces(body, pieces, def);
+    if (!def.simplifyWhenFree || paths.size() < 2) return AddConvexPieces(body, pieces, def);
+    // Only used while the body moves freely, so a coarser outline will do: it needs fewer pieces.
+    geometry::DecompositionOptions coarse = options;
+    coarse.maxEdgeLength = 0;
+    std::vector<Path> solid =
+        geometry::DecomposeConvex(geometry::SimplifyPath(paths[0], kCoarseOutline), {}, coarse);
+    ColliderId id = AddConvexPieces(body, pieces, def);
+    Collider& c = *GetCollider(id);
+    c.otherPieces = std::move(solid);
+    for (const Path& hole : paths.subspan(1)) {
+        Vector2 centre;
+        for (Vector2 p : hole) centre += p;
+        centre = centre / static_cast<float>(hole.size());
+        float r = 0;
+        for (Vector2 p : hole) r = std::max(r, (p - centre).magnitude());
+        c.holes.push_back({centre, r});
+    }
+    _simplifiable.push_back(id);
+    return id;
 }
 
 ColliderId PhysicsWorld2D::AddConvexPieces(BodyId body, std::span<const Path> pieces,
@@ -457,6 +491,11 @@ void PhysicsWorld2D::SetColliderEnabled(ColliderId collider, bool enabled) {
     WakeAround(b);
 }
 
+bool PhysicsWorld2D::isSimplified(ColliderId collider) const {
+    Collider* c = GetCollider(collider);
+    return c && c->simplified;
+}
+
 int PhysicsWorld2D::pieceCount(ColliderId collider) const {
     Collider* c = GetCollider(collider);
     return c ? static_cast<int>(c->fixtures.size()) : 0;
@@ -518,7 +557,100 @@ void PhysicsWorld2D::Record(b2Fixture* a, b2Fixture* b, int delta) {
                        static_cast<ColliderId>(b->GetUserData().pointer), delta});
 }
 
+void PhysicsWorld2D::SetContinuousPhysics(bool on) {
+    _world->SetContinuousPhysics(on);
+}
+
+// Is anything that meets this collider inside one of its holes? With circlesOnly, only a solid
+// circle whose centre is in a hole counts: that is a screw pinning the stick.
+bool PhysicsWorld2D::HoleIsOccupied(const Collider& c, bool circlesOnly) const {
+    const b2Body* body = GetBody(c.body)->body;
+    struct Finder : b2QueryCallback {
+        const PhysicsWorld2D* w;
+        const b2Body* self;
+        int layer;
+        bool circlesOnly;
+        b2CircleShape hole;
+        b2Transform identity;
+        bool found = false;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() == self) return true;
+            const Collider* other = w->GetCollider(static_cast<ColliderId>(f->GetUserData().pointer));
+            if (!other || !other->enabled || !w->_matrix.Collides(layer, other->def.layer)) return true;
+            if (circlesOnly) {
+                if (f->IsSensor() || f->GetType() != b2Shape::e_circle) return true;
+                b2Vec2 at =
+                    b2Mul(f->GetBody()->GetTransform(), static_cast<b2CircleShape*>(f->GetShape())->m_p);
+                found = b2DistanceSquared(at, hole.m_p) < hole.m_radius * hole.m_radius;
+            } else {
+                // Only what is small enough to be seen through a hole: a checker that covers the
+                // whole stick does not care about its holes.
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+                b2Vec2 size = box.upperBound - box.lowerBound;
+                float limit = 4 * hole.m_radius;
+                if (size.x > limit || size.y > limit) return true;
+                found = b2TestOverlap(&hole, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+            }
+            return !found;
+        }
+    } finder;
+    finder.w = this;
+    finder.self = body;
+    finder.layer = c.def.layer;
+    finder.circlesOnly = circlesOnly;
+    finder.identity.SetIdentity();
+    for (const auto& [local, r] : c.holes) {
+        finder.hole.m_p = b2Mul(body->GetTransform(), B(local));
+        // A little inside the hole's edge, so that the rim around a hole does not count.
+        finder.hole.m_radius = circlesOnly ? r : r * 0.9f;
+        b2AABB box;
+        box.lowerBound = finder.hole.m_p - b2Vec2(r, r);
+        box.upperBound = finder.hole.m_p + b2Vec2(r, r);
+        _world->QueryAABB(&finder, box);
+        if (finder.found) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld2D::UpdateSimplified() {
+    // Restoring holes at rest is never urgent and costs a broad-phase pass for every new piece,
+    // so at most one such body per step.
+    bool restoredOne = false;
+    for (ColliderId id : _simplifiable) {
+        Collider* c = GetCollider(id);
+        if (!c || c->fixtures.empty()) continue;
+        b2Body* body = GetBody(c->body)->body;
+        if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        // The holes matter only while something is in them. Moving with empty holes: the outline
+        // alone. A screw arriving in a hole, or coming to rest with anything in a hole (a plate
+        // hole seen through it): the holes again.
+        bool awake = body->IsAwake();
+        bool want = c->simplified;
+        if (awake && !c->simplified) {
+            want = !HoleIsOccupied(*c, false);
+        } else if (awake && c->simplified) {
+            want = !HoleIsOccupied(*c, true);
+        } else if (!awake && c->simplified && c->wasAwake) {
+            if (restoredOne) continue;  // wasAwake stays set: tried again next step
+            want = !HoleIsOccupied(*c, false);
+            restoredOne = !want;
+        }
+        c->wasAwake = awake;
+        if (want == c->simplified) continue;
+        b2MassData mass;
+        body->GetMassData(&mass);
+        DropFixtures(*c);
+        std::swap(c->pieces, c->otherPieces);
+        c->simplified = want;
+        BuildFixtures(*c, false);
+        body->SetMassData(&mass);
+        body->SetAwake(true);
+    }
+}
+
 void PhysicsWorld2D::Step(float dt) {
+    if (!_simplifiable.empty()) UpdateSimplified();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
     FlushTriggers();
 }

@@ -63,6 +63,13 @@ struct ColliderDef {
     float friction = 0.4f;
     float restitution = 0;
     void* userData = nullptr;
+    // Polygon colliders with holes: while nothing is inside any hole and the body moves, use the
+    // outline alone, which needs far fewer pieces. Box2D checks every new broad-phase pair
+    // against all contacts of a body, so falling many-piece sticks over a board of other sticks
+    // cost milliseconds per step; with the outline alone they do not. The holes come back when a
+    // screw-like circle arrives in one, or when the body comes to rest with anything in a hole.
+    // Mass and inertia stay those of the stick with its holes.
+    bool simplifyWhenFree = false;
 };
 
 enum class TriggerPhase : uint8_t { Enter, Stay, Exit };
@@ -145,6 +152,8 @@ class PhysicsWorld2D {
     bool enabled(ColliderId collider) const;
     void SetColliderEnabled(ColliderId collider, bool enabled);
     int pieceCount(ColliderId collider) const;
+    // True while a collider with simplifyWhenFree uses its outline alone.
+    bool isSimplified(ColliderId collider) const;
     void* colliderUserData(ColliderId collider) const;
     void SetColliderUserData(ColliderId collider, void* data);
     size_t colliderCount() const { return _liveColliders; }
@@ -163,6 +172,9 @@ class PhysicsWorld2D {
     std::span<const TriggerEvent> triggerEvents() const { return _events; }
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
+    // Off by default, like the editor's discrete collision detection: sticks never move far enough
+    // in one step to pass a screw, and Box2D's time-of-impact pass walks every contact each step.
+    void SetContinuousPhysics(bool on);
 
     // ---- queries (none allocates)
     // Hits up to results.size() colliders, nearest first, one hit per collider. Colliders that
@@ -199,7 +211,9 @@ class PhysicsWorld2D {
     Body* GetBody(BodyId id) const;
     Collider* GetCollider(ColliderId id) const;
     ColliderId AddCollider(BodyId body, std::unique_ptr<Collider> collider);
-    void BuildFixtures(Collider& c);
+    void BuildFixtures(Collider& c, bool wake = true);
+    void UpdateSimplified();
+    bool HoleIsOccupied(const Collider& c, bool circlesOnly) const;
     void DropFixtures(Collider& c);
     void WakeAround(b2Body* body);
     void Record(b2Fixture* a, b2Fixture* b, int delta);
@@ -215,6 +229,7 @@ class PhysicsWorld2D {
     std::vector<Delta> _deltas;
     std::vector<Pair> _pairs;  // sorted by key
     std::vector<TriggerEvent> _events;
+    std::vector<ColliderId> _simplifiable;
 };
 
 }  // namespace engine::physics

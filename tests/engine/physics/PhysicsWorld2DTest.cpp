@@ -271,6 +271,42 @@ TEST(Queries, RaysReportNearestFirstOncePerColliderAndZeroDirectionFindsContaine
     EXPECT_EQ(b.world.OverlapPoint({5, 5}), 0u);
 }
 
+TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
+    PinnedPlank b;
+    BodyDef floorDef;
+    floorDef.type = BodyType::Static;
+    floorDef.position = {0, -2};
+    ColliderDef floor;
+    floor.layer = kFirstStickLayer;
+    b.world.AddBox(b.world.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+    const ColliderId stickCollider = 1;
+    Simulate(b.world, 0.5f);
+    int holedPieces = b.world.pieceCount(stickCollider);
+    float mass = b.world.mass(b.stick);
+    EXPECT_FALSE(b.world.isSimplified(stickCollider)) << "screws sit in its holes";
+
+    b.world.DestroyBody(b.left);
+    b.world.DestroyBody(b.right);
+    Simulate(b.world, 0.1f);
+    EXPECT_TRUE(b.world.isSimplified(stickCollider));
+    EXPECT_LT(b.world.pieceCount(stickCollider), holedPieces / 2);
+    EXPECT_NEAR(b.world.mass(b.stick), mass, 1e-6f) << "the mass stays that of the stick with holes";
+
+    Simulate(b.world, 2.0f);
+    ASSERT_FALSE(b.world.IsAwake(b.stick));
+    EXPECT_TRUE(b.world.isSimplified(stickCollider)) << "nothing in its holes, nothing to see through them";
+
+    // A screw lands in the resting stick's right hole: the holes come back before it can push.
+    Vector2 p = b.world.position(b.stick);
+    BodyId screw = AddScrew(b.world, p + Vector2{0.78f, 0});
+    b.world.Step();
+    EXPECT_FALSE(b.world.isSimplified(stickCollider));
+    EXPECT_EQ(b.world.pieceCount(stickCollider), holedPieces);
+    Simulate(b.world, 0.5f);
+    EXPECT_LT((b.world.position(b.stick) - p).magnitude(), 0.01f);
+    EXPECT_TRUE(b.world.IsAlive(screw));
+}
+
 TEST(Determinism, SeededBoardEndsInTheStoredState) {
     PhysicsWorld2D w;
     w.SetCollisionMatrix(BoardMatrix());
@@ -283,5 +319,5 @@ TEST(Determinism, SeededBoardEndsInTheStoredState) {
         w.Step();
     }
     // Changes only with a deliberate change to the physics set-up; say why in the commit.
-    EXPECT_EQ(w.StateHash(), 0xd7815fd472764349ull) << std::hex << w.StateHash();
+    EXPECT_EQ(w.StateHash(), 0x9c096d75aeff059aull) << std::hex << w.StateHash();
 }

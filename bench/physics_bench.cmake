@@ -1,0 +1,3 @@
+screw_bench(physics_bench
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/physics_bench.cpp
+  DEPS engine_physics)

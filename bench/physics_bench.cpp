@@ -1,0 +1,144 @@
+// Physics step cost on a full board: 40 sticks pinned by 80 screws, stepped while everything is
+// pinned, while every stick swings on its last screw, and through scripted play in which screws
+// are taken out one by one and sticks fall into the checker and are removed. Each run reports the
+// median, 99th percentile and worst single step, since a rare long step is what drops a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "tests/engine/physics/BoardFixture.h"
+
+using namespace board_fixture;
+
+namespace {
+
+constexpr int kSticks = 40;
+
+struct StepTimes {
+    std::vector<double> us;
+    void Report(benchmark::State& state) {
+        std::sort(us.begin(), us.end());
+        state.counters["median_us"] = us[us.size() / 2];
+        state.counters["p99_us"] = us[us.size() * 99 / 100];
+        state.counters["worst_us"] = us.back();
+        state.counters["steps"] = static_cast<double>(us.size());
+    }
+};
+
+template <class F>
+double Timed(F&& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+struct Board {
+    PhysicsWorld2D world;
+    GeneratedBoard board;
+    // simplify: free sticks use their outline alone; continuous: Box2D's time-of-impact pass.
+    explicit Board(bool simplify = true, bool continuous = false) {
+        world.SetCollisionMatrix(BoardMatrix());
+        world.SetContinuousPhysics(continuous);
+        board = GenerateBoard(world, kSticks, 11, simplify);
+        for (int i = 0; i < 100; ++i) world.Step();  // drop onto the screws
+    }
+};
+
+void BM_Pinned(benchmark::State& state) {
+    StepTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Board b(true, state.range(0) != 0);
+        state.ResumeTiming();
+        for (int i = 0; i < 2000; ++i) times.us.push_back(Timed([&] { b.world.Step(); }));
+    }
+    Board sample;
+    state.counters["sticks"] = static_cast<double>(sample.board.sticks.size());
+    state.counters["screws"] = static_cast<double>(sample.board.screws.size());
+    times.Report(state);
+}
+
+void BM_Swinging(benchmark::State& state) {
+    StepTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Board b(state.range(0) != 0);
+        for (size_t s = 1; s < b.board.screws.size(); s += 2) b.world.DestroyBody(b.board.screws[s]);
+        state.ResumeTiming();
+        for (int i = 0; i < 2000; ++i) times.us.push_back(Timed([&] { b.world.Step(); }));
+    }
+    times.Report(state);
+}
+
+void BM_ScriptedPlay(benchmark::State& state) {
+    StepTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Board b(state.range(0) != 0, state.range(1) != 0);
+        std::vector<BodyId> order = b.board.screws;
+        Rng rng(99);
+        for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rng.Next() % i]);
+        struct Removal {
+            BodyId body;
+            int step;
+        };
+        std::vector<Removal> removals;
+        std::vector<BodyId> counted;
+        size_t next = 0;
+        state.ResumeTiming();
+        for (int step = 0; step < 10000; ++step) {
+            // A move every 2 s: the screw leaves the board.
+            if (step % 100 == 0 && next < order.size()) b.world.DestroyBody(order[next++]);
+            // Sticks that reached the checker go half a second later, as the level's checker does.
+            for (auto it = removals.begin(); it != removals.end();) {
+                if (it->step <= step) {
+                    b.world.DestroyBody(it->body);
+                    it = removals.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            times.us.push_back(Timed([&] { b.world.Step(); }));
+            for (const TriggerEvent& e : b.world.triggerEvents()) {
+                if (e.phase != TriggerPhase::Enter || e.trigger != b.board.checker) continue;
+                BodyId stick = b.world.bodyOf(e.other);
+                if (std::find(counted.begin(), counted.end(), stick) != counted.end()) continue;
+                counted.push_back(stick);
+                removals.push_back({stick, step + 25});
+            }
+        }
+        state.counters["fallen"] = static_cast<double>(counted.size());
+    }
+    times.Report(state);
+}
+
+}  // namespace
+
+// Arguments: pinned (continuous), swinging (simplify), play (simplify, continuous). The shipped
+// set-up is continuous 0, simplify 1; the others are the floor it is measured against.
+BENCHMARK(BM_Pinned)
+    ->ArgName("continuous")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Swinging)
+    ->ArgName("simplify")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptedPlay)
+    ->ArgNames({"simplify", "continuous"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
