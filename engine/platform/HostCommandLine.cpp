@@ -16,8 +16,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     std::string dataDir;
     std::vector<std::string> shots;
     cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and scripted input");
-    cli.add_option("--frames", frames, "Frames to run (headless default 600; windowed default: until closed)")
-        ->check(CLI::NonNegativeNumber);
+    auto* framesOption = cli.add_option(
+        "--frames", frames, "Frames to run (headless default 600; windowed default: until closed)");
     cli.add_option("--fixed-dt", fixedDt, "Frame time of a headless run, in seconds")
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--data-dir", dataDir,
@@ -40,6 +40,11 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "%s: %s\nRun with --help for the options.\n", appName.c_str(), e.what());
+        return 2;
+    }
+    if (framesOption->count() > 0 && frames < 0) {
+        std::fprintf(stderr, "%s: --frames: %lld is not a frame count\n", appName.c_str(),
+                     static_cast<long long>(frames));
         return 2;
     }
     if (shots.size() % 2 != 0) {

@@ -616,4 +616,22 @@ void SceneManager::Clear() {
     _tickHoles = false;
 }
 
+namespace {
+SceneManager& CurrentManager() {
+    SceneManager* m = SceneManager::Current();
+    if (!m) throw std::logic_error("Instantiate: there is no scene manager");
+    return *m;
+}
+}  // namespace
+
+GameObject* Instantiate(const std::string& prefab, GameObject* parent) {
+    return (parent ? *parent->scene()->manager() : CurrentManager()).Instantiate(prefab, parent);
+}
+
+GameObject* Instantiate(const std::string& prefab, GameObject* parent, Vector3 position,
+                        Quaternion rotation) {
+    return (parent ? *parent->scene()->manager() : CurrentManager())
+        .Instantiate(prefab, parent, position, rotation);
+}
+
 }  // namespace engine

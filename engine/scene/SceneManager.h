@@ -189,4 +189,8 @@ class SceneManager {
     static inline SceneManager* s_current = nullptr;
 };
 
+// Run-time prefab instances through the current manager (see SceneManager::Instantiate).
+GameObject* Instantiate(const std::string& prefab, GameObject* parent = nullptr);
+GameObject* Instantiate(const std::string& prefab, GameObject* parent, Vector3 position, Quaternion rotation);
+
 }  // namespace engine

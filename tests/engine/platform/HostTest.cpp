@@ -99,6 +99,7 @@ TEST(HostCommandLineTest, OptionsAndTheirErrors) {
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"screwpuzzle", "--fly"},
                                          {"screwpuzzle", "--frames", "many"},
+                                         {"screwpuzzle", "--frames", "-3"},
                                          {"screwpuzzle", "--screenshot", "x", "a.png"},
                                          {"screwpuzzle", "--fixed-dt", "0"},
                                          {"screwpuzzle", "extra"}}) {

@@ -107,7 +107,7 @@ TEST_F(SceneFileTest, RuntimeInstancesArePlacedBeforeTheyWake) {
     EXPECT_EQ(a->GetComponent<Recorder>()->target, a->Find("Lid"));
     EXPECT_THAT(Journal(),
                 ::testing::ElementsAre("crate.Awake", "crate.OnEnable", "lid.Awake", "lid.OnEnable"));
-    GameObject* b = scenes.Instantiate("crate");
+    GameObject* b = Instantiate("crate");
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(b->transform()->localPosition(), (Vector3{1, 0, 0}));
     EXPECT_NE(b->GetComponent<Recorder>()->target, a->GetComponent<Recorder>()->target);
