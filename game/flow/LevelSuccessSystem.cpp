@@ -1,0 +1,29 @@
+#include "game/flow/LevelSuccessSystem.h"
+
+#include "engine/core/Input.h"
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/flow/LevelEvents.h"
+
+using Zelvo::Ecs::QueryExtensions;
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void LevelSuccessSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+        const int sticks = QueryExtensions::GetLengthSlow(_stickQuery);
+        _fallenObjectCounterQuery.ForEach([&](engine::ecs::Entity, FallenObjectCounterComponent& counter) {
+            counter.totalCollideObjectAmount = sticks;
+        });
+    }
+    if (Events::HasEvent<StickHasFellEvent>(world)) {
+        const engine::ecs::Entity checker = QueryExtensions::FirstOrDefault(_fallenObjectCounterQuery);
+        if (!checker.IsNull()) {
+            const auto& counter = world.Get<FallenObjectCounterComponent>(checker);
+            if (counter.collidedObjectCount >= counter.totalCollideObjectAmount)
+                Events::SendEvent(world, LevelStateSuccessEvent{});
+        }
+    }
+    // Development shortcut.
+    if (engine::Input::GetKeyDown(engine::KeyCode::L)) Events::SendEvent(world, LevelSuccessEvent{});
+}

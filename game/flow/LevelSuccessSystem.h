@@ -1,0 +1,22 @@
+#pragma once
+// Counts the stage's sticks once its scene has loaded and reports the stage won when every one of
+// them has fallen into the level-end checker.
+
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/query/Query.h"
+#include "game/board/StickComponents.h"
+#include "game/core/Setting.h"
+
+class LevelSuccessSystem : public Zelvo::Ecs::UpdateSystem {
+  public:
+    Zelvo::Ecs::Query<StickComponent> _stickQuery;
+    Zelvo::Ecs::Query<FallenObjectCounterComponent> _fallenObjectCounterQuery;
+    Setting* _setting = nullptr;
+
+    void Inject(Zelvo::Ecs::Injector& in) override {
+        in(_stickQuery);
+        in(_fallenObjectCounterQuery);
+        in(_setting);
+    }
+    void OnUpdate(float deltaTime) override;
+};

@@ -1,0 +1,37 @@
+#include "game/flow/MoveCountControlSystem.h"
+
+#include "framework/events/EventHub.h"
+#include "game/flow/LevelEvents.h"
+
+using Zelvo::Ecs::QueryExtensions;
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void MoveCountControlSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+        const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
+        const LevelDataComponent* level =
+            levelEntity.IsNull() ? nullptr : &world.Get<LevelDataComponent>(levelEntity);
+        const int limit = level && level->currentLevel ? level->currentLevel->moveCount : 0;
+        // No limit, no counter.
+        if (limit > 0) world.Set(world.CreateEntity(), MoveCountComponent{0, 0, limit, true});
+    }
+
+    const engine::ecs::Entity state = QueryExtensions::FirstOrDefault(_levelStateQuery);
+    if (state.IsNull() || world.Get<LevelStateComponent>(state).levelState != LevelState::Started) return;
+    _moveCountQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {
+        if (!counter.isStart) return;
+        // Flights that landed last frame; the landing mark lasts one frame.
+        const int done = QueryExtensions::GetLengthSlow(_screwMovementCompletedQuery);
+        counter.moveCount -= done;
+        if (counter.moveCount < counter.currentMoveCount) {
+            counter.currentMoveCount = counter.moveCount;
+            counter.totalCount += 1;
+        }
+        if (counter.moveCount <= 0) {
+            counter.moveCount = 0;
+            counter.isStart = false;
+            world.Set(world.CreateEntity(), StartMoveCountControlComponent{0, 0});
+        }
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Counts a stage's time limit down while the level runs.
+
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/query/Query.h"
+#include "game/flow/LevelComponents.h"
+#include "game/flow/MoveCountComponents.h"
+
+class TimeControlSystem : public Zelvo::Ecs::UpdateSystem {
+  public:
+    Zelvo::Ecs::Query<TimeCountComponent> _timeCountQuery;
+    Zelvo::Ecs::Query<LevelStateComponent> _levelStateQuery;
+
+    void Inject(Zelvo::Ecs::Injector& in) override {
+        in(_timeCountQuery);
+        in(_levelStateQuery);
+    }
+    void OnUpdate(float deltaTime) override;
+};

@@ -1,0 +1,16 @@
+#include "game/ui/RegisterScreenComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ChallengeCountsComponent.h"
+#include "game/ui/LevelUIObject.h"
+#include "game/ui/RoadMapUIProvider.h"
+
+void RegisterScreenComponents(engine::ComponentRegistry& registry) {
+    registry.Register<ChallengeCountsProvider>("ChallengeCountsProvider");
+    registry.Register<RoadMapUIProvider>("RoadMapUIProvider");
+    registry.Register<LevelUIObject>("LevelUIObject");
+}

@@ -1,0 +1,18 @@
+#include "game/ui/TimeCountUISystem.h"
+
+#include "engine/ui/Text.h"
+#include "game/ui/CountsText.h"
+
+namespace Game::UI::System {
+
+void TimeCountUISystem::OnUpdate(float) {
+    _timeCountQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
+        _challengeCountsQuery.ForEach([&](engine::ecs::Entity, ChallengeCountsComponent& counts) {
+            if (counts.parent) counts.parent->SetActive(true);
+            if (counts.time) counts.time->SetActive(true);
+            if (counts.timeText) CountsText::SetClock(*counts.timeText, timer.count);
+        });
+    });
+}
+
+}  // namespace Game::UI::System
