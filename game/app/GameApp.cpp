@@ -1,0 +1,109 @@
+#include "game/app/GameApp.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/ecs/World.h"
+#include "engine/platform/Host.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiRenderPass.h"
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/events/EventHub.h"
+#include "framework/levels/LevelDatabase.h"
+#include "framework/query/Query.h"
+#include "game/app/SampleComponents.h"
+#include "game/core/GameComponents.h"
+#include "game/core/GameContent.h"
+#include "game/core/LevelData.h"
+#include "game/core/TuningFile.h"
+#include "game/flow/LevelComponents.h"
+
+namespace {
+
+// Process start: the framework's static registries, before the first scene.
+void StartFramework() {
+    engine::ecs::World::ClearWorldPlugins();
+    Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+    Zelvo::Ecs::EventSystem::EventHubWorldMapping::ClearWorldMapping();
+    Zelvo::Ecs::ZelvoInject::Clear();
+}
+
+engine::Json LevelReport() {
+    engine::Json out = engine::Json::object();
+    out["levelData"] = {{"nextLevelType", static_cast<int>(LevelData::nextLevelType)},
+                        {"levelIndex", LevelData::levelIndex},
+                        {"levelStateIndex", LevelData::levelStateIndex},
+                        {"levelStateCount", LevelData::levelStateCount},
+                        {"showRoadMap", LevelData::showRoadMap}};
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return out;
+    Zelvo::Ecs::Query<LevelStateComponent> states(*world);
+    states.ForEach([&](engine::ecs::Entity, LevelStateComponent& s) { out["state"] = ToString(s.levelState); });
+    Zelvo::Ecs::Query<LevelDataComponent> levels(*world);
+    levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
+        out["level"] = l.level;
+        out["levelType"] = static_cast<int>(l.levelType);
+        if (l.currentLevel) {
+            out["scene"] = l.currentLevel->sceneName;
+            out["moveCount"] = l.currentLevel->moveCount;
+        }
+    });
+    return out;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+    engine::HostOptions options;
+    // Run from the repository or from anywhere in a developer build.
+    if (!std::filesystem::is_directory(options.contentDir)) options.contentDir = SCREW_CONTENT_DIR;
+    options.scene = "start";
+    options.buildOrder = {"start", "main"};
+    if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle"); status >= 0)
+        return status;
+    if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
+
+    StartFramework();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
+    RegisterGameComponents(registry);
+    sample::RegisterSampleComponents(registry);
+
+    // Broken shipped content stops the game here, before the first frame, with the entry named.
+    try {
+        GameContent::Load(options.contentDir);
+    } catch (const Zelvo::CatalogueError& e) {
+        std::fprintf(stderr, "cannot start: %s\n", e.what());
+        return 2;
+    } catch (const TuningFileError& e) {
+        std::fprintf(stderr, "cannot start: %s\n", e.what());
+        return 2;
+    }
+
+    engine::render::RendererOptions rendering;
+    rendering.headless = options.headless;
+    auto factory = std::make_unique<engine::render::SpriteFactory>(rendering.height / 6.4f);
+    engine::render::SpriteLibrary::InstallStandard(*factory);
+
+    engine::Host host(options);
+    std::unique_ptr<engine::render::SceneRenderer> renderer;
+    try {
+        renderer = engine::render::SceneRenderer::Create(rendering);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "no window (%s): rendering to an off-screen surface\n", e.what());
+        rendering.headless = true;
+        renderer = engine::render::SceneRenderer::Create(rendering);
+    }
+    engine::ui::UiRenderPass interfacePass;
+    renderer->AddPass(&interfacePass);
+    host.app().SetRenderer(renderer.get());
+    host.AddReportSection("level", LevelReport);
+
+    const int status = host.Run();
+    host.scenes().Clear();
+    renderer->RemovePass(&interfacePass);
+    return status;
+}
