@@ -2,66 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace engine::render {
 
 namespace {
 
-struct LayerSampler {
-    const Pixel* pixels = nullptr;
-    int stride = 0;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive texel bounds of the source rect
-    float sx = 0, sy = 0, sw = 0, sh = 0;
-    uint32_t tr = 256, tg = 256, tb = 256, ta = 256;  // premultiplied tint, 0..256
-    bool solid = false;
-};
-
 inline uint32_t To256(float v) {
     return static_cast<uint32_t>(std::lround(Clamp01(v) * 256.0f));
 }
-
-// Bilinear sample at texel-space coordinates (s, t); returns premultiplied RGBA packed in 4 ints.
-inline void Sample(const LayerSampler& l, float s, float t, uint32_t out[4]) {
-    if (l.solid) {
-        out[0] = l.tr * 255 >> 8;
-        out[1] = l.tg * 255 >> 8;
-        out[2] = l.tb * 255 >> 8;
-        out[3] = l.ta * 255 >> 8;
-        return;
-    }
-    s -= 0.5f;
-    t -= 0.5f;
-    float fs = std::floor(s), ft = std::floor(t);
-    int ix = static_cast<int>(fs), iy = static_cast<int>(ft);
-    uint32_t wx = static_cast<uint32_t>((s - fs) * 256.0f), wy = static_cast<uint32_t>((t - ft) * 256.0f);
-    int xa = std::clamp(ix, l.x0, l.x1), xb = std::clamp(ix + 1, l.x0, l.x1);
-    int ya = std::clamp(iy, l.y0, l.y1), yb = std::clamp(iy + 1, l.y0, l.y1);
-    const Pixel& p00 = l.pixels[ya * l.stride + xa];
-    const Pixel& p10 = l.pixels[ya * l.stride + xb];
-    const Pixel& p01 = l.pixels[yb * l.stride + xa];
-    const Pixel& p11 = l.pixels[yb * l.stride + xb];
-    if ((p00.a | p10.a | p01.a | p11.a) == 0) {
-        out[0] = out[1] = out[2] = out[3] = 0;
-        return;
-    }
-    uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
-    uint32_t r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11 + 32768) >> 16;
-    uint32_t g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11 + 32768) >> 16;
-    uint32_t b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11 + 32768) >> 16;
-    uint32_t a = (p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11 + 32768) >> 16;
-    out[0] = (r * l.tr + 128) >> 8;
-    out[1] = (g * l.tg + 128) >> 8;
-    out[2] = (b * l.tb + 128) >> 8;
-    out[3] = (a * l.ta + 128) >> 8;
+// x / 255, rounded, for x in 0..65535.
+inline uint32_t Div255(uint32_t x) {
+    return (x + 128 + ((x + 128) >> 8)) >> 8;
 }
 
-// Premultiplied "over": c = src + dst * (1 - src.a).
-inline void Over(uint32_t dst[4], const uint32_t src[4]) {
-    uint32_t inv = 255 - src[3];
-    for (int i = 0; i < 4; ++i) dst[i] = src[i] + (dst[i] * inv + 127) / 255;
-}
-
-// The x range [lo, hi) of pixel centres x + 0.5 on one row for which c0 + k * x lies in [0, 1].
+// The x range [lo, hi) of pixels on one row for which c0 + k * x lies in [0, 1].
 inline void Interval(float c0, float k, float& lo, float& hi) {
     constexpr float kEps = 1e-6f;
     if (std::fabs(k) < kEps) {
@@ -77,18 +32,31 @@ inline void Interval(float c0, float k, float& lo, float& hi) {
     hi = std::min(hi, b);
 }
 
+inline bool IsPlainWhite(const Texture* tex) {
+    if (tex->width() != 1 || tex->height() != 1) return false;
+    const Pixel& p = tex->image().at(0, 0);
+    return p.r == 255 && p.g == 255 && p.b == 255 && p.a == 255;
+}
+
 }  // namespace
 
 SoftwareRenderDevice::SoftwareRenderDevice(int width, int height) {
+    unsigned hw = std::thread::hardware_concurrency();
+    threads_ = static_cast<int>(std::clamp(hw, 1u, 8u));
+    pending_.reserve(1024);
+    masks_.reserve(256);
     Resize(width, height);
 }
 
 void SoftwareRenderDevice::Resize(int width, int height) {
+    Flush();
     target_.Resize(width, height);
     SetClipRect(nullptr);
 }
 
 void SoftwareRenderDevice::BeginFrame(Color clear) {
+    pending_.clear();
+    masks_.clear();
     uint32_t a = To256(clear.a);
     auto ch = [&](float v) {
         return static_cast<uint8_t>(std::min<uint32_t>(255, (To256(v) * a * 255) >> 16));
@@ -111,22 +79,6 @@ void SoftwareRenderDevice::SetClipRect(const Rect* clip) {
     }
 }
 
-bool SoftwareRenderDevice::MaskCovers(const DrawQuad& quad, const Affine2* inverses, float px,
-                                      float py) const {
-    bool any = false;
-    for (int m = 0; m < quad.maskCount && !any; ++m) {
-        const MaskShape& mask = quad.masks[m];
-        if (!mask.texture) continue;
-        Vector2 uv = inverses[m].Apply({px, py});
-        if (uv.x < 0 || uv.x >= 1 || uv.y < 0 || uv.y >= 1) continue;
-        const Image& img = mask.texture->image();
-        int tx = std::clamp(static_cast<int>(mask.src.x + uv.x * mask.src.width), 0, img.width() - 1);
-        int ty = std::clamp(static_cast<int>(mask.src.y + uv.y * mask.src.height), 0, img.height() - 1);
-        any = img.at(tx, ty).a > mask.alphaCutoff * 255.0f;
-    }
-    return quad.maskMode == MaskMode::VisibleInside ? any : !any;
-}
-
 void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
     if (quad.layerCount == 0 || target_.empty()) return;
     // Corners snapped to 1/256 pixel, so quads cut from one sprite (nine slices) share edges exactly.
@@ -137,47 +89,39 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
             p2 = snap(quad.transform.Apply({0, 1}));
     const Affine2 m{p1.x - p0.x, p1.y - p0.y, p2.x - p0.x, p2.y - p0.y, p0.x, p0.y};
     if (std::fabs(m.Determinant()) < 1e-9f) return;
+
+    Prepared q{};
     // Axis-aligned quads take whole pixels whose centres lie in [x0, x1) x [y0, y1), decided in
     // target space, so neighbours never overlap nor leave a gap.
-    const bool axisAligned = m.b == 0 && m.c == 0;
-
-    // Bounding box of the quad on the target, clipped.
+    q.axisAligned = m.b == 0 && m.c == 0;
     Vector2 corners[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({0, 1}), m.Apply({1, 1})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    int x0 = std::max(clipX0_, static_cast<int>(std::floor(minX)));
-    int x1 = std::min(clipX1_, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(clipY0_, static_cast<int>(std::floor(minY)));
-    int y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY)));
-    if (axisAligned) {
-        x0 = std::max(clipX0_, static_cast<int>(std::ceil(minX - 0.5f)));
-        x1 = std::min(clipX1_, static_cast<int>(std::ceil(maxX - 0.5f)));
-        y0 = std::max(clipY0_, static_cast<int>(std::ceil(minY - 0.5f)));
-        y1 = std::min(clipY1_, static_cast<int>(std::ceil(maxY - 0.5f)));
-    }
-    if (x0 >= x1 || y0 >= y1) return;
+    float bias = q.axisAligned ? 0.5f : 0.0f;
+    auto lower = [&](float v) {
+        return static_cast<int>(q.axisAligned ? std::ceil(v - bias) : std::floor(v));
+    };
+    auto upper = [&](float v) { return static_cast<int>(std::ceil(v - bias)); };
+    q.x0 = std::max(clipX0_, lower(minX));
+    q.x1 = std::min(clipX1_, upper(maxX));
+    q.y0 = std::max(clipY0_, lower(minY));
+    q.y1 = std::min(clipY1_, upper(maxY));
+    if (q.x0 >= q.x1 || q.y0 >= q.y1) return;
 
-    LayerSampler samplers[DrawQuad::kMaxLayers];
-    int count = 0;
     for (int i = 0; i < quad.layerCount; ++i) {
         const TextureLayer& layer = quad.layers[i];
         if (layer.tint.a <= 0) continue;
-        LayerSampler& s = samplers[count++];
+        Sampler& s = q.layers[q.layerCount++];
         uint32_t a = To256(layer.tint.a);
         s.ta = a;
         s.tr = (To256(layer.tint.r) * a + 128) >> 8;
         s.tg = (To256(layer.tint.g) * a + 128) >> 8;
         s.tb = (To256(layer.tint.b) * a + 128) >> 8;
         const Texture* tex = layer.texture;
-        if (!tex || tex->image().empty() ||
-            (tex->width() == 1 && tex->height() == 1 && tex->image().at(0, 0).a == 255 &&
-             tex->image().at(0, 0).r == 255 && tex->image().at(0, 0).g == 255 &&
-             tex->image().at(0, 0).b == 255)) {
+        if (!tex || tex->image().empty() || IsPlainWhite(tex)) {
             s.solid = true;
             continue;
         }
@@ -196,64 +140,145 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
         s.x1 = std::clamp(static_cast<int>(std::ceil(hx)) - 1, s.x0, img.width() - 1);
         s.y1 = std::clamp(static_cast<int>(std::ceil(hy)) - 1, s.y0, img.height() - 1);
     }
-    if (count == 0) return;
-
-    const Affine2 inv = m.Inverse();
-    const bool masked = quad.maskMode != MaskMode::None;
-    Affine2 maskInverses[kMaxMasks];
-    if (masked) {
-        if (quad.maskCount > kMaxMasks) return;
-        for (int i = 0; i < quad.maskCount; ++i) maskInverses[i] = quad.masks[i].transform.Inverse();
+    if (q.layerCount == 0) return;
+    q.inverse = m.Inverse();
+    q.maskMode = quad.maskCount > 0 ? quad.maskMode : MaskMode::None;
+    if (quad.maskMode == MaskMode::VisibleInside && quad.maskCount == 0) return;
+    q.maskStart = static_cast<int>(masks_.size());
+    q.maskCount = 0;
+    for (int i = 0; i < quad.maskCount; ++i) {
+        const MaskShape& ms = quad.masks[i];
+        if (!ms.texture || ms.texture->image().empty()) continue;
+        masks_.push_back({&ms.texture->image(), ms.src, ms.transform.Inverse(), ms.alphaCutoff * 255.0f});
+        ++q.maskCount;
     }
-    for (int y = y0; y < y1; ++y) {
-        float py = y + 0.5f;
-        // uv at pixel centre x + 0.5 is (u0 + inv.a * x, v0 + inv.b * x).
-        float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
-        float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
-        int xs = x0, xe = x1;
-        if (!axisAligned) {
-            float lo = static_cast<float>(x0), hi = static_cast<float>(x1);
-            Interval(u0, inv.a, lo, hi);
-            Interval(v0, inv.b, lo, hi);
-            if (lo > hi) continue;
-            // Half-open [0, 1): quads that share an edge rarely both cover a pixel.
-            xs = std::max(x0, static_cast<int>(std::ceil(lo - 1e-4f)));
-            xe = std::min(x1, static_cast<int>(std::ceil(hi + 1e-4f)));
-        }
-        Pixel* row = target_.data() + static_cast<size_t>(y) * target_.width();
-        for (int x = xs; x < xe; ++x) {
-            float u = u0 + inv.a * x, v = v0 + inv.b * x;
-            if (axisAligned) {
-                u = std::clamp(u, 0.0f, 1.0f);
-                v = std::clamp(v, 0.0f, 1.0f);
-            } else if (u < 0 || u >= 1 || v < 0 || v >= 1) {
-                continue;
+    if (q.maskMode == MaskMode::VisibleInside && q.maskCount == 0) return;
+    if (q.maskCount == 0) q.maskMode = MaskMode::None;
+    pending_.push_back(q);
+}
+
+bool SoftwareRenderDevice::MaskCovers(const Prepared& q, float px, float py) const {
+    bool any = false;
+    for (int m = 0; m < q.maskCount && !any; ++m) {
+        const Mask& mask = masks_[q.maskStart + m];
+        Vector2 uv = mask.inverse.Apply({px, py});
+        if (uv.x < 0 || uv.x >= 1 || uv.y < 0 || uv.y >= 1) continue;
+        const Image& img = *mask.image;
+        int tx = std::clamp(static_cast<int>(mask.src.x + uv.x * mask.src.width), 0, img.width() - 1);
+        int ty = std::clamp(static_cast<int>(mask.src.y + uv.y * mask.src.height), 0, img.height() - 1);
+        any = img.at(tx, ty).a > mask.cutoff;
+    }
+    return q.maskMode == MaskMode::VisibleInside ? any : !any;
+}
+
+void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
+    const int stride = target_.width();
+    for (const Prepared& q : pending_) {
+        int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
+        if (ys >= ye) continue;
+        const Affine2& inv = q.inverse;
+        const bool masked = q.maskMode != MaskMode::None;
+        for (int y = ys; y < ye; ++y) {
+            float py = y + 0.5f;
+            // uv at pixel centre x + 0.5 is (u0 + inv.a * x, v0 + inv.b * x).
+            float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
+            float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
+            int xs = q.x0, xe = q.x1;
+            if (!q.axisAligned) {
+                float lo = static_cast<float>(q.x0), hi = static_cast<float>(q.x1);
+                Interval(u0, inv.a, lo, hi);
+                Interval(v0, inv.b, lo, hi);
+                if (lo > hi) continue;
+                xs = std::max(q.x0, static_cast<int>(std::ceil(lo - 1e-4f)));
+                xe = std::min(q.x1, static_cast<int>(std::ceil(hi + 1e-4f)));
             }
-            uint32_t c[4] = {0, 0, 0, 0};
-            for (int i = 0; i < count; ++i) {
-                const LayerSampler& s = samplers[i];
-                uint32_t t[4];
-                Sample(s, s.sx + u * s.sw, s.sy + v * s.sh, t);
-                if (t[3] == 0 && t[0] == 0 && t[1] == 0 && t[2] == 0) continue;
-                if (i == 0) {
-                    c[0] = t[0], c[1] = t[1], c[2] = t[2], c[3] = t[3];
-                } else {
-                    uint32_t inv255 = 255 - t[3];
-                    for (int k = 0; k < 4; ++k) c[k] = t[k] + (c[k] * inv255 + 127) / 255;
+            if (xs >= xe) continue;
+            // Texel coordinates of each layer in 16.16 fixed point, stepped along the row.
+            int32_t S[DrawQuad::kMaxLayers], T[DrawQuad::kMaxLayers], dS[DrawQuad::kMaxLayers],
+                dT[DrawQuad::kMaxLayers];
+            for (int i = 0; i < q.layerCount; ++i) {
+                const Sampler& s = q.layers[i];
+                if (s.solid) continue;
+                float su = u0 + inv.a * xs, sv = v0 + inv.b * xs;
+                S[i] = static_cast<int32_t>(std::lround((s.sx + su * s.sw - 0.5f) * 65536.0f));
+                T[i] = static_cast<int32_t>(std::lround((s.sy + sv * s.sh - 0.5f) * 65536.0f));
+                dS[i] = static_cast<int32_t>(std::lround(inv.a * s.sw * 65536.0f));
+                dT[i] = static_cast<int32_t>(std::lround(inv.b * s.sh * 65536.0f));
+            }
+            Pixel* row = target_.data() + static_cast<size_t>(y) * stride;
+            for (int x = xs; x < xe; ++x) {
+                int k = x - xs;
+                if (!q.axisAligned) {
+                    float u = u0 + inv.a * x, v = v0 + inv.b * x;
+                    if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
                 }
+                uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+                for (int i = 0; i < q.layerCount; ++i) {
+                    const Sampler& s = q.layers[i];
+                    uint32_t r, g, b, a;
+                    if (s.solid) {
+                        r = s.tr * 255 >> 8, g = s.tg * 255 >> 8, b = s.tb * 255 >> 8, a = s.ta * 255 >> 8;
+                    } else {
+                        int32_t fs = S[i] + dS[i] * k, ft = T[i] + dT[i] * k;
+                        int ix = fs >> 16, iy = ft >> 16;
+                        uint32_t wx = (fs >> 8) & 255, wy = (ft >> 8) & 255;
+                        int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
+                        int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
+                        const Pixel& p00 = s.pixels[ya * s.stride + xa];
+                        const Pixel& p10 = s.pixels[ya * s.stride + xb];
+                        const Pixel& p01 = s.pixels[yb * s.stride + xa];
+                        const Pixel& p11 = s.pixels[yb * s.stride + xb];
+                        if ((p00.a | p10.a | p01.a | p11.a) == 0) continue;
+                        uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy,
+                                 w11 = wx * wy;
+                        r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11 + 32768) >> 16;
+                        g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11 + 32768) >> 16;
+                        b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11 + 32768) >> 16;
+                        a = (p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11 + 32768) >> 16;
+                        r = (r * s.tr + 128) >> 8, g = (g * s.tg + 128) >> 8, b = (b * s.tb + 128) >> 8;
+                        a = (a * s.ta + 128) >> 8;
+                    }
+                    uint32_t inva = 255 - a;
+                    c0 = r + Div255(c0 * inva), c1 = g + Div255(c1 * inva), c2 = b + Div255(c2 * inva),
+                    c3 = a + Div255(c3 * inva);
+                }
+                if ((c0 | c1 | c2 | c3) == 0) continue;
+                if (masked && !MaskCovers(q, x + 0.5f, py)) continue;
+                Pixel& d = row[x];
+                uint32_t inva = 255 - std::min(255u, c3);
+                d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
+                     static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
+                     static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),
+                     static_cast<uint8_t>(std::min(255u, c3 + Div255(d.a * inva)))};
             }
-            if (c[3] == 0 && (c[0] | c[1] | c[2]) == 0) continue;
-            if (masked && !MaskCovers(quad, maskInverses, x + 0.5f, py)) continue;
-            Pixel& d = row[x];
-            uint32_t dst[4] = {d.r, d.g, d.b, d.a};
-            Over(dst, c);
-            d = {static_cast<uint8_t>(std::min(255u, dst[0])), static_cast<uint8_t>(std::min(255u, dst[1])),
-                 static_cast<uint8_t>(std::min(255u, dst[2])), static_cast<uint8_t>(std::min(255u, dst[3]))};
         }
     }
 }
 
+void SoftwareRenderDevice::Flush() {
+    if (pending_.empty()) return;
+    const int h = target_.height();
+    int bands = std::min(threads_, std::max(1, h / 32));
+    if (bands <= 1) {
+        RasteriseBand(0, h);
+    } else {
+        // Interleaved strips of 16 rows keep the threads evenly loaded.
+        constexpr int kStrip = 16;
+        std::vector<std::thread> workers;
+        workers.reserve(bands);
+        for (int b = 0; b < bands; ++b)
+            workers.emplace_back([this, b, bands, h] {
+                for (int y = b * kStrip; y < h; y += bands * kStrip)
+                    RasteriseBand(y, std::min(h, y + kStrip));
+            });
+        for (auto& w : workers) w.join();
+    }
+    pending_.clear();
+    masks_.clear();
+}
+
 bool SoftwareRenderDevice::ReadPixels(Image& out) {
+    Flush();
     out = target_;
     return true;
 }

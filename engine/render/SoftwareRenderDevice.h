@@ -1,7 +1,10 @@
 #pragma once
-// Rasterises quads on the CPU into an image: the headless back end. The same inputs give the
-// same bytes on every run, which is what the golden-image tests rely on.
+// Rasterises quads on the CPU into an image: the headless back end. Draws are recorded and
+// rasterised when the frame is read or presented, in horizontal bands on several threads; every
+// pixel still sees the quads in the order drawn, so the same inputs give the same bytes on every
+// run and with any number of threads, which is what the golden-image tests rely on.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -19,16 +22,49 @@ class SoftwareRenderDevice : public RenderDevice {
     void SetClipRect(const Rect* clip) override;
     void Draw(const DrawQuad& quad) override;
     bool ReadPixels(Image& out) override;
-    void Present() override {}
+    void Present() override { Flush(); }
 
-    const Image& target() const { return target_; }
+    // Threads used to rasterise (1 draws on the calling thread).
+    void SetThreadCount(int threads) { threads_ = threads < 1 ? 1 : threads; }
+    const Image& target() {
+        Flush();
+        return target_;
+    }
+
+    struct Sampler {
+        const Pixel* pixels = nullptr;
+        int stride = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive texel bounds
+        float sx = 0, sy = 0, sw = 0, sh = 0;
+        uint32_t tr = 256, tg = 256, tb = 256, ta = 256;  // premultiplied tint, 0..256
+        bool solid = false;
+    };
+    struct Mask {
+        const Image* image = nullptr;
+        Rect src;
+        Affine2 inverse;
+        float cutoff = 0;
+    };
+    struct Prepared {
+        Affine2 inverse;
+        int x0, x1, y0, y1;
+        bool axisAligned;
+        MaskMode maskMode;
+        int layerCount;
+        Sampler layers[DrawQuad::kMaxLayers];
+        int maskStart, maskCount;
+    };
 
   private:
-    static constexpr int kMaxMasks = 16;
-    bool MaskCovers(const DrawQuad& quad, const Affine2* inverses, float px, float py) const;
+    void Flush();
+    void RasteriseBand(int rowStart, int rowEnd);
+    bool MaskCovers(const Prepared& q, float px, float py) const;
 
     Image target_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    int threads_ = 8;
+    std::vector<Prepared> pending_;
+    std::vector<Mask> masks_;
 };
 
 }  // namespace engine::render

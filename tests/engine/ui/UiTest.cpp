@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "engine/ui/UiRenderPass.h"
+#include "engine/ui/UiTree.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+TEST(CanvasScaler, FitsTheReferenceOnEveryScreenShape) {
+    CanvasScaler s;
+    struct Case {
+        int w, h;
+        float factor;
+    } cases[] = {
+        {1080, 1920, 1.0f},          // 9:16, the reference
+        {540, 960, 0.5f},            // same shape, half the pixels
+        {1080, 2520, 1.0f},          // 9:21: matches the width, the canvas grows taller
+        {1600, 900, 900 / 1920.0f},  // desktop window: matches the height
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(s.ScaleFactor(c.w, c.h), c.factor) << c.w << "x" << c.h;
+    s.matchByAspect = false;
+    s.matchWidthOrHeight = 0.5f;
+    EXPECT_FLOAT_EQ(s.ScaleFactor(2160, 960), 1.0f);  // sqrt(2 * 0.5)
+}
+
+class UiSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::Reset();
+        scene = scenes.CreateScene("ui");
+        GameObject* c = scene->CreateGameObject("Canvas");
+        c->SetLayer(kUILayer);
+        c->AddComponent<RectTransform>();
+        canvas = c->AddComponent<Canvas>();
+        c->AddComponent<CanvasScaler>();
+        events = scene->CreateGameObject("EventSystem")->AddComponent<EventSystem>();
+    }
+    void TearDown() override {
+        scenes.Clear();
+        Input::Reset();
+    }
+    RectTransform* Rect_(const char* name, GameObject* parent, Vector2 aMin, Vector2 aMax, Vector2 pos,
+                         Vector2 size) {
+        GameObject* o = scene->CreateGameObject(name, parent ? parent : canvas->gameObject());
+        o->SetLayer(kUILayer);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchorMin = aMin;
+        rt->anchorMax = aMax;
+        rt->anchoredPosition = pos;
+        rt->sizeDelta = size;
+        return rt;
+    }
+    void Layout(int w = 540, int h = 960) {
+        std::vector<UiTreeEntry> tree;
+        UiTree::Collect(w, h, tree);
+    }
+    // One tap: down and up at a screen point (pixels, origin bottom-left), each in its own frame.
+    void Tap(Vector2 p, Vector2 release) {
+        Input::BeginFrame();
+        Input::PointerDown(p);
+        events->Update();
+        Input::BeginFrame();
+        Input::PointerUp(release);
+        events->Update();
+    }
+
+    SceneManager scenes{"content"};
+    Scene* scene = nullptr;
+    Canvas* canvas = nullptr;
+    EventSystem* events = nullptr;
+};
+
+TEST_F(UiSceneTest, RectTransformPlacesByAnchorsPivotAndSize) {
+    // Stretched across the top with margins; and a fixed box at the bottom-right corner.
+    RectTransform* bar = Rect_("Bar", nullptr, {0, 1}, {1, 1}, {0, -50}, {-40, 100});
+    bar->pivot = {0.5f, 0.5f};
+    RectTransform* box = Rect_("Box", nullptr, {1, 0}, {1, 0}, {-10, 10}, {200, 100});
+    box->pivot = {1, 0};
+    Layout(540, 960);  // canvas 1080x1920
+    EXPECT_EQ(bar->canvasRect(), (Rect{20, 1820, 1040, 100}));
+    EXPECT_EQ(box->canvasRect(), (Rect{870, 10, 200, 100}));
+    // A 9:21 screen keeps the width and grows the canvas.
+    Layout(1080, 2520);
+    EXPECT_EQ(canvas->size(), (Vector2{1080, 2520}));
+    EXPECT_EQ(bar->canvasRect(), (Rect{20, 2420, 1040, 100}));
+    // Scale about the pivot is part of the hit area.
+    box->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    Layout(1080, 2520);
+    EXPECT_TRUE(box->Contains({1060, 20}));
+    EXPECT_FALSE(box->Contains({880, 100}));
+}
+
+TEST_F(UiSceneTest, LayoutGroupsStackAndGridTheirChildren) {
+    RectTransform* list = Rect_("List", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 10});
+    auto* v = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    v->spacing = 10;
+    v->padding.top = 5;
+    v->fitContent = true;
+    RectTransform* a = Rect_("A", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 50});
+    RectTransform* hidden = Rect_("Hidden", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 70});
+    hidden->gameObject()->SetActive(false);
+    RectTransform* b = Rect_("B", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 30});
+    Layout(1080, 1920);
+    EXPECT_FLOAT_EQ(list->canvasRect().height, 5 + 50 + 10 + 30);
+    Rect ra = a->canvasRect(), rb = b->canvasRect(), rl = list->canvasRect();
+    EXPECT_FLOAT_EQ(ra.yMax(), rl.yMax() - 5);
+    EXPECT_FLOAT_EQ(rb.yMax(), ra.y - 10);
+    EXPECT_FLOAT_EQ(ra.width, 400);
+
+    RectTransform* grid = Rect_("Grid", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {330, 100});
+    auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 100};
+    g->spacing = {10, 10};
+    g->centerRows = false;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 4; ++i) cells.push_back(Rect_("Cell", grid->gameObject(), {0, 0}, {0, 0}, {}, {}));
+    Layout(1080, 1920);
+    Rect g0 = grid->canvasRect();
+    EXPECT_EQ(cells[2]->canvasRect(), (Rect{g0.x + 220, g0.yMax() - 100, 100, 100}));
+    EXPECT_EQ(cells[3]->canvasRect(), (Rect{g0.x, g0.yMax() - 210, 100, 100}));  // three fit a row
+}
+
+TEST_F(UiSceneTest, TapsClickTheTopmostInteractableButton) {
+    RectTransform* under = Rect_("Under", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 400});
+    under->gameObject()->AddComponent<Image>();
+    int underClicks = 0;
+    under->gameObject()->AddComponent<Button>()->AddListener([&] { ++underClicks; });
+    RectTransform* top = Rect_("Top", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    top->gameObject()->AddComponent<Image>();
+    Button* button = top->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->AddListener([&] { ++clicks; });
+    Layout(1080, 1920);
+
+    const Vector2 centre{540, 960}, edge{540 + 150, 960};
+    Tap(centre, centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(underClicks, 0);
+    Tap(edge, edge);  // only the one below is there
+    EXPECT_EQ(underClicks, 1);
+    Tap(centre, {10, 10});  // released elsewhere: no click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->pressed());
+    button->interactable = false;
+    Tap(centre, centre);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(underClicks, 1);  // a disabled button still covers what lies below
+
+    // Pointer-over-UI is a hit on the "UI" layer; the order is topmost first.
+    Input::PointerMove(centre);
+    auto hits = GetEventSystemRaycastResults();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject, top->gameObject());
+    EXPECT_TRUE(IsPointerOverUIElement(hits));
+    top->gameObject()->SetLayer(0);
+    under->gameObject()->SetLayer(0);
+    EXPECT_FALSE(IsPointerOverUIElement(hits));
+    EXPECT_FALSE(IsPointerOverUIElement(std::vector<RaycastResult>{}));
+    Input::PointerMove({5, 5});
+    EXPECT_TRUE(GetEventSystemRaycastResults().empty());
+}
+
+TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
+    RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->ApplyLook();
+    EXPECT_EQ(img->stateTint, b->normalColor);
+    b->SetPressed(true);
+    b->ApplyLook();
+    EXPECT_EQ(img->stateTint, b->pressedColor);
+    b->interactable = false;
+    b->ApplyLook();
+    EXPECT_EQ(img->stateTint, b->disabledColor);
+}
+
+TEST_F(UiSceneTest, ScrollViewClipsAndDragsItsContent) {
+    RectTransform* view = Rect_("Scroll", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 200});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = Rect_("Content", view->gameObject(), {0, 1}, {1, 1}, {}, {0, 600});
+    scroll->content = content;
+    RectTransform* item = Rect_("Item", content->gameObject(), {0, 1}, {1, 1}, {0, -500}, {0, 100});
+    item->gameObject()->AddComponent<Image>()->color = {1, 0, 0, 1};
+    Layout(1080, 1920);
+    EXPECT_EQ(scroll->scrollRange(), (Vector2{0, 400}));
+    // At the top, the item (500 units down) is outside the viewport and clipped away.
+    render::SoftwareRenderDevice dev(1080, 1920);
+    UiRenderPass pass;
+    dev.BeginFrame(Color::black());
+    pass.Draw(dev);
+    Rect itemBox = item->canvasRect();
+    EXPECT_EQ(dev.target().at(540, static_cast<int>(1920 - itemBox.center().y)).r, 255 * 0);
+    // Dragging up by 400 units scrolls to the bottom; the item shows.
+    Input::BeginFrame();
+    Input::PointerDown({540, 960});
+    events->Update();
+    for (int i = 1; i <= 4; ++i) {
+        Input::BeginFrame();
+        Input::PointerMove({540, 960.0f + i * 100});
+        events->Update();
+    }
+    Input::BeginFrame();
+    Input::PointerUp({540, 1360});
+    events->Update();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition, 0);
+    dev.BeginFrame(Color::black());
+    pass.Draw(dev);
+    itemBox = item->canvasRect();
+    EXPECT_EQ(dev.target().at(540, static_cast<int>(1920 - itemBox.center().y)).r, 255);
+}
+
+TEST_F(UiSceneTest, AnimatorFollowsBoolsAndUsesUpTriggers) {
+    RectTransform* rt = Rect_("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {100, 100});
+    auto* anim = rt->gameObject()->AddComponent<Animator>();
+    anim->clips = {{"Closed", 0.1f, false, {{0, {0, 0, 1}}}, {}, {}, {}},
+                   {"Open",
+                    0.2f,
+                    false,
+                    {{0, {0, 0, 1}}, {0.2f, {1, 1, 1}}},
+                    {{0, {0, -100, 0}}, {0.2f, {0, 0, 0}}},
+                    {},
+                    {}},
+                   {"Hit", 0.1f, false, {}, {}, {{0, {0, 0, 0}}, {0.1f, {90, 0, 0}}}, {}}};
+    anim->transitions = {{"*", "Open", "Open", true, false, false},
+                         {"Open", "Closed", "Open", false, false, false},
+                         {"*", "Hit", "StartHit", true, true, false},
+                         {"Hit", "Closed", "", true, false, true}};
+    anim->Play("Closed");
+    anim->Step(0.05f);
+    EXPECT_EQ(anim->currentState(), "Closed");
+    anim->SetBool("Open", true);
+    anim->Step(0.1f);
+    EXPECT_EQ(anim->currentState(), "Open");
+    EXPECT_NEAR(rt->transform()->localScale().x, 0.5f, 1e-5);
+    EXPECT_NEAR(rt->anchoredPosition.y, -50, 1e-3);
+    EXPECT_FLOAT_EQ(rt->anchoredPosition.x, 10);
+    anim->SetBool("Open", false);
+    anim->Step(0.01f);
+    EXPECT_EQ(anim->currentState(), "Closed");
+
+    anim->SetTrigger("StartHit");
+    anim->Step(0.05f);
+    EXPECT_EQ(anim->currentState(), "Hit");
+    EXPECT_NEAR(rt->transform()->localEulerAngles().z, 45, 1e-3);
+    anim->Step(0.1f);   // the clip ends...
+    anim->Step(0.01f);  // ...and leaves; the trigger was used up, so it does not come back
+    EXPECT_EQ(anim->currentState(), "Closed");
+    anim->Step(0.01f);
+    EXPECT_EQ(anim->currentState(), "Closed");
+}
+
+TEST_F(UiSceneTest, ParticlesBurstAndReportEachEnd) {
+    RectTransform* rt = Rect_("Burst", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+    auto* ps = rt->gameObject()->AddComponent<UIParticleSystem>();
+    ps->burstCount = 7;
+    ps->startLifetime = 0.5f;
+    int ended = 0;
+    ps->AddParticleEndListener([&] { ++ended; });
+    ps->Play();
+    EXPECT_EQ(ps->particleCount(), 7);
+    render::SoftwareRenderDevice dev(540, 960);
+    UiRenderPass pass;
+    for (int i = 0; i < 10; ++i) ps->Simulate(1 / 60.0f);
+    dev.BeginFrame(Color::black());
+    pass.Draw(dev);
+    EXPECT_GT(pass.quadCount(), 0);
+    EXPECT_EQ(ended, 0);
+    for (int i = 0; i < 40; ++i) ps->Simulate(1 / 60.0f);
+    EXPECT_EQ(ended, 7);
+    EXPECT_FALSE(ps->isPlaying());
+}
