@@ -1,6 +1,13 @@
 #pragma once
 // Tweens are data on entities. A tween list is shared by copies of its component (the ECS stores
 // components by value), so a copy never duplicates or drops running tweens; the list owns them.
+//
+//   auto tweens = std::make_shared<TweenList>();
+//   tweens->Add(TweenExtension::OnEndAddComponent<Arrived>(
+//       TweenLib::MoveTween(EaseCurveDatabase::EaseInOutSine(), 0.3f, target, 0)));
+//   world.Set(entity, TransformTweenComponent(tweens));  // replaces any running tweens
+//   // or TweenExtension::AddOrSetTransformTween(world, entity, tweens), which keeps them
+//   world.Set(entity, TweenFixedTag{});                  // to run in the physics step
 
 #include <memory>
 #include <type_traits>

@@ -4,7 +4,7 @@
 
 namespace Zelvo::Ecs::Tween {
 
-Vector3 TweenLib::JumpTween::Evaluate(float t) const {
+TweenLib::Vector3 TweenLib::JumpTween::Evaluate(float t) const {
     const float x = startPoint.x + (targetJumpPoint.x - startPoint.x) * t;
     const float z = startPoint.z + (targetJumpPoint.z - startPoint.z) * t;
     const float baseY = startPoint.y + (targetJumpPoint.y - startPoint.y) * t;

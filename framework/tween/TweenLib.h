@@ -13,11 +13,11 @@
 
 namespace Zelvo::Ecs::Tween {
 
-using engine::AnimationCurve;
-using engine::Quaternion;
-using engine::Vector3;
-
 struct TweenLib {
+    using AnimationCurve = engine::AnimationCurve;
+    using Quaternion = engine::Quaternion;
+    using Vector3 = engine::Vector3;
+
     // World position, straight line.
     class MoveTween final : public IPositionTween {
       public:
