@@ -10,6 +10,8 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
@@ -32,6 +34,12 @@ void StartFramework() {
     Zelvo::Ecs::ZelvoInject::Clear();
 }
 
+// Answers of the phone-service stand-ins (store review, ads) reach the game between frames.
+class ServiceAnswers : public engine::IFrameHook {
+  public:
+    void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
+};
+
 engine::Json LevelReport() {
     engine::Json out = engine::Json::object();
     out["levelData"] = {{"nextLevelType", static_cast<int>(LevelData::nextLevelType)},
@@ -42,7 +50,8 @@ engine::Json LevelReport() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return out;
     Zelvo::Ecs::Query<LevelStateComponent> states(*world);
-    states.ForEach([&](engine::ecs::Entity, LevelStateComponent& s) { out["state"] = ToString(s.levelState); });
+    states.ForEach(
+        [&](engine::ecs::Entity, LevelStateComponent& s) { out["state"] = ToString(s.levelState); });
     Zelvo::Ecs::Query<LevelDataComponent> levels(*world);
     levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
         out["level"] = l.level;
@@ -101,9 +110,13 @@ int RunGame(int argc, char** argv) {
     renderer->AddPass(&interfacePass);
     host.app().SetRenderer(renderer.get());
     host.AddReportSection("level", LevelReport);
+    ServiceAnswers answers;
+    host.app().AddHook(&answers);
 
     const int status = host.Run();
     host.scenes().Clear();
+    host.app().RemoveHook(&answers);
     renderer->RemovePass(&interfacePass);
+    engine::Haptics::Shared().CloseDevice();
     return status;
 }

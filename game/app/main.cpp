@@ -3,4 +3,6 @@
 
 #include "game/app/GameApp.h"
 
-int main(int argc, char** argv) { return RunGame(argc, argv); }
+int main(int argc, char** argv) {
+    return RunGame(argc, argv);
+}

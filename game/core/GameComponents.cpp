@@ -1,10 +1,14 @@
 #include "game/core/GameComponents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RegisterComponents.h"
 #include "framework/levels/LoadingUI.h"
+#include "framework/utilities/ZelvoCamera.h"
+#include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/core/MainInstaller.h"
+#include "game/services/RemoteManager.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::render::RegisterComponents(registry);
@@ -12,4 +16,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MainInstaller>("MainInstaller");
     registry.Register<Zelvo::LoadingUI>("LoadingUI");
     registry.Register<Zelvo::Transition>("Transition");
+    registry.Register<RemoteManager>("RemoteManager");
+    registry.Register<ZelvoCamera>("ZelvoCamera");
+    registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
+    ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
+        return object.GetComponent<engine::render::Camera>();
+    };
 }

@@ -5,13 +5,15 @@
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/utilities/ZelvoCamera.h"
 
 namespace Game::ManagerSystem {
 
 namespace {
 // Where the pointer's ray meets the plane `axis` = value; the ray's origin when it runs parallel.
 engine::Vector3 PointerOnPlane(int axis, float value) {
-    const engine::render::Camera* camera = engine::render::Camera::main();
+    const engine::render::Camera* camera = ZelvoCamera::CurrentAs<engine::render::Camera>();
+    if (!camera) camera = engine::render::Camera::main();
     if (!camera) return {};
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
     const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
