@@ -710,9 +710,9 @@ struct Accept {
 
 // Keeps the nearest hit per collider, sorted, in a caller's fixed array.
 struct HitList {
-    std::span<RaycastHit2D> out;
+    std::span<RayHit> out;
     int count = 0;
-    void Add(const RaycastHit2D& h) {
+    void Add(const RayHit& h) {
         for (int i = 0; i < count; ++i) {
             if (out[static_cast<size_t>(i)].collider == h.collider) {
                 if (out[static_cast<size_t>(i)].distance <= h.distance) return;
@@ -721,7 +721,7 @@ struct HitList {
                 break;
             }
         }
-        auto before = [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        auto before = [](const RayHit& a, const RayHit& b) {
             return a.distance < b.distance || (a.distance == b.distance && a.collider < b.collider);
         };
         int at = count;
@@ -737,7 +737,7 @@ struct HitList {
 }  // namespace
 
 int PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
-                            std::span<RaycastHit2D> results) const {
+                            std::span<RayHit> results) const {
     if (results.empty()) return 0;
     HitList hits{results};
     Accept accept{*this, layerMask, queriesHitTriggers};

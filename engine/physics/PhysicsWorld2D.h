@@ -81,7 +81,7 @@ struct TriggerEvent {
     ColliderId other;
 };
 
-struct RaycastHit2D {
+struct RayHit {
     ColliderId collider = 0;
     BodyId body = 0;
     Vector2 point;
@@ -181,7 +181,7 @@ class PhysicsWorld2D {
     // contain the origin come first at distance 0; with a zero direction only those are reported.
     // distance may be infinite.
     int Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
-                std::span<RaycastHit2D> results) const;
+                std::span<RayHit> results) const;
     ColliderId OverlapPoint(Vector2 point, uint32_t layerMask = kAllLayers) const;
     int OverlapPointAll(Vector2 point, uint32_t layerMask, std::span<ColliderId> results) const;
     int OverlapCircleAll(Vector2 centre, float radius, uint32_t layerMask,

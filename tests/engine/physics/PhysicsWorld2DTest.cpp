@@ -241,7 +241,7 @@ TEST(Queries, RaysReportNearestFirstOncePerColliderAndZeroDirectionFindsContaine
     b.world.Step();
     ColliderId stickCollider = 1, leftScrew = 2;
     ColliderId trigger = AddHoleTrigger(b.world, {0, 0});
-    RaycastHit2D hits[10];
+    RayHit hits[10];
 
     // Inside the plank's material and the trigger: both, at distance 0.
     int n = b.world.Raycast({0, 0}, {0, 0}, INFINITY, kAllLayers, hits);

@@ -1,0 +1,188 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+#include "engine/geometry/Polygon.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::physics {
+
+Vector2 Collider2D::ToBody(const Transform& self, const Transform& bodyTransform, Vector2 local) {
+    Vector3 world = self.TransformPoint(Vector3{local.x, local.y, 0});
+    Vector3 origin = bodyTransform.position();
+    float a = -bodyTransform.eulerAngles().z * kDeg2Rad;
+    float c = std::cos(a), s = std::sin(a);
+    Vector2 d{world.x - origin.x, world.y - origin.y};
+    return {d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+int Collider2D::layer() const {
+    return gameObject() ? gameObject()->layer() : 0;
+}
+
+void Collider2D::OnEnable() {
+    _physics = Physics2D::Current();
+    if (!_physics) return;
+    _physics->Register(this);
+    Build();
+}
+
+void Collider2D::OnDisable() {
+    if (!_physics) return;
+    Drop();
+    _physics->Unregister(this);
+    _physics = nullptr;
+}
+
+void Collider2D::OnDestroy() {
+    if (_physics) OnDisable();
+}
+
+void Collider2D::Forget() {
+    _physics = nullptr;
+    _rigidbody = nullptr;
+    _collider = _ownBody = 0;
+}
+
+void Collider2D::Drop() {
+    PhysicsWorld2D& w = _physics->world();
+    if (_collider) w.DestroyCollider(_collider);
+    if (_ownBody) w.DestroyBody(_ownBody);
+    _collider = _ownBody = 0;
+    _rigidbody = nullptr;
+}
+
+void Collider2D::Build() {
+    Drop();
+    PhysicsWorld2D& w = _physics->world();
+    for (GameObject* o = gameObject(); o; o = o->parent()) {
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) {
+            if (rb->_body && rb->_physics == _physics) _rigidbody = rb;
+            break;
+        }
+    }
+    BodyId body;
+    const Transform* bodyTransform;
+    if (_rigidbody) {
+        body = _rigidbody->_body;
+        bodyTransform = _rigidbody->transform();
+    } else {
+        BodyDef d;
+        d.type = BodyType::Static;
+        d.position = transform()->position().xy();
+        d.rotation = transform()->eulerAngles().z;
+        body = _ownBody = w.CreateBody(d);
+        bodyTransform = transform();
+    }
+    ColliderDef def;
+    def.layer = _layer = layer();
+    def.isTrigger = isTrigger;
+    def.density = density;
+    def.friction = friction;
+    def.restitution = bounciness;
+    def.userData = this;
+    _scale = transform()->lossyScale();
+    _seenVersion = transform()->version();
+    try {
+        _collider = Build(w, body, def, *transform(), *bodyTransform);
+    } catch (const geometry::GeometryError& e) {
+        if (_ownBody) w.DestroyBody(_ownBody);
+        _ownBody = 0;
+        _rigidbody = nullptr;
+        throw geometry::GeometryError("collider on '" + gameObject()->path() + "': " + e.what());
+    }
+}
+
+void Collider2D::Refresh() {
+    if (_physics && isActiveAndEnabled()) Build();
+}
+
+void Collider2D::SyncFromTransform() {
+    PhysicsWorld2D& w = _physics->world();
+    int l = layer();
+    if (l != _layer && _collider) {
+        _layer = l;
+        w.SetLayer(_collider, l);
+    }
+    uint32_t v = transform()->version();
+    if (v == _seenVersion) return;
+    _seenVersion = v;
+    Vector3 s = transform()->lossyScale();
+    // A scale change, or a child collider moved on its body, needs the shape made again.
+    bool onChild = _rigidbody && _rigidbody->gameObject() != gameObject();
+    if (!(s == _scale) || onChild) {
+        Build();
+    } else if (_ownBody) {
+        w.SetTransform(_ownBody, transform()->position().xy(), transform()->eulerAngles().z);
+    }
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+    isTrigger = trigger;
+    if (_physics && _collider) _physics->world().SetTrigger(_collider, trigger);
+}
+
+void Collider2D::SetOffset(Vector2 o) {
+    if (o == offset) return;
+    offset = o;
+    Refresh();
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    return _physics && _collider && _physics->world().ColliderContains(_collider, point);
+}
+
+ColliderId CircleCollider2D::Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def,
+                                   const Transform& self, const Transform& bodyTransform) {
+    Vector3 s = self.lossyScale();
+    float r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    return world.AddCircle(body, ToBody(self, bodyTransform, offset), r, def);
+}
+
+void CircleCollider2D::SetRadius(float r) {
+    if (r == radius) return;
+    radius = r;
+    Refresh();
+}
+
+ColliderId BoxCollider2D::Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def,
+                                const Transform& self, const Transform& bodyTransform) {
+    geometry::Path box;
+    for (Vector2 corner :
+         {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}}) {
+        box.push_back(ToBody(self, bodyTransform, offset + Vector2{corner.x * size.x, corner.y * size.y}));
+    }
+    geometry::MakeCounterClockwise(box);  // a mirrored object turns it round
+    geometry::Path pieces[] = {box};
+    return world.AddConvexPieces(body, pieces, def);
+}
+
+void BoxCollider2D::SetSize(Vector2 s) {
+    if (s == size) return;
+    size = s;
+    Refresh();
+}
+
+ColliderId PolygonCollider2D::Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& defIn,
+                                    const Transform& self, const Transform& bodyTransform) {
+    std::vector<geometry::Path> mapped;
+    mapped.reserve(paths.size());
+    for (const auto& path : paths) {
+        geometry::Path p;
+        p.reserve(path.size());
+        for (Vector2 q : path) p.push_back(ToBody(self, bodyTransform, offset + q));
+        mapped.push_back(std::move(p));
+    }
+    ColliderDef def = defIn;
+    def.simplifyWhenFree = simplifyWhenFree;
+    return world.AddPolygon(body, mapped, def);
+}
+
+void PolygonCollider2D::SetPaths(std::vector<std::vector<Vector2>> p) {
+    paths = std::move(p);
+    Refresh();
+}
+
+}  // namespace engine::physics

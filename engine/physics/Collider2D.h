@@ -1,0 +1,123 @@
+#pragma once
+// 2D colliders on scene objects: circle, box and polygon (path 0 the outline, further paths holes
+// cut into it). A collider joins the nearest Rigidbody2D on its object or above it; with none it
+// is a static collider of its own. Its layer is its object's layer, picked up every step.
+// Shapes follow the object's scale and their place relative to the body.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/Component.h"
+
+namespace engine::physics {
+
+class Physics2D;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+  public:
+    bool isTrigger = false;
+    Vector2 offset;
+    float density = 1;
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void SetTrigger(bool trigger);
+    void SetOffset(Vector2 offset);
+    Rigidbody2D* attachedRigidbody() const { return _rigidbody; }
+    bool OverlapPoint(Vector2 point) const;
+    int layer() const;
+    ColliderId id() const { return _collider; }
+    Physics2D* physics() const { return _physics; }
+
+    // Rebuilds the shape after its fields changed (the setters do this themselves).
+    void Refresh();
+
+  protected:
+    template <class V>
+    void VisitCommon(V& v) {
+        v("isTrigger", isTrigger);
+        v("offset", offset);
+        v("density", density);
+        v("friction", friction);
+        v("bounciness", bounciness);
+    }
+    // Adds the shape to `body`; `toBody` maps a point of this object's local space (offset
+    // included) into the body's frame, `scale` is the object's world scale.
+    virtual ColliderId Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def,
+                             const Transform& self, const Transform& bodyTransform) = 0;
+    static Vector2 ToBody(const Transform& self, const Transform& bodyTransform, Vector2 local);
+
+  private:
+    friend class Physics2D;
+    friend class Rigidbody2D;
+    void Build();
+    void Drop();
+    void Forget();
+    void SyncFromTransform();
+
+    Physics2D* _physics = nullptr;
+    Rigidbody2D* _rigidbody = nullptr;
+    ColliderId _collider = 0;
+    BodyId _ownBody = 0;  // a static body of its own when no Rigidbody2D holds it
+    int _layer = 0;
+    Vector3 _scale{1, 1, 1};
+    uint32_t _seenVersion = 0;
+};
+
+class CircleCollider2D : public Collider2D {
+  public:
+    float radius = 0.5f;
+    template <class V>
+    void Visit(V& v) {
+        VisitCommon(v);
+        v("radius", radius);
+    }
+    void SetRadius(float r);
+
+  protected:
+    ColliderId Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def, const Transform& self,
+                     const Transform& bodyTransform) override;
+};
+
+class BoxCollider2D : public Collider2D {
+  public:
+    Vector2 size{1, 1};
+    template <class V>
+    void Visit(V& v) {
+        VisitCommon(v);
+        v("size", size);
+    }
+    void SetSize(Vector2 s);
+
+  protected:
+    ColliderId Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def, const Transform& self,
+                     const Transform& bodyTransform) override;
+};
+
+class PolygonCollider2D : public Collider2D {
+  public:
+    // Path 0 is the outline; further paths are holes.
+    std::vector<std::vector<Vector2>> paths;
+    // While nothing sits in its holes and it moves, fall on the outline alone (see ColliderDef).
+    bool simplifyWhenFree = true;
+    template <class V>
+    void Visit(V& v) {
+        VisitCommon(v);
+        v("paths", paths);
+        v("simplifyWhenFree", simplifyWhenFree);
+    }
+    void SetPaths(std::vector<std::vector<Vector2>> p);
+    int pathCount() const { return static_cast<int>(paths.size()); }
+
+  protected:
+    ColliderId Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def, const Transform& self,
+                     const Transform& bodyTransform) override;
+};
+
+}  // namespace engine::physics

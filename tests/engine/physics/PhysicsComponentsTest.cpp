@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/geometry/StickShapes.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RegisterComponents.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+
+using namespace engine;
+using namespace engine::physics;
+
+namespace {
+
+struct Heard : Component, ITriggerListener {
+    int enter = 0, stay = 0, exit = 0;
+    Collider2D* last = nullptr;
+    void OnTriggerEnter2D(Collider2D& o) override { ++enter, last = &o; }
+    void OnTriggerStay2D(Collider2D& o) override { ++stay, last = &o; }
+    void OnTriggerExit2D(Collider2D& o) override { ++exit, last = &o; }
+};
+
+constexpr int kStickLayer = 8, kScrewLayer = 6, kCheckerLayer = 20, kOtherStickLayer = 9;
+
+struct Board {
+    SceneManager scenes{"content"};
+    Physics2D physics;
+    Scene* scene = scenes.CreateScene("board");
+    GameObject* stick = nullptr;
+    GameObject* screws[2] = {};
+    GameObject* checker = nullptr;
+
+    Board() {
+        CollisionMatrix m;
+        for (int a = 0; a < kLayerCount; ++a) m.SetMask(a, 0);
+        for (int s : {kStickLayer, kOtherStickLayer}) {
+            m.Set(s, s, true), m.Set(s, kScrewLayer, true), m.Set(s, kCheckerLayer, true);
+        }
+        physics.SetCollisionMatrix(m);
+
+        checker = scene->CreateGameObject("Checker");
+        checker->SetLayer(kCheckerLayer);
+        checker->transform()->SetPosition({0, -4, 0});
+        auto* box = checker->AddComponent<BoxCollider2D>();
+        box->size = {8, 1};
+        box->SetTrigger(true);
+        checker->AddComponent<Heard>();
+
+        const Vector2 holes[] = {{-0.78f, 0}, {0.78f, 0}};
+        for (int i = 0; i < 2; ++i) {
+            screws[i] = scene->CreateGameObject("Screw");
+            screws[i]->SetLayer(kScrewLayer);
+            screws[i]->transform()->SetPosition({holes[i].x, holes[i].y, -1});
+            auto* rb = screws[i]->AddComponent<Rigidbody2D>();
+            rb->SetBodyType(RigidbodyType2D::Kinematic);
+            screws[i]->AddComponent<CircleCollider2D>()->SetRadius(0.13f);
+        }
+
+        // Fields first, then the components switch on, as a scene file does it.
+        stick = scene->CreateGameObject("Stick");
+        stick->SetActive(false);
+        stick->SetLayer(kStickLayer);
+        auto* rb = stick->AddComponent<Rigidbody2D>();
+        rb->angularDrag = 2;
+        auto* poly = stick->AddComponent<PolygonCollider2D>();
+        poly->paths.push_back(geometry::StickShapes::Get(3).outline);
+        for (Vector2 h : holes) poly->paths.push_back(geometry::HolePath(h, 0.18f));
+        stick->AddComponent<Heard>();
+        stick->SetActive(true);
+    }
+    void Run(int steps) {
+        for (int i = 0; i < steps; ++i) physics.Step(kFixedStep);
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsComponents, StickRestsOnItsScrewsThenFallsIntoTheCheckerOnce) {
+    Board b;
+    b.Run(50);
+    Vector3 rest = b.stick->transform()->position();
+    EXPECT_NEAR(rest.y, -0.05f, 0.02f) << "the transform follows the body onto the screws";
+    EXPECT_NEAR(b.stick->GetComponent<Rigidbody2D>()->velocity().magnitude(), 0, 0.01f);
+
+    // Kinematic screws follow their transforms: fly them off and the stick drops.
+    for (GameObject* s : b.screws) s->transform()->SetPosition({3, 3, -1});
+    b.Run(150);
+    auto* heard = b.checker->GetComponent<Heard>();
+    EXPECT_EQ(heard->enter, 1);
+    EXPECT_EQ(heard->last, b.stick->GetComponent<Collider2D>());
+    EXPECT_LT(b.stick->transform()->position().y, -4.0f);
+    // The stick hears the same pair from its side.
+    auto* stickHeard = b.stick->GetComponent<Heard>();
+    EXPECT_EQ(stickHeard->enter, 1);
+    EXPECT_EQ(stickHeard->last, b.checker->GetComponent<Collider2D>());
+}
+
+TEST(PhysicsComponents, ObjectLayerChangesAreRefilteredAndQueriesReturnComponents) {
+    Board b;
+    b.Run(50);
+    b.stick->SetLayer(kOtherStickLayer);
+    b.Run(1);
+    EXPECT_EQ(b.physics.world().layer(b.stick->GetComponent<Collider2D>()->id()), kOtherStickLayer);
+
+    RaycastHit2D hits[10];
+    int n = b.physics.RaycastNonAlloc({0, -0.05f}, {0, 0}, hits);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(hits[0].collider, b.stick->GetComponent<Collider2D>());
+    EXPECT_EQ(hits[0].rigidbody, b.stick->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(hits[0].transform(), b.stick->transform());
+    EXPECT_EQ(b.physics.OverlapPoint({-0.78f, 0}), b.screws[0]->GetComponent<Collider2D>());
+}
+
+TEST(PhysicsComponents, DisablingAColliderDropsWhatRestsOnIt) {
+    Board b;
+    b.Run(100);
+    ASSERT_FALSE(b.stick->GetComponent<Rigidbody2D>()->IsAwake());
+    b.screws[0]->GetComponent<Collider2D>()->SetEnabled(false);
+    b.screws[1]->GetComponent<Collider2D>()->SetEnabled(false);
+    b.Run(20);
+    EXPECT_LT(b.stick->transform()->position().y, -0.5f);
+}
+
+TEST(PhysicsComponents, ShapesFollowScaleOffsetAndTheBodyAbove) {
+    SceneManager scenes{"content"};
+    Physics2D physics;
+    Scene* scene = scenes.CreateScene("t");
+    GameObject* parent = scene->CreateGameObject("Parent");
+    parent->transform()->SetPosition({1, 0, 0});
+    auto* rb = parent->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* child = scene->CreateGameObject("Child", parent);
+    child->transform()->SetLocalPosition({0, 2, 0});
+    child->transform()->SetLocalScale({2, 2, 1});
+    auto* circle = child->AddComponent<CircleCollider2D>();
+    circle->SetOffset({0.5f, 0});
+
+    EXPECT_EQ(circle->attachedRigidbody(), rb);
+    // Centre (1 + 0.5*2, 2), radius 0.5*2.
+    EXPECT_TRUE(circle->OverlapPoint({2.0f + 0.95f, 2}));
+    EXPECT_FALSE(circle->OverlapPoint({2.0f + 1.05f, 2}));
+    // Moving the kinematic parent carries the collider.
+    parent->transform()->SetPosition({-1, 0, 0});
+    physics.Step(kFixedStep);
+    EXPECT_TRUE(circle->OverlapPoint({0.0f, 2}));
+}
+
+TEST(PhysicsComponents, ABrokenPolygonNamesItsObject) {
+    SceneManager scenes{"content"};
+    Physics2D physics;
+    GameObject* o = scenes.CreateScene("t")->CreateGameObject("Bad Stick");
+    o->SetActive(false);
+    auto* poly = o->AddComponent<PolygonCollider2D>();
+    poly->paths = {geometry::CirclePath({0, 0}, 1, 12), geometry::CirclePath({3, 0}, 0.2f, 8)};
+    o->SetActive(true);  // the scene logs the error; the object stays without a shape
+    EXPECT_EQ(poly->id(), 0u);
+    EXPECT_EQ(physics.world().bodyCount(), 0u) << "no static body left behind";
+    try {
+        poly->Refresh();
+        FAIL() << "expected an error";
+    } catch (const geometry::GeometryError& e) {
+        EXPECT_NE(std::string(e.what()).find("Bad Stick"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("outside the outline"), std::string::npos) << e.what();
+    }
+}
+
+TEST(PhysicsComponents, RegisteredForSceneFiles) {
+    ComponentRegistry registry;
+    RegisterComponents(registry);
+    for (const char* name : {"Rigidbody2D", "CircleCollider2D", "BoxCollider2D", "PolygonCollider2D"}) {
+        EXPECT_TRUE(registry.Contains(name)) << name;
+    }
+}
