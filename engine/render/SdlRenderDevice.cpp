@@ -85,10 +85,10 @@ void SdlRenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture) {
-    Upload& up = uploads_[texture.id()];
+SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture, int level) {
+    Upload& up = uploads_[texture.id() * 16 + static_cast<uint64_t>(level)];
     if (up.texture && up.version == texture.version()) return up.texture;
-    const Image& img = texture.image();
+    const Image& img = texture.Level(level);
     if (up.texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(up.texture, nullptr, nullptr, &w, &h);
@@ -110,10 +110,12 @@ SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture) {
 }
 
 void SdlRenderDevice::Forget(const Texture& texture) {
-    auto it = uploads_.find(texture.id());
-    if (it == uploads_.end()) return;
-    SDL_DestroyTexture(it->second.texture);
-    uploads_.erase(it);
+    for (uint64_t level = 0; level < 16; ++level) {
+        auto it = uploads_.find(texture.id() * 16 + level);
+        if (it == uploads_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        uploads_.erase(it);
+    }
 }
 
 void SdlRenderDevice::Draw(const DrawQuad& quad) {
@@ -145,7 +147,14 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
     for (int i = 0; i < quad.layerCount; ++i) {
         const TextureLayer& layer = quad.layers[i];
         if (layer.tint.a <= 0) continue;
-        SDL_Texture* tex = layer.texture ? Acquire(*layer.texture) : nullptr;
+        // Far smaller than the texture: draw a halved level, as the software back end does.
+        int level = 0;
+        if (layer.texture) {
+            float across = Vector2(m.a, m.b).magnitude(), down = Vector2(m.c, m.d).magnitude();
+            level = Texture::LevelFor(std::min(std::fabs(layer.src.width) / std::max(across, 1e-6f),
+                                               std::fabs(layer.src.height) / std::max(down, 1e-6f)));
+        }
+        SDL_Texture* tex = layer.texture ? Acquire(*layer.texture, level) : nullptr;
         float tw = layer.texture ? static_cast<float>(layer.texture->width()) : 1.0f;
         float th = layer.texture ? static_cast<float>(layer.texture->height()) : 1.0f;
         float u0 = layer.src.x / tw, v0 = layer.src.y / th, u1 = layer.src.xMax() / tw,

@@ -50,7 +50,7 @@ class SdlRenderDevice : public RenderDevice {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
     };
-    SDL_Texture* Acquire(const Texture& texture);
+    SDL_Texture* Acquire(const Texture& texture, int level);
     void ApplyClip();
 
     SDL_Window* window_ = nullptr;

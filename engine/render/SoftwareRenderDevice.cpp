@@ -125,16 +125,24 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
             s.solid = true;
             continue;
         }
-        const Image& img = tex->image();
+        // Far smaller than the texture: sample a halved level (sharper and cache friendly).
+        float across = Vector2(m.a, m.b).magnitude(), down = Vector2(m.c, m.d).magnitude();
+        float texelsPerPixel = std::min(std::fabs(layer.src.width) / std::max(across, 1e-6f),
+                                        std::fabs(layer.src.height) / std::max(down, 1e-6f));
+        int level = Texture::LevelFor(texelsPerPixel);
+        const Image& img = tex->Level(level);
+        float kx = static_cast<float>(img.width()) / tex->width(),
+              ky = static_cast<float>(img.height()) / tex->height();
+        Rect src{layer.src.x * kx, layer.src.y * ky, layer.src.width * kx, layer.src.height * ky};
         s.pixels = img.data();
         s.stride = img.width();
-        s.sx = layer.src.x;
-        s.sy = layer.src.y;
-        s.sw = layer.src.width;
-        s.sh = layer.src.height;
+        s.sx = src.x;
+        s.sy = src.y;
+        s.sw = src.width;
+        s.sh = src.height;
         // Flipped sources have negative extents.
-        float lx = std::min(layer.src.x, layer.src.xMax()), hx = std::max(layer.src.x, layer.src.xMax());
-        float ly = std::min(layer.src.y, layer.src.yMax()), hy = std::max(layer.src.y, layer.src.yMax());
+        float lx = std::min(src.x, src.xMax()), hx = std::max(src.x, src.xMax());
+        float ly = std::min(src.y, src.yMax()), hy = std::max(src.y, src.yMax());
         s.x0 = std::clamp(static_cast<int>(std::floor(lx)), 0, img.width() - 1);
         s.y0 = std::clamp(static_cast<int>(std::floor(ly)), 0, img.height() - 1);
         s.x1 = std::clamp(static_cast<int>(std::ceil(hx)) - 1, s.x0, img.width() - 1);
@@ -222,12 +230,23 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
                         int32_t fs = S[i] + dS[i] * k, ft = T[i] + dT[i] * k;
                         int ix = fs >> 16, iy = ft >> 16;
                         uint32_t wx = (fs >> 8) & 255, wy = (ft >> 8) & 255;
-                        int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
-                        int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
-                        const Pixel& p00 = s.pixels[ya * s.stride + xa];
-                        const Pixel& p10 = s.pixels[ya * s.stride + xb];
-                        const Pixel& p01 = s.pixels[yb * s.stride + xa];
-                        const Pixel& p11 = s.pixels[yb * s.stride + xb];
+                        const Pixel *q00, *q10, *q01, *q11;
+                        if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
+                            static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
+                            // Inside the source: the four texels are neighbours.
+                            q00 = s.pixels + iy * s.stride + ix;
+                            q10 = q00 + 1;
+                            q01 = q00 + s.stride;
+                            q11 = q01 + 1;
+                        } else {
+                            int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
+                            int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
+                            q00 = s.pixels + ya * s.stride + xa;
+                            q10 = s.pixels + ya * s.stride + xb;
+                            q01 = s.pixels + yb * s.stride + xa;
+                            q11 = s.pixels + yb * s.stride + xb;
+                        }
+                        const Pixel &p00 = *q00, &p10 = *q10, &p01 = *q01, &p11 = *q11;
                         if ((p00.a | p10.a | p01.a | p11.a) == 0) continue;
                         uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy,
                                  w11 = wx * wy;
@@ -245,7 +264,12 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
                 if ((c0 | c1 | c2 | c3) == 0) continue;
                 if (masked && !MaskCovers(q, x + 0.5f, py)) continue;
                 Pixel& d = row[x];
-                uint32_t inva = 255 - std::min(255u, c3);
+                if (c3 >= 255) {
+                    d = {static_cast<uint8_t>(std::min(255u, c0)), static_cast<uint8_t>(std::min(255u, c1)),
+                         static_cast<uint8_t>(std::min(255u, c2)), 255};
+                    continue;
+                }
+                uint32_t inva = 255 - c3;
                 d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
                      static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
                      static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine::render {
@@ -13,7 +14,41 @@ Texture::Texture(Image image, std::string name)
 
 void Texture::SetImage(Image image) {
     image_ = std::move(image);
+    levels_.clear();
     ++version_;
+}
+
+const Image& Texture::Level(int level) const {
+    if (level <= 0 || image_.width() <= 1 || image_.height() <= 1) return image_;
+    while (static_cast<int>(levels_.size()) < level) {
+        const Image& src = levels_.empty() ? image_ : levels_.back();
+        if (src.width() <= 1 || src.height() <= 1) break;
+        // A 2x2 box filter of premultiplied pixels; odd edges repeat their last texel.
+        Image dst((src.width() + 1) / 2, (src.height() + 1) / 2);
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) {
+                int x0 = 2 * x, y0 = 2 * y, x1 = std::min(x0 + 1, src.width() - 1),
+                    y1 = std::min(y0 + 1, src.height() - 1);
+                const Pixel &a = src.at(x0, y0), &b = src.at(x1, y0), &c = src.at(x0, y1),
+                            &d = src.at(x1, y1);
+                dst.at(x, y) = {static_cast<uint8_t>((a.r + b.r + c.r + d.r + 2) / 4),
+                                static_cast<uint8_t>((a.g + b.g + c.g + d.g + 2) / 4),
+                                static_cast<uint8_t>((a.b + b.b + c.b + d.b + 2) / 4),
+                                static_cast<uint8_t>((a.a + b.a + c.a + d.a + 2) / 4)};
+            }
+        levels_.push_back(std::move(dst));
+    }
+    return levels_.empty() ? image_ : levels_[std::min<size_t>(level, levels_.size()) - 1];
+}
+
+int Texture::LevelFor(float texelsPerPixel) {
+    int level = 0;
+    // Bilinear filtering holds up to about 1.5 texels per pixel before it starts to sparkle.
+    while (texelsPerPixel >= 1.5f && level < 8) {
+        texelsPerPixel *= 0.5f;
+        ++level;
+    }
+    return level;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

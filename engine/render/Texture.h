@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
@@ -24,6 +25,12 @@ class Texture {
     // Replaces the pixels; back ends re-upload on the next draw.
     void SetImage(Image image);
 
+    // Halved copies for drawing far smaller than the texture (level 0 is the image itself); built on
+    // first use from the main thread. A level past the smallest gives the smallest.
+    const Image& Level(int level) const;
+    // The level whose texels are closest to one per target pixel, for this many texels per pixel.
+    static int LevelFor(float texelsPerPixel);
+
     // A 1x1 opaque white texture, for solid quads.
     static const std::shared_ptr<Texture>& White();
 
@@ -32,6 +39,7 @@ class Texture {
     std::string name_;
     uint64_t id_;
     uint64_t version_ = 1;
+    mutable std::vector<Image> levels_;  // levels 1..n
 };
 
 // A region of a texture placed in the world: the pivot is normalised in the rect (0,0 bottom-left),

@@ -217,11 +217,13 @@ TEST(Gallery, RendersLikeTheGoldenImage) {
         gallery::Gallery g({true, 540, 960, false, "gallery"});
         g.Frame();
         ASSERT_TRUE(g.renderer().Capture(first));
+        // The next frame on one rasteriser thread instead of several.
+        static_cast<SoftwareRenderDevice&>(g.renderer().device()).SetThreadCount(1);
         g.Frame();
         ASSERT_TRUE(g.renderer().Capture(second));
         EXPECT_GT(g.renderer().quadCount(), 200);
     }
-    EXPECT_TRUE(first == second) << "two frames of a still scene differ";
+    EXPECT_TRUE(first == second) << "two frames of a still scene differ (thread count or run to run)";
     if (std::getenv("SCREW_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
         ASSERT_TRUE(first.SavePng(golden));
