@@ -1,7 +1,9 @@
 # Shared helpers for the project's targets: one static library per source folder,
 # one test program per folder under tests/, one benchmark program per file under bench/.
 
-set(SCREW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# -Wno-restrict: GCC 12 reports std::string concatenation as overlapping memcpy at -O2 and above
+# (a known false positive of that release).
+set(SCREW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 function(screw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
