@@ -1,6 +1,7 @@
 #include "engine/physics/RegisterComponents.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -11,6 +12,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Register<CircleCollider2D>("CircleCollider2D");
     registry.Register<BoxCollider2D>("BoxCollider2D");
     registry.Register<PolygonCollider2D>("PolygonCollider2D");
+    registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<BoxCollider>("BoxCollider");
 }
 
 }  // namespace engine::physics
