@@ -1,6 +1,7 @@
 #include "framework/tween/TweenComponents.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/AnimationCurve.h"
 
@@ -17,7 +18,9 @@ bool TweenList::IsComplete() const {
 }
 
 float BasicTweenComponent::EvaluateTime() const {
-    return _curve->Evaluate(std::min(currentTime, _duration) / _duration);
+    const float normalized = std::min(currentTime, _duration) / _duration;
+    // A zero duration gives 0/0: a timer with no length is at its end.
+    return _curve->Evaluate(std::isnan(normalized) ? 1.0f : normalized);
 }
 
 }  // namespace Zelvo::Ecs::Tween

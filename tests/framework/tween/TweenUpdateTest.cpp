@@ -334,3 +334,25 @@ TEST_F(TweenFixture, UiRectTweensDriveTheAnchoredPositionAndTheRectanglesTransfo
     Frames(1, 0.5f);
     EXPECT_FALSE(world.Has<UiRectTweenComponent>(e));
 }
+
+// A tween with no length is complete before it runs: the pass ends it without writing it, and
+// reading its curve time gives its end rather than 0/0 (which the curve cannot take).
+TEST_F(TweenFixture, ZeroDurationTweensEndAtOnce) {
+    const Entity e = Animated({1, 0, 0});
+    world.Set(e, TransformTweenComponent(ListOf(TweenExtension::OnEndAddComponent<DoneA>(MoveX(3, 0)))));
+    Frames(1, 0.0f);
+    EXPECT_TRUE(world.Has<DoneA>(e));
+    EXPECT_FALSE(world.Has<TransformTweenComponent>(e));
+    EXPECT_FLOAT_EQ(TransformOf(e).position().x, 1.0f);
+
+    struct Case {
+        TweenLoopType loop;
+        int32_t count;
+    };
+    for (const Case c :
+         {Case{TweenLoopType::None, 0}, Case{TweenLoopType::Linear, -1}, Case{TweenLoopType::PingPong, -1}}) {
+        auto tween = TweenExtension::SetLoop(MoveX(3, 0), c.count, c.loop);
+        EXPECT_FLOAT_EQ(tween.EvaluateTime(), 1.0f) << static_cast<int>(c.loop);
+    }
+    EXPECT_FLOAT_EQ(BasicTweenComponent(Linear(), 0).EvaluateTime(), 1.0f);
+}
