@@ -247,6 +247,9 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    // A single load inside a per-frame walk would delete the component that is running.
+    if (_iterating > 0 || _flushing)
+        throw std::logic_error("LoadScene(\"" + name + "\") inside a frame callback: use LoadSceneAsync");
     Request r;
     r.op = std::make_shared<AsyncOperation>();
     r.op->_scene = name;

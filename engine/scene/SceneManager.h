@@ -9,6 +9,17 @@
 // there, between frames. A load that fails changes nothing: the message names the file and the
 // JSON path, and goes to the log and to the operation.
 //
+// What a component may do from its callbacks, and when it shows:
+//
+// | call                          | takes effect                                               |
+// |-------------------------------|------------------------------------------------------------|
+// | AddComponent, CreateGameObject| Awake and OnEnable at once (on an active object); Start    |
+// |   Instantiate                 | and per-frame callbacks from the next fixed step or frame  |
+// | SetActive, SetEnabled         | OnEnable / OnDisable at once, down the hierarchy           |
+// | Destroy                       | at the end of the frame: OnDisable, then OnDestroy         |
+// | LoadSceneAsync, Unload...     | between frames, in the order asked; callbacks after that   |
+// | LoadScene (synchronous)       | at once; refused inside a frame callback                   |
+//
 // Scene names map to `<contentRoot>/scenes/<name>.json` and prefab names to
 // `<contentRoot>/prefabs/<name>.json`; names that would leave the content folder are refused.
 

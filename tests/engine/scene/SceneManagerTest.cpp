@@ -178,5 +178,32 @@ TEST_F(SceneManagerTest, RefusedRequestsFailWithAMessageAndChangeNothing) {
     EXPECT_THROW(scenes.LoadScene("../../etc/passwd"), SceneLoadError);
 }
 
+// Loads from a callback: the asynchronous form lands after the frame, the synchronous one is refused.
+class Loader : public Component {
+  public:
+    void Update() override {
+        auto* m = gameObject()->scene()->manager();
+        try {
+            m->LoadScene("extra");
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+        m->LoadSceneAsync("extra", LoadSceneMode::Additive);
+    }
+    bool refused = false;
+};
+
+TEST_F(SceneManagerTest, SynchronousLoadsAreRefusedInsideFrameCallbacks) {
+    auto* loader = scenes.GetActiveScene()->Find("Main")->AddComponent<Loader>();
+    Time::BeginFrame(0.02f);
+    scenes.RunUpdate();
+    EXPECT_TRUE(loader->refused);
+    EXPECT_EQ(scenes.sceneCount(), 1u);
+    loader->SetEnabled(false);
+    scenes.EndOfFrame();
+    scenes.CompletePending();
+    EXPECT_EQ(scenes.sceneCount(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
