@@ -72,7 +72,7 @@ struct InputState {
 
 class Input {
   public:
-    // Reading side, Unity-style names: button 0 is the pointer.
+    // Reading side, with the names game code knows: button 0 is the pointer.
     static bool GetMouseButtonDown(int button) { return button == 0 && s_state.pointerDown; }
     static bool GetMouseButton(int button) { return button == 0 && s_state.pointerHeld; }
     static bool GetMouseButtonUp(int button) { return button == 0 && s_state.pointerUp; }

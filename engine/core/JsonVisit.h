@@ -9,7 +9,7 @@
 //
 // Supported field types: bool, integers, floats, enums (as integers), std::string, std::vector,
 // std::map with string keys, std::optional, nested records with a Visit, Vector2 / Vector3 / Color /
-// Rect as arrays, Quaternion as Euler angles in degrees. Other types get a JsonCodec specialisation.
+// Rect as arrays, Quaternion as Euler angles in degrees. Other types define a JsonCodec for themselves.
 // Pointer fields are references into a larger document (a scene file): the reader hands them to its
 // reference hook, which resolves them once the whole document is built.
 
@@ -75,7 +75,7 @@ concept Visitable = requires(T& t, json_detail::AnyVisitor& v) {
     t.Visit(v);
 };
 
-// Customisation point: specialise with static Json Write(const T&) and
+// Customisation point: a JsonCodec<T> with static Json Write(const T&) and
 // static void Read(const Json&, T&, const std::string& path).
 template <class T>
 struct JsonCodec;
@@ -138,7 +138,7 @@ Json ToJsonValue(const T& value) {
         const_cast<T&>(value).Visit(w);  // Visit only reads through a writer
         return out;
     } else {
-        static_assert(sizeof(T) == 0, "no JSON form for this field type: add a JsonCodec specialisation");
+        static_assert(sizeof(T) == 0, "no JSON form for this field type: define a JsonCodec for it");
     }
 }
 
@@ -228,7 +228,7 @@ class BasicJsonReader {
             out.Visit(sub);
             sub.CheckUnknown();
         } else {
-            static_assert(sizeof(T) == 0, "no JSON form for this field type: add a JsonCodec specialisation");
+            static_assert(sizeof(T) == 0, "no JSON form for this field type: define a JsonCodec for it");
         }
     }
 
