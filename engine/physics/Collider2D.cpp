@@ -84,6 +84,8 @@ void Collider2D::Build() {
     def.restitution = bounciness;
     def.userData = this;
     _scale = transform()->lossyScale();
+    _localPosition = transform()->localPosition();
+    _localRotation = transform()->localRotation();
     _seenVersion = transform()->version();
     try {
         _collider = Build(w, body, def, *transform(), *bodyTransform);
@@ -110,9 +112,12 @@ void Collider2D::SyncFromTransform() {
     if (v == _seenVersion) return;
     _seenVersion = v;
     Vector3 s = transform()->lossyScale();
-    // A scale change, or a child collider moved on its body, needs the shape made again.
+    // A scale change, or a child collider moved on its body, needs the shape made again. (Only
+    // the child's own placement is watched, not that of objects between it and the body.)
     bool onChild = _rigidbody && _rigidbody->gameObject() != gameObject();
-    if (!(s == _scale) || onChild) {
+    bool moved = onChild && (!(transform()->localPosition() == _localPosition) ||
+                             !(transform()->localRotation() == _localRotation));
+    if (!(s == _scale) || moved) {
         Build();
     } else if (_ownBody) {
         w.SetTransform(_ownBody, transform()->position().xy(), transform()->eulerAngles().z);

@@ -67,6 +67,8 @@ class Collider2D : public Component {
     BodyId _ownBody = 0;  // a static body of its own when no Rigidbody2D holds it
     int _layer = 0;
     Vector3 _scale{1, 1, 1};
+    Vector3 _localPosition;  // on a child of the body: where it sat when built
+    Quaternion _localRotation;
     uint32_t _seenVersion = 0;
 };
 

@@ -143,10 +143,17 @@ TEST(PhysicsComponents, ShapesFollowScaleOffsetAndTheBodyAbove) {
     // Centre (1 + 0.5*2, 2), radius 0.5*2.
     EXPECT_TRUE(circle->OverlapPoint({2.0f + 0.95f, 2}));
     EXPECT_FALSE(circle->OverlapPoint({2.0f + 1.05f, 2}));
-    // Moving the kinematic parent carries the collider.
+    // Moving the kinematic parent carries the collider without making it again.
+    ColliderId built = circle->id();
     parent->transform()->SetPosition({-1, 0, 0});
     physics.Step(kFixedStep);
     EXPECT_TRUE(circle->OverlapPoint({0.0f, 2}));
+    EXPECT_EQ(circle->id(), built);
+    // Moving the child on its body does.
+    child->transform()->SetLocalPosition({0, 3, 0});
+    physics.Step(kFixedStep);
+    EXPECT_TRUE(circle->OverlapPoint({0.0f, 3}));
+    EXPECT_FALSE(circle->OverlapPoint({0.0f, 1.9f}));
 }
 
 TEST(PhysicsComponents, ABrokenPolygonNamesItsObject) {
