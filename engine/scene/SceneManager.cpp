@@ -102,10 +102,12 @@ void CollectPrefabNames(const Json& j, std::vector<std::string>& out) {
 }
 
 // Worker side: the scene file and every prefab it names, directly or through other prefabs.
-SceneManager::ParsedFiles ParseFiles(std::string root, std::string file) {
+// `progress` belongs to the operation, which its request keeps alive until the parse is collected.
+SceneManager::ParsedFiles ParseFiles(std::string root, std::string file, std::atomic<float>* progress) {
     SceneManager::ParsedFiles out;
     out.doc = ReadJsonFile(file, out.error);
     if (!out.doc) return out;
+    progress->store(0.5f, std::memory_order_relaxed);
     std::vector<std::string> names;
     CollectPrefabNames(*out.doc, names);
     for (size_t i = 0; i < names.size(); ++i) {
@@ -119,6 +121,7 @@ SceneManager::ParsedFiles ParseFiles(std::string root, std::string file) {
         if (doc) CollectPrefabNames(*doc, names);
         out.prefabs.emplace_back(n, std::move(doc));
     }
+    progress->store(0.8f, std::memory_order_relaxed);
     return out;
 }
 
@@ -209,7 +212,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string name, int buildI
                 if (_buildOrder[i] == r->name) r->buildIndex = static_cast<int>(i);
         try {
             r->file = ScenePath(r->name);
-            r->parse = std::async(std::launch::async, ParseFiles, _contentRoot, r->file);
+            r->parse = std::async(std::launch::async, ParseFiles, _contentRoot, r->file, &r->op->_progress);
         } catch (const SceneLoadError& e) {
             r->error = e.what();
         }
@@ -258,7 +261,7 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     for (size_t i = 0; i < _buildOrder.size(); ++i)
         if (_buildOrder[i] == name) r.buildIndex = static_cast<int>(i);
     r.file = ScenePath(name);
-    r.parse = std::async(std::launch::deferred, ParseFiles, _contentRoot, r.file);
+    r.parse = std::async(std::launch::deferred, ParseFiles, _contentRoot, r.file, &r.op->_progress);
     Complete(r);
     if (r.op->failed()) throw SceneLoadError(r.op->error());
     return _scenes.back().get();

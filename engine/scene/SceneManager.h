@@ -23,6 +23,7 @@
 // Scene names map to `<contentRoot>/scenes/<name>.json` and prefab names to
 // `<contentRoot>/prefabs/<name>.json`; names that would leave the content folder are refused.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -46,7 +47,8 @@ enum class LoadSceneMode { Single, Additive };
 // Progress and result of a scene load or unload.
 class AsyncOperation {
   public:
-    float progress() const { return _progress; }
+    // 0..1: reading and parsing move it up to 0.8 (on the worker), building to 0.9, done is 1.
+    float progress() const { return _progress.load(std::memory_order_relaxed); }
     bool isDone() const { return _done; }
     bool failed() const { return !_error.empty(); }
     const std::string& error() const { return _error; }
@@ -57,7 +59,7 @@ class AsyncOperation {
   private:
     friend class SceneManager;
     std::string _scene;
-    float _progress = 0;
+    std::atomic<float> _progress{0};
     bool _done = false;
     std::string _error;
     std::vector<std::function<void(AsyncOperation&)>> _callbacks;

@@ -109,8 +109,10 @@ TEST_F(SceneManagerTest, CompletionArrivesOnTheMainThreadBetweenFrames) {
     });
     EXPECT_FALSE(op->isDone());
     EXPECT_LT(op->progress(), 1);
-    // Even with the parse long finished, nothing lands inside the frame.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Even with the parse finished, nothing lands inside the frame.
+    for (int i = 0; i < 200 && op->progress() < 0.8f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FLOAT_EQ(op->progress(), 0.8f);
     Time::BeginFrame(1.0f / 60);
     scenes.RunUpdate();
     EXPECT_EQ(scenes.GetSceneByName("extra"), nullptr);
