@@ -1,3 +1,3 @@
 if(TARGET engine_ui)
-  screw_bench(render_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/render_bench.cpp DEPS engine_ui engine_render engine_scene)
+  screw_bench(render_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/render_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/AllocationCounter.cpp DEPS engine_ui engine_render engine_scene)
 endif()

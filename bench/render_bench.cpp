@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "engine/geometry/StickShapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -175,8 +176,12 @@ void SoftwareFrame(benchmark::State& state) {
     static_cast<SoftwareRenderDevice&>(renderer->device()).SetThreadCount(static_cast<int>(state.range(2)));
     ui::UiRenderPass ui;
     renderer->AddPass(&ui);
+    renderer->Render();  // first frame renders the texts and halved levels
+    long before = bench::AllocationCount();
     for (auto _ : state) renderer->Render();
     state.counters["quads"] = renderer->quadCount() + ui.quadCount();
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 // Arguments: width, height, rasteriser threads.
 BENCHMARK(SoftwareFrame)

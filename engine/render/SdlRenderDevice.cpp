@@ -87,6 +87,7 @@ void SdlRenderDevice::ApplyClip() {
 
 SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture, int level) {
     Upload& up = uploads_[texture.id() * 16 + static_cast<uint64_t>(level)];
+    up.lastFrame = frame_;
     if (up.texture && up.version == texture.version()) return up.texture;
     const Image& img = texture.Level(level);
     if (up.texture) {

@@ -49,6 +49,7 @@ class SdlRenderDevice : public RenderDevice {
     struct Upload {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
+        uint64_t lastFrame = 0;
     };
     SDL_Texture* Acquire(const Texture& texture, int level);
     void ApplyClip();
@@ -59,6 +60,7 @@ class SdlRenderDevice : public RenderDevice {
     bool hasClip_ = false;
     Rect clip_;
     std::unordered_map<uint64_t, Upload> uploads_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine::render

@@ -41,11 +41,57 @@ inline bool IsPlainWhite(const Texture* tex) {
 }  // namespace
 
 SoftwareRenderDevice::SoftwareRenderDevice(int width, int height) {
-    unsigned hw = std::thread::hardware_concurrency();
-    threads_ = static_cast<int>(std::clamp(hw, 1u, 8u));
     pending_.reserve(1024);
     masks_.reserve(256);
     Resize(width, height);
+    unsigned hw = std::thread::hardware_concurrency();
+    SetThreadCount(static_cast<int>(std::clamp(hw, 1u, 8u)));
+}
+
+SoftwareRenderDevice::~SoftwareRenderDevice() {
+    StopWorkers();
+}
+
+void SoftwareRenderDevice::StopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& w : workers_) w.join();
+    workers_.clear();
+    stop_ = false;
+}
+
+void SoftwareRenderDevice::SetThreadCount(int threads) {
+    threads = std::max(1, threads);
+    if (threads == threads_ && static_cast<int>(workers_.size()) == threads - 1) return;
+    StopWorkers();
+    threads_ = threads;
+    // The calling thread takes strip 0; helpers take the others.
+    for (int i = 1; i < threads_; ++i) workers_.emplace_back([this, i] { Work(i); });
+}
+
+// Interleaved strips of 16 rows keep the threads evenly loaded.
+static constexpr int kStrip = 16;
+
+void SoftwareRenderDevice::Work(int index) {
+    uint64_t seen = 0;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+            if (stop_) return;
+            seen = generation_;
+        }
+        const int h = target_.height();
+        for (int y = index * kStrip; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --running_;
+        }
+        done_.notify_one();
+    }
 }
 
 void SoftwareRenderDevice::Resize(int width, int height) {
@@ -282,20 +328,18 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
 void SoftwareRenderDevice::Flush() {
     if (pending_.empty()) return;
     const int h = target_.height();
-    int bands = std::min(threads_, std::max(1, h / 32));
-    if (bands <= 1) {
+    if (workers_.empty()) {
         RasteriseBand(0, h);
     } else {
-        // Interleaved strips of 16 rows keep the threads evenly loaded.
-        constexpr int kStrip = 16;
-        std::vector<std::thread> workers;
-        workers.reserve(bands);
-        for (int b = 0; b < bands; ++b)
-            workers.emplace_back([this, b, bands, h] {
-                for (int y = b * kStrip; y < h; y += bands * kStrip)
-                    RasteriseBand(y, std::min(h, y + kStrip));
-            });
-        for (auto& w : workers) w.join();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            running_ = static_cast<int>(workers_.size());
+            ++generation_;
+        }
+        wake_.notify_all();
+        for (int y = 0; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return running_ == 0; });
     }
     pending_.clear();
     masks_.clear();

@@ -4,7 +4,10 @@
 // pixel still sees the quads in the order drawn, so the same inputs give the same bytes on every
 // run and with any number of threads, which is what the golden-image tests rely on.
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -14,6 +17,9 @@ namespace engine::render {
 class SoftwareRenderDevice : public RenderDevice {
   public:
     SoftwareRenderDevice(int width, int height);
+    ~SoftwareRenderDevice() override;
+    SoftwareRenderDevice(const SoftwareRenderDevice&) = delete;
+    SoftwareRenderDevice& operator=(const SoftwareRenderDevice&) = delete;
 
     int width() const override { return target_.width(); }
     int height() const override { return target_.height(); }
@@ -25,7 +31,7 @@ class SoftwareRenderDevice : public RenderDevice {
     void Present() override { Flush(); }
 
     // Threads used to rasterise (1 draws on the calling thread).
-    void SetThreadCount(int threads) { threads_ = threads < 1 ? 1 : threads; }
+    void SetThreadCount(int threads);
     const Image& target() {
         Flush();
         return target_;
@@ -62,8 +68,18 @@ class SoftwareRenderDevice : public RenderDevice {
 
     Image target_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
-    int threads_ = 8;
+    int threads_ = 1;
     std::vector<Prepared> pending_;
+    // Helpers that rasterise their strips of every flushed frame, kept for the device's life so a
+    // frame starts no thread and allocates nothing.
+    void Work(int index);
+    void StopWorkers();
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    uint64_t generation_ = 0;
+    int running_ = 0;
+    bool stop_ = false;
     std::vector<Mask> masks_;
 };
 

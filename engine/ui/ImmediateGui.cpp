@@ -3,28 +3,30 @@
 namespace engine::ui {
 
 namespace {
-std::vector<ImmediateGui::Entry>& Queue() {
-    static std::vector<ImmediateGui::Entry> q;
-    return q;
+// Entries are kept across frames and overwritten, so a label a frame reuses its string.
+std::vector<ImmediateGui::Entry>& Entries() {
+    static std::vector<ImmediateGui::Entry> e;
+    return e;
 }
+size_t g_count = 0;
 }  // namespace
 
 void ImmediateGui::Label(Rect rect, const std::string& text, int fontSize, Color color) {
-    auto& q = Queue();
-    // Reuses the strings of earlier frames.
-    q.emplace_back();
-    Entry& e = q.back();
-    e.rect = rect;
-    e.text = text;
-    e.fontSize = fontSize;
-    e.color = color;
+    auto& e = Entries();
+    if (g_count == e.size()) e.emplace_back();
+    Entry& entry = e[g_count++];
+    entry.rect = rect;
+    entry.text.assign(text);
+    entry.fontSize = fontSize;
+    entry.color = color;
 }
 
-const std::vector<ImmediateGui::Entry>& ImmediateGui::pending() {
-    return Queue();
+std::span<const ImmediateGui::Entry> ImmediateGui::pending() {
+    return {Entries().data(), g_count};
 }
+
 void ImmediateGui::Clear() {
-    Queue().clear();
+    g_count = 0;
 }
 
 }  // namespace engine::ui

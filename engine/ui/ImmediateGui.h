@@ -2,6 +2,7 @@
 // Labels drawn for one frame only (the frame-rate readout): queue them during the frame, the
 // interface pass draws them on top and forgets them.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class ImmediateGui {
         int fontSize;
         Color color;
     };
-    static const std::vector<Entry>& pending();
+    // This frame's labels, in the order queued.
+    static std::span<const Entry> pending();
     static void Clear();
 };
 

@@ -77,8 +77,10 @@ void UiTree::SortedCanvases(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : Canvas::all())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable without the buffer std::stable_sort would allocate each frame.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {

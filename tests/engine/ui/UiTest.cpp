@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -283,4 +284,19 @@ TEST_F(UiSceneTest, ParticlesBurstAndReportEachEnd) {
     for (int i = 0; i < 40; ++i) ps->Simulate(1 / 60.0f);
     EXPECT_EQ(ended, 7);
     EXPECT_FALSE(ps->isPlaying());
+}
+
+TEST(ImmediateGui, LabelsLastOneFrame) {
+    ImmediateGui::Label({10, 10, 200, 20}, "60 FPS", 24, Color::white());
+    ASSERT_EQ(ImmediateGui::pending().size(), 1u);
+    render::SoftwareRenderDevice dev(100, 60);
+    dev.BeginFrame(Color::black());
+    UiRenderPass pass;
+    pass.Draw(dev);
+    EXPECT_EQ(pass.quadCount(), 1);
+    EXPECT_TRUE(ImmediateGui::pending().empty());
+    bool ink = false;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 90; ++x) ink |= dev.target().at(x, y).r > 128;
+    EXPECT_TRUE(ink);
 }
