@@ -353,17 +353,13 @@ float EasingFunctions::EaseInOutCircD(float start, float end, float value) {
 }
 
 float EasingFunctions::EaseOutBounceD(float start, float end, float value) {
+    // The same segments as EaseOutBounce: each is 7.5625 (v - offset)^2 plus a constant.
     const float d = end - start;
-    float u = value;
-    if (value < 0.36363637f) {
-    } else if (value < 0.72727275f) {
-        u = value - 0.54545456f;
-    } else if (static_cast<double>(value) < 0.9090909090909091) {
-        u = value - 0.8181818f;
-    } else {
-        u = value - 0.95454544f;
-    }
-    return 2.0f * kBounce * d * u;
+    float offset = 0.0f;
+    if (value >= 0.36363637f) offset = 0.54545456f;
+    if (value >= 0.72727275f) offset = 0.8181818f;
+    if (static_cast<double>(value) >= 0.9090909090909091) offset = 0.95454544f;
+    return 2.0f * kBounce * d * (value - offset);
 }
 
 float EasingFunctions::EaseInBounceD(float start, float end, float value) {
