@@ -30,13 +30,17 @@ class EntityProvider : public Component {
     // The world holding the entity, null while there is none.
     ecs::World* world() const { return HasEntity() ? _world : nullptr; }
     bool HasEntity() const {
-        return _world && _world == ecs::World::Default() && !_entity.IsNull() && !_world->IsDisposed(_entity);
+        // A later world can reuse a dead one's address, so the serial tells them apart.
+        const ecs::World* current = ecs::World::Default();
+        return _world && _world == current && current->serial() == _worldSerial && !_entity.IsNull() &&
+               !_world->IsDisposed(_entity);
     }
 
     void OnEnable() override {
         ecs::World* w = ecs::World::Default();
         if (!w) return;  // no world yet: the object stays a plain scene object
         _world = w;
+        _worldSerial = w->serial();
         _entity = w->CreateEntity();
         w->Set<T>(_entity, value);
         OnEntityCreated(*w, _entity);
@@ -56,6 +60,7 @@ class EntityProvider : public Component {
 
   private:
     ecs::World* _world = nullptr;
+    uint64_t _worldSerial = 0;
     ecs::Entity _entity{};
 };
 
