@@ -143,6 +143,7 @@ void PhysicsWorld2D::DestroyBody(BodyId id) {
     if (!b) return;
     for (ColliderId c : b->colliders) {
         if (Collider* col = GetCollider(c)) {
+            if (!col->holes.empty()) std::erase(_simplifiable, c);
             DropFixtures(*col);
             _colliders[c - 1].reset();
             --_liveColliders;
@@ -430,6 +431,7 @@ void PhysicsWorld2D::DestroyCollider(ColliderId id) {
     b->body->SetAwake(b->body->GetType() != b2_staticBody);
     WakeAround(b->body);
     DropFixtures(*c);
+    if (!c->holes.empty()) std::erase(_simplifiable, id);
     std::erase(b->colliders, id);
     if (b->mass > 0) SetMass(c->body, b->mass);
     _colliders[id - 1].reset();
