@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SortingLayers.h"
@@ -75,6 +76,8 @@ bool SceneRenderer::Screenshot(const std::string& pngPath) {
 
 void SceneRenderer::DrawFrame() {
     quads_ = 0;
+    // The surface is the screen: cameras and canvases convert pointer positions with its size.
+    Screen::SetSize(device_->width(), device_->height());
     Camera* camera = Camera::main();
     device_->BeginFrame(camera ? camera->backgroundColor : Color::black());
     if (camera) {
