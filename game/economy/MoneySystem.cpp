@@ -1,0 +1,38 @@
+#include "game/economy/MoneySystem.h"
+
+#include "engine/core/Input.h"
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/economy/MoneyEvents.h"
+#include "game/flow/LevelEvents.h"
+#include "game/services/RemoteManager.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+// The newest record wins: rewards are not summed.
+int MoneySystem::Revenue() {
+    int revenue = 1;
+    _moneyRevenueQuery.ForEach(
+        [&](engine::ecs::Entity, MoneyRevenueComponent& record) { revenue = record.baseMoneyRevenue; });
+    return revenue;
+}
+
+void MoneySystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<LevelSuccessEvent>(world))
+        world.Set(world.CreateEntity(), MoneyRevenueComponent{RemoteManager::LevelGainGold});
+    if (Events::HasEvent<GoldItemRemovedEvent>(world))
+        world.Set(world.CreateEntity(), MoneyRevenueComponent{RemoteManager::GoldItemGainGold});
+
+    if (Events::HasEvent<ClaimMoneyEvent>(world)) {
+        const int revenue = Revenue();
+        int factor = 1;
+        _moneyClaimQuery.ForEach(
+            [&](engine::ecs::Entity, MoneyClaimComponent& claim) { factor = claim.claimFactor; });
+        _dataManager->EarnMoney(revenue * factor);
+    }
+    if (Events::HasEvent<MoneyEvent>(world)) _dataManager->EarnMoney(Revenue());
+
+    // Development shortcut.
+    if (engine::Input::GetKeyDown(engine::KeyCode::M)) _dataManager->EarnMoney(50);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Turns wins and gold items into revenue records and credits a claim (base x multiplier) or a
+// decline (base).
+
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/query/Query.h"
+#include "game/data/DataManager.h"
+#include "game/economy/MoneyComponents.h"
+
+class MoneySystem : public Zelvo::Ecs::UpdateSystem {
+  public:
+    Zelvo::DataManager* _dataManager = nullptr;
+    Zelvo::Ecs::Query<MoneyRevenueComponent> _moneyRevenueQuery;
+    Zelvo::Ecs::Query<MoneyClaimComponent> _moneyClaimQuery;
+
+    void Inject(Zelvo::Ecs::Injector& in) override {
+        in(_dataManager);
+        in(_moneyRevenueQuery);
+        in(_moneyClaimQuery);
+    }
+    void OnUpdate(float deltaTime) override;
+
+  private:
+    int Revenue();
+};
