@@ -7,8 +7,10 @@
 #include "framework/levels/LoadingUI.h"
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
+#include "game/board/RegisterBoardComponents.h"
 #include "game/core/MainInstaller.h"
 #include "game/services/RemoteManager.h"
+#include "game/ui/RegisterScreenComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::render::RegisterComponents(registry);
@@ -19,6 +21,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<RemoteManager>("RemoteManager");
     registry.Register<ZelvoCamera>("ZelvoCamera");
     registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
+    RegisterBoardComponents(registry);
+    RegisterScreenComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
         return object.GetComponent<engine::render::Camera>();
     };

@@ -3,11 +3,28 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/DisableCurrentScrewSystem.h"
+#include "game/board/DisableScrewOutImageSystem.h"
+#include "game/board/MovingObjectControlSystem.h"
+#include "game/board/PickScrewSystem.h"
+#include "game/board/PickedScrewConstantColliderPositionSystem.h"
+#include "game/board/ScrewCastRaySystem.h"
+#include "game/board/ScrewMovementCompleteCheckSystem.h"
+#include "game/board/ScrewMovementSystem.h"
+#include "game/board/StickInitSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
+#include "game/flow/DelayedLevelEndSystem.h"
+#include "game/flow/LevelStateEndSystem.h"
+#include "game/flow/LevelSuccessSystem.h"
 #include "game/flow/LevelSystem.h"
+#include "game/flow/MoveCountControlSystem.h"
+#include "game/flow/TimeControlSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/ui/MoveCountUISystem.h"
+#include "game/ui/RoadMapMenuSystem.h"
+#include "game/ui/TimeCountUISystem.h"
 
 using namespace Game::ManagerSystem;
 
@@ -39,37 +56,69 @@ void MainInstaller::SystemsInit() {
     managers->Add<LevelSystem>();   // 1
     managers->Add<InputSystem>();   // 2
     managers->Add<HapticSystem>();  // 3 (after-frame)
-    //                                   4 AnalyticsSystem
-    //                                   5 DebugPanelWrapperSystem
+    // 4 AnalyticsSystem
+    // 5 DebugPanelWrapperSystem
     managers->Add<DestroySystem>();  // 6 (cleanup)
-    //                                   7 AdsSystem
+    // 7 AdsSystem
     managers->Add<RateUsSystem>();  // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
-    //  1 LockedHoleCheckSystem            2 GoldItemCheckSystem           3 BackgroundChangeSystem
-    //  4 StickInitSystem                  5 ScrewCastRaySystem            6 ScrewMovementSystem
-    //  7 ScrewHoleLockingSystem           8 DisableCurrentScrewSystem     9 PickScrewSystem
-    // 10 PickedScrewConstantColliderPositionSystem                       11 LevelSuccessSystem
-    // 12 ShadowEffectSystem (offsetY -0.04)                              13 InitShaderSystem
-    // 14 DisableScrewOutImageSystem      15 BoosterRewardSystem          16 MoveCountControlSystem
-    // 17 TimeControlSystem               18 ScrewMovementCompleteCheckSystem
-    // 19 SceneScaleSystem                20 MoneySystem                  21 ChallengeLevelSelectionSystem
-    // 22 EnergyCreateSystem              23 EnergyTimeSystem             24 MovingObjectControlSystem
-    // 25 DelayedLevelEndSystem           26 LevelStateEndSystem          27 ScrewRemoveBoosterSystem
-    // 28 StickRemoveBoosterSystem        29 RemoveScrewBoosterAnimSystem 30 HammerAnimationSystem
-    // 31 MoneyAnimSystem                 32 GoldItemParticleSystem
+    // 1 LockedHoleCheckSystem
+    // 2 GoldItemCheckSystem
+    // 3 BackgroundChangeSystem
+    board->Add<StickInitSystem>();      // 4
+    board->Add<ScrewCastRaySystem>();   // 5
+    board->Add<ScrewMovementSystem>();  // 6
+    // 7 ScrewHoleLockingSystem
+    board->Add<DisableCurrentScrewSystem>();                  // 8
+    board->Add<PickScrewSystem>();                            // 9
+    board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
+    board->Add<LevelSuccessSystem>();                         // 11
+    // 12 ShadowEffectSystem (offsetY -0.04)
+    // 13 InitShaderSystem
+    board->Add<DisableScrewOutImageSystem>();  // 14
+    // 15 BoosterRewardSystem
+    board->Add<MoveCountControlSystem>();            // 16
+    board->Add<TimeControlSystem>();                 // 17
+    board->Add<ScrewMovementCompleteCheckSystem>();  // 18
+    // 19 SceneScaleSystem
+    // 20 MoneySystem
+    // 21 ChallengeLevelSelectionSystem
+    // 22 EnergyCreateSystem
+    // 23 EnergyTimeSystem
+    board->Add<MovingObjectControlSystem>();     // 24
+    board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
+    board->Add<LevelStateEndSystem>();           // 26
+    // 27 ScrewRemoveBoosterSystem
+    // 28 StickRemoveBoosterSystem
+    // 29 RemoveScrewBoosterAnimSystem
+    // 30 HammerAnimationSystem
+    // 31 MoneyAnimSystem
+    // 32 GoldItemParticleSystem
     world.AddSystemsGroup(1, std::move(board));
 
     // Group 2: the screens.
     auto screens = world.CreateSystemsGroup();
-    //  1 MainMenuSystem                   2 InGameMenuSystem              3 SuccessMenuSystem
-    //  4 FailMenuSystem                   5 MoneyTextSystem               6 BossOfferPopupSystem
-    //  7 MoveCountUISystem                8 TimeCountUISystem             9 ChallengeLevelMenuSystem
-    // 10 ChallengeLevelPopUpSystem       11 EnergyMenuSystem             12 EnergyUISystem
-    // 13 BoosterMenuSystem               14 RoadMapMenuSystem            15 RoadMapEnergyMenuSystem
-    // 16 GoldItemRemovedSystem           17 BoosterPopUpMenuSystem       18 SettingsUISystem
+    // 1 MainMenuSystem
+    // 2 InGameMenuSystem
+    // 3 SuccessMenuSystem
+    // 4 FailMenuSystem
+    // 5 MoneyTextSystem
+    // 6 BossOfferPopupSystem
+    screens->Add<Game::UI::System::MoveCountUISystem>();  // 7
+    screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
+    // 9 ChallengeLevelMenuSystem
+    // 10 ChallengeLevelPopUpSystem
+    // 11 EnergyMenuSystem
+    // 12 EnergyUISystem
+    // 13 BoosterMenuSystem
+    screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
+    // 15 RoadMapEnergyMenuSystem
+    // 16 GoldItemRemovedSystem
+    // 17 BoosterPopUpMenuSystem
+    // 18 SettingsUISystem
     // 19 MoneyMenuSystem
     world.AddSystemsGroup(2, std::move(screens));
 }

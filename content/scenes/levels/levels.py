@@ -1,0 +1,86 @@
+"""The hand-made levels. Each stick names its shape, colour, place, angle and the slots that get
+a screw; plate holes go under every screw, plus the free holes listed."""
+
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+SHAPE_IDS = {}
+
+
+def world(pos, deg, local):
+    c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    return (round(pos[0] + local[0] * c - local[1] * s, 4), round(pos[1] + local[0] * s + local[1] * c, 4))
+
+
+def stick(shape, colour, pos, deg, screws):
+    return {"shape": shape, "colour": colour, "pos": pos, "deg": deg, "screws": screws}
+
+
+def scene(shapes, sticks, free_holes, shared=()):
+    """shared: (stick index, slot) pairs whose screw is the one already placed there by an earlier stick."""
+    names = {v[0]: k for k, v in shapes.items()}
+    objects, screws = [], []
+    for i, s in enumerate(sticks):
+        slots = shapes[names[s["shape"]]][1]
+        for k in s["screws"]:
+            p = world(s["pos"], s["deg"], slots[k])
+            if p not in screws:
+                screws.append(p)
+    holes = list(screws) + [tuple(h) for h in free_holes]
+    board = []
+    board.append({"name": "Plate", "transform": {"position": [0, 0, 0.5]},
+                  "components": [{"type": "SpriteRenderer",
+                                  "fields": {"sprite": "plate", "drawMode": 1, "size": [3.44, 5.3],
+                                             "sortingLayerName": "Background"}}]})
+    for n, h in enumerate(holes):
+        board.append({"prefab": "screw_hole", "name": "Hole %d" % n, "transform": {"position": [h[0], h[1], 0]}})
+    for n, s in enumerate(sticks):
+        board.append({"prefab": "sticks/%s_%s" % (s["shape"], s["colour"]), "name": "Stick %d" % n,
+                      "transform": {"position": [s["pos"][0], s["pos"][1], 0], "rotation": [0, 0, s["deg"]]}})
+    for n, p in enumerate(screws):
+        board.append({"prefab": "screw", "name": "Screw %d" % n, "transform": {"position": [p[0], p[1], 0]}})
+    objects.append({"name": "Board",
+                    "components": [{"type": "SceneScaleProvider", "fields": {"scale": 1}}],
+                    "children": board})
+    objects.append({"prefab": "level_end_checker", "name": "LevelEndChecker"})
+    return {"objects": objects}
+
+
+# A row of free holes near the bottom of the plate.
+def row(y, xs):
+    return [(x, y) for x in xs]
+
+
+LEVELS = {
+    # One stick, two screws: two moves and it falls.
+    "level_1": ([stick("NormalRectangle", "Red", (0, 1.0), 0, [0, 2])], row(-1.4, [-0.8, 0, 0.8])),
+    # Stage 1 of a two-stage level: a plank and a heart.
+    "level_2_1": ([stick("ThinRectangle", "Blue", (0, 1.4), 0, [0, 2]),
+                   stick("Heart", "Pink", (0, -0.2), 0, [0, 1])], row(-1.8, [-1.0, -0.35, 0.35, 1.0])),
+    # Stage 2: two sticks of different colours crossing over one hole, one screw through both.
+    "level_2_2": ([stick("NormalRectangle", "Green", (0, 0.9), 30, [1, 0]),
+                   stick("NormalRectangle", "Yellow", (0, 0.9), -30, [1, 2])], row(-1.6, [-1.0, -0.35, 0.35, 1.0])),
+    # A long plank that swings on its last screw.
+    "level_3": ([stick("FiveRectangle", "Purple", (0, 1.2), 0, [0, 4]),
+                 stick("L", "Orange", (-0.6, -0.7), 0, [0, 3])], row(-2.1, [-0.4, 0.4, 1.2])),
+    # Too few moves: the limit runs out with sticks left.
+    "level_4": ([stick("ThickRectangle", "LightBlue", (0, 1.3), 0, [0, 2]),
+                 stick("BigSquare", "LightGreen", (0.6, -0.5), 0, [1, 3])], row(-2.1, [-1.2, -0.4, 0.4, 1.2])),
+    # The heaviest board: eight sticks over three depths.
+    "level_5": ([stick("SevenRectangle", "Red", (0, 2.0), 0, [0, 6]),
+                 stick("NormalRectangle", "Blue", (-0.7, 1.0), 90, [0, 2]),
+                 stick("NormalRectangle", "Yellow", (0.7, 1.0), 90, [0, 2]),
+                 stick("Plus", "Green", (0, 0.4), 0, [0]),
+                 stick("Circle", "Pink", (-0.9, -0.9), 0, [0]),
+                 stick("Triangle", "Orange", (0.9, -0.9), 0, [0]),
+                 stick("S", "Purple", (0, -1.2), 0, [0, 1]),
+                 stick("FiveRectangle", "LightBlue", (0, -2.3), 0, [0, 4])],
+                row(-2.75, [-1.3, -0.45, 0.45, 1.3])),
+}
+
+
+def write_all(write, shapes):
+    for name, (sticks, free) in LEVELS.items():
+        write(os.path.join(HERE, name + ".json"), scene(shapes, sticks, free))

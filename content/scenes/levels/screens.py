@@ -1,0 +1,97 @@
+"""The road map scene, its level badge and the moves/time display."""
+
+UI = 5
+INK = [0.42, 0.3, 0.2, 1]
+
+
+def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), pos=(0, 0), size=(0, 0)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                "pivot": list(pivot), "anchoredPosition": list(pos),
+                                                "sizeDelta": list(size)}}
+
+
+def centred(pos, size):
+    return rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), pos, size)
+
+
+def text(value, size, colour=INK, bold=True):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": colour, "alignment": 4, "bold": bold}}
+
+
+def image(sprite, colour=(1, 1, 1, 1), sliced=True):
+    fields = {"sprite": sprite, "color": list(colour)}
+    if sliced:
+        fields["type"] = 1
+    return {"type": "Image", "fields": fields}
+
+
+def badge_prefab():
+    return {"objects": [{
+        "name": "LevelBadge", "layer": UI,
+        "components": [rect((0.5, 0.5), (0.5, 0.5), size=(300, 300)),
+                       {"type": "LevelUIObject", "fields": {
+                           "levelIndexText": "LevelBadge/Parent/Number", "levelBackground": "LevelBadge/Parent",
+                           "levelStateParent": "LevelBadge/Parent/Hard", "parent": "LevelBadge/Parent"}}],
+        "children": [{
+            "name": "Parent", "layer": UI,
+            "components": [centred((0, 0), (240, 240)), image("button.gray")],
+            "children": [
+                {"name": "Number", "layer": UI, "components": [centred((0, 6), (220, 140)), text("1", 96, [1, 1, 1, 1])]},
+                {"name": "Hard", "layer": UI, "active": False,
+                 "components": [centred((0, -104), (170, 58)), image("button.red")],
+                 "children": [{"name": "Label", "layer": UI,
+                               "components": [centred((0, 2), (170, 58)), text("HARD", 38, [1, 1, 1, 1])]}]},
+            ]}],
+    }]}
+
+
+def roadmap_scene():
+    return {"objects": [{
+        "name": "RoadMap", "layer": UI,
+        "components": [rect((0, 0), (0, 0), (0, 0), (0, 0), (1080, 1920)),
+                       {"type": "Canvas", "fields": {"sortingOrder": 10}},
+                       {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920]}},
+                       {"type": "RoadMapUIProvider", "fields": {"levelGridParent": "RoadMap/Grid",
+                                                                "continueButton": "RoadMap/Continue"}}],
+        "children": [
+            {"name": "Backdrop", "layer": UI,
+             "components": [rect((0, 0), (1, 1)), {"type": "Image", "fields": {"color": [0.9647, 0.9059, 0.8118, 1]}}]},
+            {"name": "Title", "layer": UI, "components": [centred((0, 760), (900, 140)), text("Road Map", 96)]},
+            {"name": "Grid", "layer": UI,
+             "components": [centred((0, 120), (320, 1240)),
+                            {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4}}]},
+            {"name": "Continue", "layer": UI,
+             "components": [centred((0, -720), (620, 190)), image("button.green"), {"type": "Button", "fields": {}}],
+             "children": [{"name": "Label", "layer": UI,
+                           "components": [centred((0, 6), (600, 170)), text("Continue", 84, [1, 1, 1, 1])]}]},
+        ]}]}
+
+
+def counts_prefab():
+    return {"objects": [{
+        "name": "ChallengeCounts", "layer": UI, "active": True,
+        "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (420, 150)),
+                       {"type": "ChallengeCountsProvider", "fields": {
+                           "moves": "ChallengeCounts/Panel/Moves", "time": "ChallengeCounts/Panel/Time",
+                           "parent": "ChallengeCounts/Panel", "moveText": "ChallengeCounts/Panel/Moves/Count",
+                           "timeText": "ChallengeCounts/Panel/Time/Count"}}],
+        "children": [{
+            "name": "Panel", "layer": UI, "active": False,
+            "components": [rect((0, 0), (1, 1)), image("panel")],
+            "children": [
+                {"name": "Moves", "layer": UI, "active": False, "components": [rect((0, 0), (1, 1))],
+                 "children": [
+                     {"name": "Label", "layer": UI, "components": [centred((0, 38), (400, 56)), text("MOVES", 40)]},
+                     {"name": "Count", "layer": UI, "components": [centred((0, -22), (400, 90)), text("0", 80)]}]},
+                {"name": "Time", "layer": UI, "active": False, "components": [rect((0, 0), (1, 1))],
+                 "children": [
+                     {"name": "Count", "layer": UI, "components": [centred((0, 0), (400, 100)), text("00:00", 80)]}]},
+            ]}],
+    }]}
+
+
+def write_all(write, prefabs, scenes):
+    import os
+    write(os.path.join(prefabs, "level_badge.json"), badge_prefab())
+    write(os.path.join(prefabs, "counts_display.json"), counts_prefab())
+    write(os.path.join(scenes, "roadmap.json"), roadmap_scene())

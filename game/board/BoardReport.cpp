@@ -1,0 +1,91 @@
+#include "game/board/BoardReport.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/EngineRef.h"
+#include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "framework/query/Query.h"
+#include "game/board/ScrewComponents.h"
+#include "game/board/ScrewHoleComponents.h"
+#include "game/board/StickComponents.h"
+#include "game/flow/MoveCountComponents.h"
+
+namespace board {
+namespace {
+
+using TransformRef = engine::ecs::EngineRef<engine::Transform>;
+
+engine::Json ScreenPoint(const engine::render::OrthoView& view, engine::Vector3 world) {
+    const engine::Vector3 v = view.WorldToViewportPoint(world);
+    return engine::Json::array(
+        {std::round(v.x * view.pixelWidth * 10) / 10, std::round((1 - v.y) * view.pixelHeight * 10) / 10});
+}
+
+std::string NameOf(const TransformRef& t) {
+    return t && t->gameObject() ? t->gameObject()->name() : std::string();
+}
+
+}  // namespace
+
+engine::Json DescribeBoard(engine::ecs::World& world) {
+    engine::render::OrthoView view;
+    if (const engine::render::Camera* camera = engine::render::Camera::main()) view = camera->view();
+    view.pixelWidth = 1080;
+    view.pixelHeight = 1920;
+
+    engine::Json out = engine::Json::object();
+    engine::Json holes = engine::Json::array();
+    std::vector<engine::ecs::Entity> holeEntities;
+    Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> holeQuery(world);
+    holeQuery.ForEach([&](engine::ecs::Entity e, ScrewHoleComponent& hole, TransformRef& t) {
+        const char* state = world.Has<ScrewHoleLockComponent>(e)      ? "locked"
+                            : hole.isOccupied                         ? "occupied"
+                            : world.Has<ScrewHoleTriggerComponent>(e) ? "covered"
+                                                                      : "free";
+        holes.push_back(
+            {{"name", NameOf(t)}, {"screen", ScreenPoint(view, t->position())}, {"state", state}});
+        holeEntities.push_back(e);
+    });
+
+    engine::Json screws = engine::Json::array();
+    Zelvo::Ecs::Query<ScrewComponent, TransformRef> screwQuery(world);
+    screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw, TransformRef& t) {
+        int hole = -1;
+        for (size_t i = 0; i < holeEntities.size(); ++i)
+            if (holeEntities[i] == screw.belongedScrewHoleEntity) hole = static_cast<int>(i);
+        screws.push_back({{"name", NameOf(t)},
+                          {"screen", ScreenPoint(view, t->position())},
+                          {"hole", hole},
+                          {"picked", world.Has<CurrentScrew>(e)},
+                          {"flying", world.Has<ScrewMovementComponent>(e)}});
+    });
+    out["holes"] = std::move(holes);
+    out["screws"] = std::move(screws);
+
+    int sticksLeft = 0;
+    Zelvo::Ecs::Query<StickComponent> sticks(world);
+    sticks.ForEach([&](engine::ecs::Entity, StickComponent& s) {
+        if (!s.hasCollidedWithSuccessChecker) ++sticksLeft;
+    });
+    out["sticksLeft"] = sticksLeft;
+    Zelvo::Ecs::Query<FallenObjectCounterComponent> counters(world);
+    counters.ForEach([&](engine::ecs::Entity, FallenObjectCounterComponent& c) {
+        out["sticksFallen"] = c.collidedObjectCount;
+        out["sticksTotal"] = c.totalCollideObjectAmount;
+    });
+    out["movesLeft"] = nullptr;
+    Zelvo::Ecs::Query<MoveCountComponent> moves(world);
+    moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
+    return out;
+}
+
+engine::Json DescribeBoard() {
+    engine::ecs::World* world = engine::ecs::World::Default();
+    return world ? DescribeBoard(*world) : engine::Json::object();
+}
+
+}  // namespace board

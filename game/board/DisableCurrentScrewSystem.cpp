@@ -1,0 +1,20 @@
+#include "game/board/DisableCurrentScrewSystem.h"
+
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/board/ScrewPickActions.h"
+#include "game/ui/MenuEvents.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void DisableCurrentScrewSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (!Events::HasEvent<ScrewRemoveBoosterButtonActive>(world) &&
+        !Events::HasEvent<StickRemoveBoosterButtonActive>(world) &&
+        !Events::HasEvent<ScrewHoleUnlockingEvent>(world))
+        return;
+    _currentScrewQuery.ForEach(
+        [&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& screw, TransformRef&) {
+            if (world.Has<CurrentScrew>(e)) board::PutBackScrew(world, e, screw, *_setting);
+        });
+}

@@ -1,0 +1,56 @@
+#include "game/board/MovingObjectControlSystem.h"
+
+#include <cmath>
+
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/board/BoardPhysics.h"
+#include "game/core/Setting.h"
+#include "game/flow/LevelEvents.h"
+
+using Zelvo::Ecs::QueryExtensions;
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void MovingObjectControlSystem::OnUpdate(float deltaTime) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+        _stickComp.ForEach(
+            [&](engine::ecs::Entity e, StickComponent&) { world.Set(e, MovingObjectControlComponent{}); });
+        _levelSuccess = true;
+    }
+    if (Events::HasEvent<LevelSuccessEvent>(world)) {
+        _startMoveCountControlQuery.RemoveComponentForAll<StartMoveCountControlComponent>();
+        _levelSuccess = false;
+        return;
+    }
+    if (!_levelSuccess) return;
+    const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
+    if (level.IsNull() || world.Get<LevelStateComponent>(level).levelState != LevelState::Started) return;
+
+    _startMoveCountControlQuery.ForEach([&](engine::ecs::Entity e, StartMoveCountControlComponent& control) {
+        if (!world.Has<StartMoveCountControlComponent>(e)) return;
+        control.time += deltaTime;
+        control.intervaltime += deltaTime;
+        if (control.time / _setting->successWaitTime >= 1) {
+            Events::SendEvent(world, MoveCountFinishEvent{});
+            Events::SendEvent(world, LevelPauseEvent{});
+            world.Remove<StartMoveCountControlComponent>(e);
+            return;
+        }
+        if (control.intervaltime / _setting->successInterValTime > 1) {
+            control.intervaltime = 0;
+            if (AnyStickMoving()) control.time = 0;
+        }
+    });
+}
+
+bool MovingObjectControlSystem::AnyStickMoving() {
+    bool moving = false;
+    _objectIsVisibleControlQuery.ForEach(
+        [&](engine::ecs::Entity, MovingObjectControlComponent&, BodyRef& body, TransformRef&) {
+            if (moving || !body) return;
+            moving = board::LinearVelocity(*body).magnitude() > _setting->linearVelThreshold ||
+                     std::fabs(board::AngularVelocity(*body)) > _setting->angularVelThreshold;
+        });
+    return moving;
+}

@@ -1,0 +1,28 @@
+#include "game/board/RegisterBoardComponents.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/board/BoardPhysicsSettings.h"
+#include "game/board/BoardProviders.h"
+#include "game/board/FallenStickCounterProvider.h"
+#include "game/board/ScrewHoleProvider.h"
+
+void RegisterBoardComponents(engine::ComponentRegistry& registry) {
+    BoardPhysicsSettings::Install();
+    registry.Register<ScrewProvider>("ScrewProvider");
+    registry.Register<StickProvider>("StickProvider");
+    registry.Register<ScrewHoleProvider>("ScrewHoleProvider");
+    registry.Register<HoleInStickProvider>("HoleInStickProvider");
+    registry.Register<ScrewHoleLockProvider>("ScrewHoleLockProvider");
+    registry.Register<ObjectProvider>("ObjectProvider");
+    registry.Register<SceneObjectProvider>("SceneObjectProvider");
+    registry.Register<SceneScaleProvider>("SceneScaleProvider");
+    registry.Register<BackgroundProvider>("BackgroundProvider");
+    registry.Register<HammerAnimProvider>("HammerAnimProvider");
+    registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
+    registry.Register<SceneEntityProvider>("SceneEntityProvider");
+}

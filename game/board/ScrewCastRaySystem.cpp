@@ -1,0 +1,29 @@
+#include "game/board/ScrewCastRaySystem.h"
+
+#include "game/board/BoardGeometry.h"
+#include "game/core/Setting.h"
+
+void ScrewCastRaySystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    _screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw) {
+        if (screw.hasCastedRay) return;
+        world.Set(e, ScrewCastRayComponent{});
+        screw.hasCastedRay = true;
+    });
+
+    _screwCastRayQuery.ForEach([&](engine::ecs::Entity e, ScrewCastRayComponent&, ScrewComponent& screw,
+                                   TransformRef& transform) {
+        const engine::Vector3 at = transform->position();
+        engine::ecs::Entity found;
+        // Of several holes under the screw the last visited wins.
+        _screwHoleQuery.ForEach([&](engine::ecs::Entity hole, ScrewHoleComponent&,
+                                    TransformRef& holeTransform) {
+            if (board::PlanarDistance(at, holeTransform->position()) < _setting->setScrewToScrewHoleThreshold)
+                found = hole;
+        });
+        if (found.IsNull()) return;
+        world.Get<ScrewHoleComponent>(found).isOccupied = true;
+        screw.belongedScrewHoleEntity = found;
+        world.Remove<ScrewCastRayComponent>(e);
+    });
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Ends the pick in the frame after a flight has landed (after the move has been counted).
+
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/query/Query.h"
+#include "game/board/ScrewComponents.h"
+
+class ScrewMovementCompleteCheckSystem : public Zelvo::Ecs::UpdateSystem {
+  public:
+    Zelvo::Ecs::Query<ScrewMovementCompletedComponent, ScrewComponent> _screwMovementCompletedQuery;
+    Zelvo::Ecs::Query<CurrentScrew> _currentScrewQuery;
+
+    void Inject(Zelvo::Ecs::Injector& in) override {
+        in(_screwMovementCompletedQuery);
+        in(_currentScrewQuery);
+    }
+    void OnUpdate(float deltaTime) override;
+};
