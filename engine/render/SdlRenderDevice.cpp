@@ -43,6 +43,8 @@ SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, up] : uploads_) SDL_DestroyTexture(up.texture);
+    for (SDL_Texture* t : scratch_)
+        if (t) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -120,29 +122,7 @@ void SdlRenderDevice::Forget(const Texture& texture) {
     }
 }
 
-void SdlRenderDevice::Draw(const DrawQuad& quad) {
-    // The accelerated renderer has no stencil: a quad shown inside masks is clipped to their bounds.
-    bool narrowed = false;
-    if (quad.maskMode == MaskMode::VisibleInside && quad.maskCount > 0) {
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (int i = 0; i < quad.maskCount; ++i) {
-            const Affine2& t = quad.masks[i].transform;
-            for (Vector2 p : {t.Apply({0, 0}), t.Apply({1, 0}), t.Apply({0, 1}), t.Apply({1, 1})}) {
-                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
-                y1 = std::max(y1, p.y);
-            }
-        }
-        if (hasClip_) {
-            x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
-            x1 = std::min(x1, clip_.xMax()), y1 = std::min(y1, clip_.yMax());
-        }
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                   static_cast<int>(std::ceil(x1 - std::floor(x0))),
-                   static_cast<int>(std::ceil(y1 - std::floor(y0)))};
-        SDL_RenderSetClipRect(renderer_, &r);
-        narrowed = true;
-    }
+void SdlRenderDevice::DrawLayers(const DrawQuad& quad) {
     const Affine2& m = quad.transform;
     Vector2 p[4] = {m.Apply({0, 0}), m.Apply({1, 0}), m.Apply({1, 1}), m.Apply({0, 1})};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -171,7 +151,87 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
         if (!tex) SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend());
         SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
     }
-    if (narrowed) ApplyClip();
+}
+
+bool SdlRenderDevice::EnsureScratch() {
+    if (scratchFailed_) return false;
+    int w = 0, h = 0;
+    if (scratch_[0]) SDL_QueryTexture(scratch_[0], nullptr, nullptr, &w, &h);
+    if (scratch_[0] && w == width_ && h == height_) return true;
+    for (SDL_Texture*& t : scratch_) {
+        if (t) SDL_DestroyTexture(t);
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!t) {
+            scratchFailed_ = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, PremultipliedBlend());
+    }
+    return true;
+}
+
+void SdlRenderDevice::Draw(const DrawQuad& quad) {
+    if (quad.maskMode != MaskMode::VisibleInside || quad.maskCount == 0) {
+        DrawLayers(quad);
+        return;
+    }
+    // Inside masks: the quad is drawn on a scratch target, multiplied by the union of the masks
+    // (drawn on a second one), and the result goes over the frame. Only the box they share is touched.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < quad.maskCount; ++i) {
+        const Affine2& t = quad.masks[i].transform;
+        for (Vector2 p : {t.Apply({0, 0}), t.Apply({1, 0}), t.Apply({0, 1}), t.Apply({1, 1})}) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(width_)), y1 = std::min(y1, static_cast<float>(height_));
+    if (hasClip_) {
+        x0 = std::max(x0, clip_.x), y0 = std::max(y0, clip_.y);
+        x1 = std::min(x1, clip_.xMax()), y1 = std::min(y1, clip_.yMax());
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                 static_cast<int>(std::ceil(x1 - std::floor(x0))),
+                 static_cast<int>(std::ceil(y1 - std::floor(y0)))};
+    if (!EnsureScratch()) {
+        // No render targets: clip to the masks' box instead.
+        SDL_RenderSetClipRect(renderer_, &box);
+        DrawLayers(quad);
+        ApplyClip();
+        return;
+    }
+    static const SDL_BlendMode multiplyByAlpha =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    for (int k = 0; k < 2; ++k) {
+        SDL_SetRenderTarget(renderer_, scratch_[k]);
+        SDL_RenderSetClipRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer_, &box);
+        if (k == 0) {
+            DrawLayers(quad);
+        } else {
+            for (int i = 0; i < quad.maskCount; ++i) {
+                const MaskShape& ms = quad.masks[i];
+                if (!ms.texture) continue;
+                DrawQuad mq;
+                mq.transform = ms.transform;
+                mq.AddLayer(ms.texture, ms.src, Color::white());
+                DrawLayers(mq);
+            }
+        }
+    }
+    // scratch 0 *= alpha of scratch 1
+    SDL_SetRenderTarget(renderer_, scratch_[0]);
+    SDL_RenderSetClipRect(renderer_, &box);
+    SDL_SetTextureBlendMode(scratch_[1], multiplyByAlpha);
+    SDL_RenderCopy(renderer_, scratch_[1], &box, &box);
+    SDL_SetTextureBlendMode(scratch_[1], PremultipliedBlend());
+    SDL_SetRenderTarget(renderer_, nullptr);
+    ApplyClip();
+    SDL_RenderCopy(renderer_, scratch_[0], &box, &box);
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {

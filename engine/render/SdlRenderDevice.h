@@ -1,6 +1,7 @@
 #pragma once
 // The window back end: an SDL window with the accelerated renderer (vsync on request).
-// Textures are uploaded once per version and drawn as tinted triangle pairs.
+// Textures are uploaded once per version and drawn as tinted triangle pairs; sprites shown inside
+// masks go through two scratch targets, since the renderer has no stencil.
 
 #include <cstdint>
 #include <string>
@@ -52,6 +53,8 @@ class SdlRenderDevice : public RenderDevice {
         uint64_t lastFrame = 0;
     };
     SDL_Texture* Acquire(const Texture& texture, int level);
+    void DrawLayers(const DrawQuad& quad);
+    bool EnsureScratch();
     void ApplyClip();
 
     SDL_Window* window_ = nullptr;
@@ -61,6 +64,8 @@ class SdlRenderDevice : public RenderDevice {
     Rect clip_;
     std::unordered_map<uint64_t, Upload> uploads_;
     uint64_t frame_ = 0;
+    SDL_Texture* scratch_[2] = {nullptr, nullptr};  // targets for drawing inside masks
+    bool scratchFailed_ = false;
 };
 
 }  // namespace engine::render
