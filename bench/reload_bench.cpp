@@ -15,6 +15,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
+#include "framework/tween/TweenPlugin.h"
 #include "framework/query/Query.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
@@ -38,6 +39,7 @@ struct Game {
         GameContent::Forget();
         engine::ecs::World::ClearWorldPlugins();
         Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
         RegisterGameComponents(registry);
         scenes = std::make_unique<engine::SceneManager>(
             std::string(SCREW_SOURCE_DIR) + "/bench/content/reload", &registry);

@@ -85,6 +85,8 @@ void AnimationCurve::RemoveKey(int index) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
+    // Not-a-number fails every comparison below and would walk past the keys.
+    if (std::isnan(time)) return _keys.front().value;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
     auto it = std::upper_bound(_keys.begin(), _keys.end(), time,

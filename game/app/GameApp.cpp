@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/ecs/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RegisterComponents.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteFactory.h"
@@ -15,9 +17,12 @@
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
+#include "framework/tween/TweenPlugin.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
 #include "game/app/SampleComponents.h"
+#include "game/board/BoardPhysicsSettings.h"
+#include "game/board/BoardReport.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
@@ -30,6 +35,7 @@ namespace {
 void StartFramework() {
     engine::ecs::World::ClearWorldPlugins();
     Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+    Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
     Zelvo::Ecs::EventSystem::EventHubWorldMapping::ClearWorldMapping();
     Zelvo::Ecs::ZelvoInject::Clear();
 }
@@ -79,6 +85,7 @@ int RunGame(int argc, char** argv) {
     StartFramework();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
     RegisterGameComponents(registry);
+    engine::physics::RegisterComponents(registry);
     sample::RegisterSampleComponents(registry);
 
     // Broken shipped content stops the game here, before the first frame, with the entry named.
@@ -98,6 +105,9 @@ int RunGame(int argc, char** argv) {
     engine::render::SpriteLibrary::InstallStandard(*factory);
 
     engine::Host host(options);
+    engine::physics::Physics2D physics;
+    physics.SetCollisionMatrix(BoardPhysicsSettings::Matrix());
+    host.app().SetPhysics(&physics);
     std::unique_ptr<engine::render::SceneRenderer> renderer;
     try {
         renderer = engine::render::SceneRenderer::Create(rendering);
@@ -110,6 +120,7 @@ int RunGame(int argc, char** argv) {
     renderer->AddPass(&interfacePass);
     host.app().SetRenderer(renderer.get());
     host.AddReportSection("level", LevelReport);
+    host.AddReportSection("board", [] { return board::DescribeBoard(); });
     ServiceAnswers answers;
     host.app().AddHook(&answers);
 

@@ -5,6 +5,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RegisterComponents.h"
 #include "framework/levels/LoadingUI.h"
+#include "framework/tween/Tutorial.h"
+#include "framework/tween/Unmask.h"
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
@@ -20,6 +22,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::Transition>("Transition");
     registry.Register<RemoteManager>("RemoteManager");
     registry.Register<ZelvoCamera>("ZelvoCamera");
+    registry.Register<Zelvo::Tutorial>("Tutorial");
+    registry.Register<Zelvo::Unmask>("Unmask");
     registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
     RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);

@@ -15,6 +15,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
+#include "framework/tween/TweenPlugin.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
@@ -62,6 +63,7 @@ class LevelLifecycle : public ::testing::Test {
         GameContent::Forget();
         engine::ecs::World::ClearWorldPlugins();
         Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
         RegisterGameComponents(registry);
         scenes = std::make_unique<engine::SceneManager>(
             std::string(SCREW_SOURCE_DIR) + "/tests/game/flow/content", &registry);
