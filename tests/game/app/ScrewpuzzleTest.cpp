@@ -65,6 +65,12 @@ TEST_F(ScrewpuzzleTest, SampleSceneWalksThroughLoadUnloadAndReload) {
                                                "loaded sample single"));
     // Loads land between frames, in order.
     EXPECT_LT(j["sceneEvents"][1]["frame"].get<int>(), j["sceneEvents"][2]["frame"].get<int>());
+
+    // Headless runs do not depend on thread timing: a second run reports the same frames.
+    const std::string again = (dir / "again.json").string();
+    ASSERT_EQ(Start("--headless --frames 600 --scene sample --report " + again).status, 0);
+    std::ifstream in2(again);
+    EXPECT_EQ(engine::Json::parse(in2)["sceneEvents"], j["sceneEvents"]);
 }
 
 TEST_F(ScrewpuzzleTest, BadOptionsAndScriptsExitWithStatusTwo) {
