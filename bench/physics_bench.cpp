@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "tests/engine/physics/BoardFixture.h"
 
 using namespace board_fixture;
@@ -17,23 +19,40 @@ namespace {
 
 constexpr int kSticks = 40;
 
+double ThreadCpuMicros() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Wall time per step, and the thread's CPU time, which leaves out the moments another process
+// had the core: on a shared machine the wall-clock worst step is often just that.
 struct StepTimes {
-    std::vector<double> us;
+    std::vector<double> us, cpu;
+    long allocations = 0;  // our own operator new calls inside timed steps (Box2D's pools use malloc)
+    template <class F>
+    void Step(F&& f) {
+        long before = bench::AllocationCount();
+        double c0 = ThreadCpuMicros();
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        auto t1 = std::chrono::steady_clock::now();
+        double c1 = ThreadCpuMicros();
+        allocations += bench::AllocationCount() - before;
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
+    }
     void Report(benchmark::State& state) {
+        state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(us.size());
         std::sort(us.begin(), us.end());
+        std::sort(cpu.begin(), cpu.end());
         state.counters["median_us"] = us[us.size() / 2];
         state.counters["p99_us"] = us[us.size() * 99 / 100];
         state.counters["worst_us"] = us.back();
+        state.counters["worst_cpu_us"] = cpu.back();
         state.counters["steps"] = static_cast<double>(us.size());
     }
 };
-
-template <class F>
-double Timed(F&& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-}
 
 struct Board {
     PhysicsWorld2D world;
@@ -53,7 +72,7 @@ void BM_Pinned(benchmark::State& state) {
         state.PauseTiming();
         Board b(true, state.range(0) != 0);
         state.ResumeTiming();
-        for (int i = 0; i < 2000; ++i) times.us.push_back(Timed([&] { b.world.Step(); }));
+        for (int i = 0; i < 2000; ++i) times.Step([&] { b.world.Step(); });
     }
     Board sample;
     state.counters["sticks"] = static_cast<double>(sample.board.sticks.size());
@@ -68,7 +87,7 @@ void BM_Swinging(benchmark::State& state) {
         Board b(state.range(0) != 0);
         for (size_t s = 1; s < b.board.screws.size(); s += 2) b.world.DestroyBody(b.board.screws[s]);
         state.ResumeTiming();
-        for (int i = 0; i < 2000; ++i) times.us.push_back(Timed([&] { b.world.Step(); }));
+        for (int i = 0; i < 2000; ++i) times.Step([&] { b.world.Step(); });
     }
     times.Report(state);
 }
@@ -101,7 +120,7 @@ void BM_ScriptedPlay(benchmark::State& state) {
                     ++it;
                 }
             }
-            times.us.push_back(Timed([&] { b.world.Step(); }));
+            times.Step([&] { b.world.Step(); });
             for (const TriggerEvent& e : b.world.triggerEvents()) {
                 if (e.phase != TriggerPhase::Enter || e.trigger != b.board.checker) continue;
                 BodyId stick = b.world.bodyOf(e.other);

@@ -29,6 +29,8 @@ uint64_t Key(ColliderId a, ColliderId b) {
     if (a > b) std::swap(a, b);
     return (static_cast<uint64_t>(a) << 32) | b;
 }
+// Speed (units per second) above which a free stick may drop its holes.
+constexpr float kSimplifySpeed = 1.0f;
 // How far the outline of a freely moving stick may stray from the drawn one.
 constexpr float kCoarseOutline = 0.02f;
 // Far enough for "unlimited" on any board while keeping float precision along the ray.
@@ -624,13 +626,16 @@ void PhysicsWorld2D::UpdateSimplified() {
         if (!c || c->fixtures.empty()) continue;
         b2Body* body = GetBody(c->body)->body;
         if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
-        // The holes matter only while something is in them. Moving with empty holes: the outline
-        // alone. A screw arriving in a hole, or coming to rest with anything in a hole (a plate
-        // hole seen through it): the holes again.
+        // While it moves, the holes matter only with a screw in one: without, the outline alone.
+        // A screw arriving in a hole, or coming to rest with anything in a hole (a plate hole
+        // seen through it): the holes again.
         bool awake = body->IsAwake();
         bool want = c->simplified;
         if (awake && !c->simplified) {
-            want = !HoleIsOccupied(*c, false);
+            // Slow bodies seldom leave their broad-phase boxes, and a stick nudged in a heap would
+            // otherwise swap its pieces back and forth.
+            Vector2 v = V(body->GetLinearVelocity());
+            want = v.sqrMagnitude() > kSimplifySpeed * kSimplifySpeed && !HoleIsOccupied(*c, true);
         } else if (awake && c->simplified) {
             want = !HoleIsOccupied(*c, true);
         } else if (!awake && c->simplified && c->wasAwake) {

@@ -287,6 +287,8 @@ TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
 
     b.world.DestroyBody(b.left);
     b.world.DestroyBody(b.right);
+    Simulate(b.world, 0.06f);
+    EXPECT_FALSE(b.world.isSimplified(stickCollider)) << "still slow";
     Simulate(b.world, 0.1f);
     EXPECT_TRUE(b.world.isSimplified(stickCollider));
     EXPECT_LT(b.world.pieceCount(stickCollider), holedPieces / 2);
