@@ -1,0 +1,38 @@
+#include "game/boosters/BoosterRewardSystem.h"
+
+#include "framework/events/EventHub.h"
+#include "game/ui/ResultScreenEvents.h"
+
+using Zelvo::Ecs::QueryExtensions;
+namespace Events = Zelvo::Ecs::EventSystem;
+
+int BoosterRewardSystem::ExtraMoves(const LevelDataComponent& level) {
+    return level.levelType == LevelType::Normal && level.currentLevel ? level.currentLevel->extraMove : 0;
+}
+
+// The level entity holds normal records only, and those carry no extra time.
+int BoosterRewardSystem::ExtraTime(const LevelDataComponent&) {
+    return 0;
+}
+
+void BoosterRewardSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
+    const LevelDataComponent level =
+        levelEntity.IsNull() ? LevelDataComponent{} : world.Get<LevelDataComponent>(levelEntity);
+
+    if (Events::HasEvent<BoostMoveEvent>(world)) {
+        const int extra = ExtraMoves(level);
+        _countDownTouchQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {
+            counter.isStart = true;
+            counter.moveCount += extra;
+        });
+    }
+    if (Events::HasEvent<BoostTimeEvent>(world)) {
+        const int extra = ExtraTime(level);
+        _countDownTimeQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
+            timer.isStart = false;
+            timer.count += static_cast<float>(extra);
+        });
+    }
+}

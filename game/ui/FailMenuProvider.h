@@ -1,0 +1,35 @@
+#pragma once
+// The plain fail screen with its retry button.
+
+#include "engine/scene/EntityProvider.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+}
+
+struct FailMenuComponent {
+    engine::GameObject* parent = nullptr;
+
+    template <class V>
+    void Visit(V& v) {
+        v("parent", parent);
+    }
+};
+
+class FailMenuProvider : public engine::EntityProvider<FailMenuComponent> {
+  public:
+    engine::ui::Button* tryAgainButton = nullptr;
+
+    template <class V>
+    void Visit(V& v) {
+        engine::EntityProvider<FailMenuComponent>::Visit(v);
+        v("tryAgainButton", tryAgainButton);
+    }
+    void Start() override;
+
+    // The level reloads; no energy is spent.
+    void TryAgain();
+};

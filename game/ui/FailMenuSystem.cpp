@@ -1,0 +1,19 @@
+#include "game/ui/FailMenuSystem.h"
+
+#include "engine/scene/GameObject.h"
+#include "framework/events/EventHub.h"
+#include "game/flow/LevelEvents.h"
+
+namespace Game::UI::System {
+
+void FailMenuSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Zelvo::Ecs::EventSystem::HasEvent<LevelFailEvent>(world))
+        _failMenuQuery.ForEach([&](engine::ecs::Entity, FailMenuComponent& menu) {
+            if (menu.parent) menu.parent->SetActive(true);
+        });
+    MoveFailUIScreen::OnUpdate(world, _moveFailUIQuery, _levelDataQuery);
+    TimeFailUIScreen::OnUpdate(world, _timeFailUIQuery, _levelDataQuery);
+}
+
+}  // namespace Game::UI::System
