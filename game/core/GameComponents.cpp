@@ -12,6 +12,7 @@
 #include "game/board/RegisterBoardComponents.h"
 #include "game/core/MainInstaller.h"
 #include "game/services/RemoteManager.h"
+#include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
     RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);
+    RegisterResultScreenComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
         return object.GetComponent<engine::render::Camera>();
     };

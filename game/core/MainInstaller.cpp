@@ -12,18 +12,26 @@
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"
 #include "game/board/StickInitSystem.h"
+#include "game/boosters/BoosterRewardSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
+#include "game/economy/MoneyAnimSystem.h"
+#include "game/economy/MoneySystem.h"
+#include "game/economy/MoneyTextSystem.h"
 #include "game/flow/DelayedLevelEndSystem.h"
 #include "game/flow/LevelStateEndSystem.h"
 #include "game/flow/LevelSuccessSystem.h"
 #include "game/flow/LevelSystem.h"
 #include "game/flow/MoveCountControlSystem.h"
 #include "game/flow/TimeControlSystem.h"
+#include "game/services/AdsSystem.h"
+#include "game/services/AdsWrapper.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/ui/FailMenuSystem.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
+#include "game/ui/SuccessMenuSystem.h"
 #include "game/ui/TimeCountUISystem.h"
 
 using namespace Game::ManagerSystem;
@@ -45,7 +53,8 @@ void MainInstaller::InjectInit() {
     AddInjection(&content.prefabHolder);   // 4
     AddInjection(&content.setting);        // 5
     // 6 ThemeDatabaseSO: joins with the themes.
-    // 7 AdsWrapper: joins with advertising.
+    _adsWrapper = std::make_unique<AdsWrapper>(showFakeAds, fakeAdsMenu, *_dataManager);
+    AddInjection(_adsWrapper.get());  // 7
 }
 
 void MainInstaller::SystemsInit() {
@@ -59,8 +68,8 @@ void MainInstaller::SystemsInit() {
     // 4 AnalyticsSystem
     // 5 DebugPanelWrapperSystem
     managers->Add<DestroySystem>();  // 6 (cleanup)
-    // 7 AdsSystem
-    managers->Add<RateUsSystem>();  // 8
+    managers->Add<AdsSystem>();      // 7
+    managers->Add<RateUsSystem>();   // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
@@ -78,13 +87,13 @@ void MainInstaller::SystemsInit() {
     board->Add<LevelSuccessSystem>();                         // 11
     // 12 ShadowEffectSystem (offsetY -0.04)
     // 13 InitShaderSystem
-    board->Add<DisableScrewOutImageSystem>();  // 14
-    // 15 BoosterRewardSystem
+    board->Add<DisableScrewOutImageSystem>();        // 14
+    board->Add<BoosterRewardSystem>();               // 15
     board->Add<MoveCountControlSystem>();            // 16
     board->Add<TimeControlSystem>();                 // 17
     board->Add<ScrewMovementCompleteCheckSystem>();  // 18
     // 19 SceneScaleSystem
-    // 20 MoneySystem
+    board->Add<MoneySystem>();  // 20
     // 21 ChallengeLevelSelectionSystem
     // 22 EnergyCreateSystem
     // 23 EnergyTimeSystem
@@ -95,7 +104,7 @@ void MainInstaller::SystemsInit() {
     // 28 StickRemoveBoosterSystem
     // 29 RemoveScrewBoosterAnimSystem
     // 30 HammerAnimationSystem
-    // 31 MoneyAnimSystem
+    board->Add<MoneyAnimSystem>();  // 31
     // 32 GoldItemParticleSystem
     world.AddSystemsGroup(1, std::move(board));
 
@@ -103,9 +112,9 @@ void MainInstaller::SystemsInit() {
     auto screens = world.CreateSystemsGroup();
     // 1 MainMenuSystem
     // 2 InGameMenuSystem
-    // 3 SuccessMenuSystem
-    // 4 FailMenuSystem
-    // 5 MoneyTextSystem
+    screens->Add<Game::UI::System::SuccessMenuSystem>();  // 3
+    screens->Add<Game::UI::System::FailMenuSystem>();     // 4
+    screens->Add<MoneyTextSystem>();                      // 5
     // 6 BossOfferPopupSystem
     screens->Add<Game::UI::System::MoveCountUISystem>();  // 7
     screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
@@ -125,6 +134,7 @@ void MainInstaller::SystemsInit() {
 
 void MainInstaller::InstallerDisable() {
     DisposeWorld();
+    _adsWrapper.reset();
     _dataManager.reset();
     _inputData.reset();
 }

@@ -9,6 +9,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/InputData.h"
 #include "game/data/DataManager.h"
+#include "game/services/AdsWrapper.h"
 
 class MainInstaller : public Zelvo::Ecs::BaseInstaller {
   public:
@@ -39,4 +40,5 @@ class MainInstaller : public Zelvo::Ecs::BaseInstaller {
   private:
     std::unique_ptr<Zelvo::DataManager> _dataManager;
     std::unique_ptr<Game::ManagerSystem::InputData> _inputData;
+    std::unique_ptr<AdsWrapper> _adsWrapper;
 };
