@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/BoardFixture.h"
 
 using namespace board_fixture;
@@ -134,6 +139,93 @@ void BM_ScriptedPlay(benchmark::State& state) {
     times.Report(state);
 }
 
+// The same play through the scene components: objects, transforms and trigger callbacks on top
+// of the world step above. The difference is the scene layer's share.
+struct CheckerListener : engine::Component, engine::physics::ITriggerListener {
+    std::vector<engine::GameObject*> entered;
+    void OnTriggerEnter2D(engine::physics::Collider2D& other) override {
+        engine::GameObject* o = other.attachedRigidbody() ? other.attachedRigidbody()->gameObject() : nullptr;
+        if (o && std::find(entered.begin(), entered.end(), o) == entered.end()) entered.push_back(o);
+    }
+};
+
+void BM_ScenePlay(benchmark::State& state) {
+    using namespace engine;
+    StepTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SceneManager scenes{"content"};
+        Physics2D physics;
+        physics.SetCollisionMatrix(BoardMatrix());
+        Scene* scene = scenes.CreateScene("board");
+        BoardPlan plan = PlanBoard(kSticks, 11);
+        for (const PlacedStick& p : plan.sticks) {
+            GameObject* o = scene->CreateGameObject(std::string(p.shape->name));
+            o->SetActive(false);
+            o->SetLayer(p.layer);
+            o->transform()->SetPositionAndRotation({p.pos.x, p.pos.y, 0}, Quaternion::Euler(0, 0, p.deg));
+            auto* rb = o->AddComponent<physics::Rigidbody2D>();
+            rb->useAutoMass = true;
+            rb->angularDrag = 2;
+            auto* poly = o->AddComponent<physics::PolygonCollider2D>();
+            poly->paths.push_back(p.shape->outline);
+            for (Vector2 h : p.holes)
+                poly->paths.push_back(geometry::HolePath(h, kHoleRadius, kHoleSegments));
+            o->SetActive(true);
+        }
+        std::vector<GameObject*> screws;
+        for (Vector2 at : plan.screws) {
+            GameObject* o = scene->CreateGameObject("Screw");
+            o->SetLayer(kScrewLayer);
+            o->transform()->SetPosition({at.x, at.y, 0});
+            o->AddComponent<physics::Rigidbody2D>()->SetBodyType(physics::RigidbodyType2D::Kinematic);
+            o->AddComponent<physics::CircleCollider2D>()->SetRadius(kScrewRadius);
+            screws.push_back(o);
+            GameObject* hole = scene->CreateGameObject("Hole");
+            hole->SetLayer(kHoleTriggerLayer);
+            hole->transform()->SetPosition({at.x, at.y, 0});
+            auto* trigger = hole->AddComponent<physics::CircleCollider2D>();
+            trigger->SetRadius(0.1f);
+            trigger->SetTrigger(true);
+        }
+        GameObject* checker = scene->CreateGameObject("Checker");
+        checker->SetLayer(kCheckerLayer);
+        checker->transform()->SetPosition({0, -7.5f, 0});
+        auto* box = checker->AddComponent<physics::BoxCollider2D>();
+        box->SetSize({14, 2});
+        box->SetTrigger(true);
+        auto* heard = checker->AddComponent<CheckerListener>();
+        heard->entered.reserve(plan.sticks.size());  // so that allocs counts the physics alone
+        for (int i = 0; i < 100; ++i) physics.Step(physics::kFixedStep);
+
+        std::vector<GameObject*> order = screws;
+        Rng rng(99);
+        for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rng.Next() % i]);
+        std::vector<std::pair<GameObject*, int>> removals;
+        size_t next = 0, seen = 0;
+        state.ResumeTiming();
+        for (int step = 0; step < 10000; ++step) {
+            if (step % 100 == 0 && next < order.size()) order[next++]->SetActive(false);
+            for (auto it = removals.begin(); it != removals.end();) {
+                if (it->second <= step) {
+                    it->first->SetActive(false);
+                    it = removals.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            times.Step([&] { physics.Step(physics::kFixedStep); });
+            for (; seen < heard->entered.size(); ++seen)
+                removals.push_back({heard->entered[seen], step + 25});
+        }
+        state.counters["fallen"] = static_cast<double>(heard->entered.size());
+        state.PauseTiming();  // the scene and world go down untimed
+        scenes.Clear();
+        state.ResumeTiming();
+    }
+    times.Report(state);
+}
+
 }  // namespace
 
 // Arguments: pinned (continuous), swinging (simplify), play (simplify, continuous). The shipped
@@ -160,4 +252,5 @@ BENCHMARK(BM_ScriptedPlay)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenePlay)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -120,16 +120,23 @@ inline float Reach(const geometry::StickShape& s) {
 // two screws of its own. As on an authored level, wherever a screw passes through another stick's
 // material that stick has a hole there too (so one screw may pin several sticks), and no material
 // touches a screw otherwise.
-inline GeneratedBoard GenerateBoard(PhysicsWorld2D& w, int stickCount, uint64_t seed, bool simplify = true) {
+struct PlacedStick {
+    const geometry::StickShape* shape;
+    Vector2 pos;
+    float deg;
+    int layer;
+    std::vector<Vector2> holes;  // local
+};
+
+struct BoardPlan {
+    std::vector<PlacedStick> sticks;
+    std::vector<Vector2> screws;
+};
+
+inline BoardPlan PlanBoard(int stickCount, uint64_t seed) {
     static const int kShapes[] = {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 7, 6, 16};
     Rng rng(seed);
-    struct Placed {
-        const geometry::StickShape* shape;
-        Vector2 pos;
-        float deg;
-        int layer;
-        std::vector<Vector2> holes;  // local
-    };
+    using Placed = PlacedStick;
     std::vector<Placed> placed;
     std::vector<Vector2> screws;
     auto local = [](const Placed& p, Vector2 worldPoint) {
@@ -216,8 +223,13 @@ inline GeneratedBoard GenerateBoard(PhysicsWorld2D& w, int stickCount, uint64_t 
             break;
         }
     }
+    return {std::move(placed), std::move(screws)};
+}
+
+inline GeneratedBoard GenerateBoard(PhysicsWorld2D& w, int stickCount, uint64_t seed, bool simplify = true) {
+    auto [placed, screws] = PlanBoard(stickCount, seed);
     GeneratedBoard board;
-    for (const Placed& p : placed)
+    for (const PlacedStick& p : placed)
         board.sticks.push_back(
             AddStick(w, p.shape->objectType, p.pos, p.deg, p.layer, p.holes, 2.0f, simplify));
     for (Vector2 sp : screws) {
