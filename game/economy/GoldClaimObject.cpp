@@ -25,6 +25,7 @@ void GoldClaimObject::Start() {
     claimLimit = totalDist / static_cast<float>(claimStep);
     if (arrowObject) ObjectPlacement::Set(*arrowObject, ObjectPlacement::Get(*leftLimit));
     isRightDirectionActive = true;
+    totalTime = 0;
     engine::ecs::World* world = engine::ecs::World::Default();
     if (world) {
         _claimEntity = world->CreateEntity();
