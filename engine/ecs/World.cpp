@@ -64,11 +64,11 @@ Entity World::CreateEntity() {
     } else {
         id = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
-        liveGeneration_.push_back(0);
+        liveGeneration_.Slot(id) = 0;
     }
     Slot& slot = slots_[id];
     slot.alive = true;
-    liveGeneration_[id] = slot.generation;
+    liveGeneration_.At(id) = slot.generation;
     ++aliveCount_;
     return {id, slot.generation};
 }
@@ -95,10 +95,11 @@ void World::Dispose(Entity e) {
     slot.pendingRemoval |= slot.mask;
     slot.mask.reset();
     slot.alive = false;
-    liveGeneration_[e.id] = 0;
+    liveGeneration_.At(e.id) = 0;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
     --aliveCount_;
+    ++disposalCount_;
     disposedSinceCommit_.push_back(e.id);
     MarkDirty(e.id);
 }

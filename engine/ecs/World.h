@@ -79,11 +79,13 @@ class World {
 
     const ComponentMask& ComponentsOf(Entity e) const { return slots_[e.id].mask; }
     // The handle of a live entity id, as filters store only ids.
-    Entity EntityAt(uint32_t id) const { return {id, liveGeneration_[id]}; }
-    bool IdAlive(uint32_t id) const { return liveGeneration_[id] != 0; }
-    const uint32_t* LiveGenerations() const { return liveGeneration_.data(); }
-    // True when some entity a filter still lists was disposed since the last commit.
-    bool HasDisposalsSinceCommit() const { return !disposedSinceCommit_.empty(); }
+    Entity EntityAt(uint32_t id) const { return {id, liveGeneration_.At(id)}; }
+    bool IdAlive(uint32_t id) const { return liveGeneration_.At(id) != 0; }
+    // The generations of ids `id` up to the end of its page, 0 for a free or disposed id. Pages
+    // never move, so the pointer stays good while a walk creates entities.
+    const uint32_t* LiveGenerationsFrom(uint32_t id) const { return &liveGeneration_.At(id); }
+    // Grows with every disposal: a walk that sees it unchanged knows no entity died meanwhile.
+    uint64_t disposalCount() const { return disposalCount_; }
 
     // --- filters ---
     // Filters are shared by identical include/exclude sets and live as long as the world.
@@ -132,12 +134,13 @@ class World {
     std::string friendlyName_;
     uint64_t serial_;
     std::vector<Slot> slots_;
-    // Generation of each live id, 0 for a free or disposed id: the one array a query walk reads.
-    std::vector<uint32_t> liveGeneration_;
+    // Generation of each live id, 0 for a free or disposed id: what a query walk reads.
+    ComponentStore<uint32_t> liveGeneration_;
     std::vector<uint32_t> freeIds_;
     std::vector<uint32_t> disposedSinceCommit_;
     std::vector<uint32_t> dirty_;
     size_t aliveCount_ = 0;
+    uint64_t disposalCount_ = 0;
     std::vector<std::unique_ptr<IComponentStore>> stores_;
     std::vector<std::unique_ptr<Filter>> filters_;
 

@@ -129,8 +129,6 @@ class Query : public IQuery {
         const uint32_t* ids = list.data();
         const size_t n = list.size();
         const engine::ecs::World& world = *world_;
-        const uint32_t* generations = world.LiveGenerations();
-        const bool mayHoldDisposed = world.HasDisposalsSinceCommit();
         const bool ascending = filter_->ascending();
         constexpr uint32_t kPageMask = engine::ecs::ComponentStore<int>::kPageSize - 1;
         size_t i = 0;
@@ -156,13 +154,20 @@ class Query : public IQuery {
                 while (run < limit && ids[i + run] == first + run) ++run;
             }
             [[maybe_unused]] auto bases = std::make_tuple(&std::get<I>(stashes_)->At(first)...);
-            if (mayHoldDisposed) {
-                for (uint32_t k = 0; k < run; ++k)
-                    if (generations[first + k] != 0)
-                        fn(Entity{first + k, generations[first + k]}, std::get<I>(bases)[k]...);
-            } else {
-                for (uint32_t k = 0; k < run; ++k)
-                    fn(Entity{first + k, generations[first + k]}, std::get<I>(bases)[k]...);
+            const uint32_t* generations = world.LiveGenerationsFrom(first);
+            uint32_t dead = 0;
+            for (uint32_t k = 0; k < run; ++k) dead += generations[k] == 0 ? 1u : 0u;
+            uint32_t k = 0;
+            if (dead == 0) {
+                // Nobody in the run is dead, and as long as the body disposes nobody (the compiler
+                // can see that for plain bodies) no check is needed.
+                const uint64_t disposals = world.disposalCount();
+                for (; k < run && world.disposalCount() == disposals; ++k)
+                    fn(Entity{first + k, generations[k]}, std::get<I>(bases)[k]...);
+            }
+            for (; k < run; ++k) {
+                const uint32_t generation = generations[k];
+                if (generation != 0) fn(Entity{first + k, generation}, std::get<I>(bases)[k]...);
             }
             i += run;
         }

@@ -166,3 +166,18 @@ TEST_F(QueryFixture, WalkVisitsExactlyTheMatchesAcrossPagesRunsAndReordering) {
     world.Commit();
     EXPECT_EQ(visited(), expected);
 }
+
+TEST_F(QueryFixture, AnEntityDisposedByTheWalkIsNotVisitedAfterwards) {
+    std::vector<Entity> all;
+    for (int i = 0; i < 20; ++i) all.push_back(Make(i));
+    world.Commit();
+    Query<A> q(world);
+    std::vector<int> visited;
+    q.ForEach([&](Entity e, A& a) {
+        visited.push_back(a.value);
+        if (e == all[3]) world.Dispose(all[10]);
+        world.Set(world.CreateEntity(), A{100});  // the walk survives the stores and ids growing
+    });
+    EXPECT_EQ(visited.size(), 19u);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), 10), 0);
+}
