@@ -12,6 +12,8 @@
 #include "game/board/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/board/StickComponents.h"
+#include "game/data/DataManager.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/flow/MoveCountComponents.h"
 
 namespace board {
@@ -80,6 +82,11 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     out["movesLeft"] = nullptr;
     Zelvo::Ecs::Query<MoveCountComponent> moves(world);
     moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
+    out["savedLevel"] = Zelvo::DataManager(world).GameData.level;
+    engine::Json events = engine::Json::array();
+    for (const LevelEventLog::Entry& e : LevelEventLog::Entries())
+        events.push_back({{"frame", e.frame}, {"event", e.event}});
+    out["levelEvents"] = std::move(events);
     return out;
 }
 

@@ -13,7 +13,8 @@ namespace board {
 
 // {"holes": [{"name", "screen": [x, y], "state": "free" | "occupied" | "covered" | "locked"}],
 //  "screws": [{"name", "screen": [x, y], "hole": index into holes or -1, "picked", "flying"}],
-//  "sticksLeft", "sticksFallen", "sticksTotal", "movesLeft" (null without a move limit)}
+//  "sticksLeft", "sticksFallen", "sticksTotal", "movesLeft" (null without a move limit),
+//  "savedLevel", "levelEvents": [{"frame", "event"}] (the level-flow events sent this run)}
 engine::Json DescribeBoard(engine::ecs::World& world);
 // The same for the default world; an empty object when there is none.
 engine::Json DescribeBoard();

@@ -6,6 +6,7 @@
 #include "game/board/BoardEvents.h"
 #include "game/board/BoardPhysics.h"
 #include "game/core/Setting.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/flow/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -34,6 +35,7 @@ void MovingObjectControlSystem::OnUpdate(float deltaTime) {
         if (control.time / _setting->successWaitTime >= 1) {
             Events::SendEvent(world, MoveCountFinishEvent{});
             Events::SendEvent(world, LevelPauseEvent{});
+            LevelEventLog::Note("MoveCountFinishEvent");
             world.Remove<StartMoveCountControlComponent>(e);
             return;
         }

@@ -4,6 +4,7 @@
 #include "framework/events/EventHub.h"
 #include "framework/tween/ValueTween.h"
 #include "game/core/LevelData.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/flow/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -30,6 +31,7 @@ void LevelStateEndSystem::OnUpdate(float) {
         LevelData::levelStateIndex = next;
         if (next != 0) {
             Events::SendEvent(world, BeforeLevelEndEvent{});
+            LevelEventLog::Note("BeforeLevelEndEvent");
             engine::ecs::World* w = &world;
             if (engine::render::Camera* camera = engine::render::Camera::main()) {
                 ValueTween::MoveX(world, *camera->transform(), kSlideOutX, kSlideTime,
@@ -40,11 +42,13 @@ void LevelStateEndSystem::OnUpdate(float) {
         } else {
             LevelData::showRoadMap = true;
             Events::SendEvent(world, LevelSuccessEvent{});
+            LevelEventLog::Note("LevelSuccessEvent");
         }
     }
     if (Events::HasEvent<LevelStateFailEvent>(world)) {
         LevelData::levelStateIndex = 0;
         Events::SendEvent(world, LevelFailEvent{});
+        LevelEventLog::Note("LevelFailEvent");
         Events::SendEvent(world, LevelEndEvent{});
     }
 }

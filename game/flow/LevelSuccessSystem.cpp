@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
 #include "game/board/BoardEvents.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/flow/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -20,10 +21,15 @@ void LevelSuccessSystem::OnUpdate(float) {
         const engine::ecs::Entity checker = QueryExtensions::FirstOrDefault(_fallenObjectCounterQuery);
         if (!checker.IsNull()) {
             const auto& counter = world.Get<FallenObjectCounterComponent>(checker);
-            if (counter.collidedObjectCount >= counter.totalCollideObjectAmount)
+            if (counter.collidedObjectCount >= counter.totalCollideObjectAmount) {
                 Events::SendEvent(world, LevelStateSuccessEvent{});
+                LevelEventLog::Note("LevelStateSuccessEvent");
+            }
         }
     }
     // Development shortcut.
-    if (engine::Input::GetKeyDown(engine::KeyCode::L)) Events::SendEvent(world, LevelSuccessEvent{});
+    if (engine::Input::GetKeyDown(engine::KeyCode::L)) {
+        Events::SendEvent(world, LevelSuccessEvent{});
+        LevelEventLog::Note("LevelSuccessEvent");
+    }
 }

@@ -30,4 +30,11 @@ struct ChallengeCountsComponent {
     }
 };
 
-class ChallengeCountsProvider : public engine::EntityProvider<ChallengeCountsComponent> {};
+// The display sits in the main scene, which may enable it before its installer has made the world;
+// it then takes its entity on Start.
+class ChallengeCountsProvider : public engine::EntityProvider<ChallengeCountsComponent> {
+  public:
+    void Start() override {
+        if (!HasEntity()) OnEnable();
+    }
+};

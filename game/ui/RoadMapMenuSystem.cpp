@@ -1,5 +1,7 @@
 #include "game/ui/RoadMapMenuSystem.h"
 
+#include <stdexcept>
+
 #include "engine/scene/SceneManager.h"
 #include "framework/events/EventHub.h"
 #include "game/flow/LevelEvents.h"
@@ -12,6 +14,8 @@ namespace Game::UI::System {
 void RoadMapMenuSystem::OnUpdate(float) {
     if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     const int current = _dataManager->GameData.level;
+    if (_prefabHolder->levelUIObject.empty())
+        throw std::runtime_error("prefab_holder.json: levelUIObject names no badge template");
     _roadMapMenuQuery.ForEach([&](engine::ecs::Entity, RoadMapMenuComponent& menu) {
         // Top-down: the two upcoming levels, the current one, the last one played.
         for (int offset : {2, 1, 0, -1}) {

@@ -122,11 +122,14 @@ def stick_prefab(object_type, colour_index):
     layer_name = colour + "Layer"
     holes = []
     for i, (x, y) in enumerate(slots):
+        # The hole's sprite shades the cut-out a little, so the plate shows through as depth.
+        scale = 2 * radius * 1.05
         holes.append({
-            "name": "Hole %d" % i, "layer": LAYER_STICK_HOLE, "transform": {"position": [x, y, 0]},
+            "name": "Hole %d" % i, "layer": LAYER_STICK_HOLE,
+            "transform": {"position": [x, y, 0], "scale": [scale, scale, 1]},
             "components": [
-                comp("CircleCollider2D", radius=STICK_HOLE_TRIGGER, isTrigger=True),
-                comp("SpriteRenderer", sprite="hole", color=[0, 0, 0, 0.18], sortingOrder=2,
+                comp("CircleCollider2D", radius=round(STICK_HOLE_TRIGGER / scale, 4), isTrigger=True),
+                comp("SpriteRenderer", sprite="hole", color=[0.25, 0.15, 0.1, 0.35], sortingOrder=2,
                      sortingLayerName="Default"),
                 comp("HoleInStickProvider"),
             ]})

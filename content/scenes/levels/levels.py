@@ -48,26 +48,30 @@ def scene(shapes, sticks, free_holes, shared=()):
     return {"objects": objects}
 
 
-# A row of free holes near the bottom of the plate.
 def row(y, xs):
     return [(x, y) for x in xs]
 
 
+# Free holes high on the plate and clear of the moves display: sticks fall and swing downwards,
+# so nothing ever covers them, and screws seated there never catch a falling stick.
+TOP = row(2.1, [-1.45, -1.0, 1.0, 1.45])
+
+
 LEVELS = {
     # One stick, two screws: two moves and it falls.
-    "level_1": ([stick("NormalRectangle", "Red", (0, 1.0), 0, [0, 2])], row(-1.4, [-0.8, 0, 0.8])),
+    "level_2": ([stick("NormalRectangle", "Red", (0, 1.0), 0, [0, 2])], TOP),
     # Stage 1 of a two-stage level: a plank and a heart.
-    "level_2_1": ([stick("ThinRectangle", "Blue", (0, 1.4), 0, [0, 2]),
-                   stick("Heart", "Pink", (0, -0.2), 0, [0, 1])], row(-1.8, [-1.0, -0.35, 0.35, 1.0])),
+    "level_1_1": ([stick("ThinRectangle", "Blue", (0, 1.4), 0, [0, 2]),
+                   stick("Heart", "Pink", (0, -0.2), 0, [0, 1])], TOP),
     # Stage 2: two sticks of different colours crossing over one hole, one screw through both.
-    "level_2_2": ([stick("NormalRectangle", "Green", (0, 0.9), 30, [1, 0]),
-                   stick("NormalRectangle", "Yellow", (0, 0.9), -30, [1, 2])], row(-1.6, [-1.0, -0.35, 0.35, 1.0])),
+    "level_1_2": ([stick("NormalRectangle", "Green", (0, 0.9), 30, [1, 0]),
+                   stick("NormalRectangle", "Yellow", (0, 0.9), -30, [1, 2])], TOP),
     # A long plank that swings on its last screw.
     "level_3": ([stick("FiveRectangle", "Purple", (0, 1.2), 0, [0, 4]),
-                 stick("L", "Orange", (-0.6, -0.7), 0, [0, 3])], row(-2.1, [-0.4, 0.4, 1.2])),
+                 stick("L", "Orange", (-0.6, -0.7), 0, [0, 3])], TOP),
     # Too few moves: the limit runs out with sticks left.
     "level_4": ([stick("ThickRectangle", "LightBlue", (0, 1.3), 0, [0, 2]),
-                 stick("BigSquare", "LightGreen", (0.6, -0.5), 0, [1, 3])], row(-2.1, [-1.2, -0.4, 0.4, 1.2])),
+                 stick("BigSquare", "LightGreen", (0.6, -0.5), 0, [1, 3])], TOP),
     # The heaviest board: eight sticks over three depths.
     "level_5": ([stick("SevenRectangle", "Red", (0, 2.0), 0, [0, 6]),
                  stick("NormalRectangle", "Blue", (-0.7, 1.0), 90, [0, 2]),

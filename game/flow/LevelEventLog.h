@@ -1,0 +1,20 @@
+#pragma once
+// The level-flow events this run has sent, with their frames, for the host's report: one-frame
+// events are long gone by the time the report is written.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class LevelEventLog {
+  public:
+    struct Entry {
+        int64_t frame;
+        std::string event;
+    };
+    static void Note(const char* event);
+    static const std::vector<Entry>& Entries();
+    static void Clear();
+
+    LevelEventLog() = delete;
+};
