@@ -1,6 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include "engine/geometry/StickShapes.h"
 #include "engine/render/SpriteFactory.h"
@@ -8,30 +11,60 @@
 namespace engine::render {
 
 namespace {
+using Maker = std::shared_ptr<std::function<void()>>;
+
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Table() {
     static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> table;
     return table;
 }
+// Sprites not rasterised yet: a scene names a few dozen of the standard ones, so each is made the
+// first time somebody asks for it (one maker may make several names, e.g. a stick's five layers).
+std::map<std::string, Maker, std::less<>>& Pending() {
+    static std::map<std::string, Maker, std::less<>> pending;
+    return pending;
+}
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+void AddLazy(std::initializer_list<std::string> names, std::function<void()> make) {
+    std::lock_guard guard(Lock());
+    auto maker = std::make_shared<std::function<void()>>(std::move(make));
+    for (const std::string& name : names) Pending()[name] = maker;
+}
 }  // namespace
 
 void SpriteLibrary::Add(const std::string& name, std::shared_ptr<Sprite> sprite) {
+    std::lock_guard guard(Lock());
     if (sprite && sprite->name.empty()) sprite->name = name;
+    Pending().erase(name);
     Table()[name] = std::move(sprite);
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::Find(std::string_view name) {
+    std::lock_guard guard(Lock());
+    if (auto it = Table().find(name); it != Table().end()) return it->second;
+    auto pending = Pending().find(name);
+    if (pending == Pending().end()) return nullptr;
+    Maker maker = pending->second;  // the maker's own Adds remove its names from Pending
+    (*maker)();
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> SpriteLibrary::Names() {
+    std::lock_guard guard(Lock());
     std::vector<std::string> out;
     for (const auto& [name, s] : Table()) out.push_back(name);
+    for (const auto& [name, m] : Pending()) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 void SpriteLibrary::Clear() {
+    std::lock_guard guard(Lock());
     Table().clear();
+    Pending().clear();
 }
 
 float StickHoleRadius(const geometry::StickShape& shape) {
@@ -49,31 +82,42 @@ void AddNamed(const std::string& name, const std::shared_ptr<Sprite>& s) {
 
 void SpriteLibrary::InstallStandard(SpriteFactory& f) {
     AddNamed("white", Sprite::FromTexture(Texture::White(), 1, "white"));
-    AddNamed("screw", f.ScrewHead());
-    AddNamed("screw.slot", f.ScrewSlot());
-    AddNamed("hole", f.Hole());
-    AddNamed("plate", f.Plate());
+    AddLazy({"screw"}, [&f] { AddNamed("screw", f.ScrewHead()); });
+    AddLazy({"screw.slot"}, [&f] { AddNamed("screw.slot", f.ScrewSlot()); });
+    AddLazy({"hole"}, [&f] { AddNamed("hole", f.Hole()); });
+    AddLazy({"plate"}, [&f] { AddNamed("plate", f.Plate()); });
     for (const geometry::StickShape& shape : geometry::StickShapes::All()) {
-        std::string key = "stick." + std::string(shape.name);
-        const ShapeSprites& s =
-            f.OutlineWithHoles(key, shape.outline, shape.holeSlots, StickHoleRadius(shape));
-        AddNamed(key + ".out", s.silhouette);
-        AddNamed(key + ".in", s.inset);
-        AddNamed(key + ".outline", s.outline);
-        AddNamed(key + ".soft", s.soft);
-        AddNamed(key + ".gold", s.gold);
+        const std::string key = "stick." + std::string(shape.name);
+        AddLazy({key + ".out", key + ".in", key + ".outline", key + ".soft", key + ".gold"},
+                [&f, &shape, key] {
+                    const ShapeSprites& s =
+                        f.OutlineWithHoles(key, shape.outline, shape.holeSlots, StickHoleRadius(shape));
+                    AddNamed(key + ".out", s.silhouette);
+                    AddNamed(key + ".in", s.inset);
+                    AddNamed(key + ".outline", s.outline);
+                    AddNamed(key + ".soft", s.soft);
+                    AddNamed(key + ".gold", s.gold);
+                });
     }
-    AddNamed("panel", f.Panel(Color::FromBytes(255, 248, 236), Color::FromBytes(214, 190, 160)));
-    AddNamed("panel.dark", f.Panel(Color::FromBytes(72, 84, 120), Color::FromBytes(44, 52, 80)));
-    AddNamed("button.green", f.Button(Color::FromBytes(110, 208, 72), Color::FromBytes(52, 140, 40)));
-    AddNamed("button.blue", f.Button(Color::FromBytes(72, 160, 250), Color::FromBytes(36, 96, 190)));
-    AddNamed("button.orange", f.Button(Color::FromBytes(255, 168, 48), Color::FromBytes(206, 108, 20)));
-    AddNamed("button.red", f.Button(Color::FromBytes(246, 84, 84), Color::FromBytes(176, 40, 48)));
-    AddNamed("button.gray", f.Button(Color::FromBytes(196, 198, 206), Color::FromBytes(140, 142, 152)));
-    AddNamed("button.white", f.Button(Color::white(), Color::FromBytes(190, 190, 190)));
-    AddNamed("bar", f.Button(Color::FromBytes(255, 255, 255), Color::FromBytes(255, 255, 255), 24));
-    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close"})
-        AddNamed(std::string("icon.") + icon, f.Icon(icon));
+    auto panel = [&f](const char* name, Color face, Color rim) {
+        AddLazy({name}, [&f, name, face, rim] { AddNamed(name, f.Panel(face, rim)); });
+    };
+    auto button = [&f](const char* name, Color face, Color rim, float radius = 40) {
+        AddLazy({name}, [&f, name, face, rim, radius] { AddNamed(name, f.Button(face, rim, radius)); });
+    };
+    panel("panel", Color::FromBytes(255, 248, 236), Color::FromBytes(214, 190, 160));
+    panel("panel.dark", Color::FromBytes(72, 84, 120), Color::FromBytes(44, 52, 80));
+    button("button.green", Color::FromBytes(110, 208, 72), Color::FromBytes(52, 140, 40));
+    button("button.blue", Color::FromBytes(72, 160, 250), Color::FromBytes(36, 96, 190));
+    button("button.orange", Color::FromBytes(255, 168, 48), Color::FromBytes(206, 108, 20));
+    button("button.red", Color::FromBytes(246, 84, 84), Color::FromBytes(176, 40, 48));
+    button("button.gray", Color::FromBytes(196, 198, 206), Color::FromBytes(140, 142, 152));
+    button("button.white", Color::white(), Color::FromBytes(190, 190, 190));
+    button("bar", Color::FromBytes(255, 255, 255), Color::FromBytes(255, 255, 255), 24);
+    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close"}) {
+        const std::string name = std::string("icon.") + icon;
+        AddLazy({name}, [&f, name, icon] { AddNamed(name, f.Icon(icon)); });
+    }
 }
 
 }  // namespace engine::render

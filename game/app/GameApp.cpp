@@ -14,6 +14,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
@@ -45,6 +48,19 @@ class ServiceAnswers : public engine::IFrameHook {
   public:
     void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
 };
+
+// A script's `button PATH`: the object at that path in any open scene, clicked if it is a live button.
+bool ClickButton(engine::SceneManager& scenes, const std::string& path) {
+    for (size_t i = 0; i < scenes.sceneCount(); ++i) {
+        engine::GameObject* object = scenes.GetSceneAt(i)->Find(path);
+        if (!object) continue;
+        auto* button = object->GetComponent<engine::ui::Button>();
+        if (!button || !button->interactable || !object->activeInHierarchy()) return false;
+        button->Click();
+        return true;
+    }
+    return false;
+}
 
 engine::Json LevelReport() {
     engine::Json out = engine::Json::object();
@@ -119,6 +135,7 @@ int RunGame(int argc, char** argv) {
     engine::ui::UiRenderPass interfacePass;
     renderer->AddPass(&interfacePass);
     host.app().SetRenderer(renderer.get());
+    host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
     ServiceAnswers answers;

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -57,5 +60,31 @@ TEST(Startup, ABrokenCatalogueStopsTheGameWithStatusTwoNamingTheEntry) {
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
     }
+    fs::remove_all(root);
+}
+
+TEST(Startup, TheGameOpensOnTheRoadMapAndItsContinueButtonLoadsLevelOne) {
+    const fs::path root = fs::temp_directory_path() / ("screw_continue_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "script.txt") << "60 button RoadMap/Continue\n";
+    const std::string command = std::string(SCREWPUZZLE_BIN) + " --headless --frames 120 --data-dir '" +
+                                (root / "data").string() + "' --script '" + (root / "script.txt").string() +
+                                "' --report '" + (root / "report.json").string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(root / "report.json");
+    const auto report = nlohmann::json::parse(in);
+    std::vector<std::string> sequence;
+    for (const auto& e : report["sceneEvents"])
+        sequence.push_back(e["event"].get<std::string>() + " " + e["scene"].get<std::string>());
+    const std::vector<std::string> expected = {"loaded start",    "unloaded start", "loaded main",
+                                               "loaded roadmap",  "unloaded roadmap", "unloaded main",
+                                               "loaded main"};
+    ASSERT_GE(sequence.size(), expected.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.begin() + 7), expected);
+    EXPECT_EQ(sequence[7].rfind("loaded ", 0), 0u) << "then the first level's content scene";
+    EXPECT_EQ(report["level"]["state"], "NotStarted");
+    EXPECT_EQ(report["level"]["level"], 1);
+    EXPECT_EQ(report["level"]["levelData"]["showRoadMap"], false);
     fs::remove_all(root);
 }
