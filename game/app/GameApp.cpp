@@ -12,17 +12,17 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/services/Haptics.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Haptics.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
+#include "framework/tween/TweenPlugin.h"
 #include "game/app/SampleComponents.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardReport.h"
@@ -47,6 +47,23 @@ void StartFramework() {
 class ServiceAnswers : public engine::IFrameHook {
   public:
     void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
+};
+
+// Headless runs draw a frame only when a screenshot asks for it: nobody looks at the others.
+class OnDemandRenderer : public engine::IFrameRenderer {
+  public:
+    OnDemandRenderer(engine::IFrameRenderer& inner, bool headless) : inner_(inner), headless_(headless) {}
+    void Render() override {
+        if (!headless_) inner_.Render();
+    }
+    bool Screenshot(const std::string& pngPath) override {
+        if (headless_) inner_.Render();
+        return inner_.Screenshot(pngPath);
+    }
+
+  private:
+    engine::IFrameRenderer& inner_;
+    bool headless_;
 };
 
 // A script's `button PATH`: the object at that path in any open scene, clicked if it is a live button.
@@ -134,7 +151,8 @@ int RunGame(int argc, char** argv) {
     }
     engine::ui::UiRenderPass interfacePass;
     renderer->AddPass(&interfacePass);
-    host.app().SetRenderer(renderer.get());
+    OnDemandRenderer frames(*renderer, rendering.headless);
+    host.app().SetRenderer(&frames);
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
