@@ -24,6 +24,13 @@ namespace {
 
 constexpr int kSticks = 40;
 
+// Boards 0, 1, 2: of the first forty seeds whose board takes all 40 sticks (each with two screws
+// of its own), the three with the longest steps before the remedy: layouts that heap sticks up.
+uint64_t BoardSeed(int board = 0) {
+    static const uint64_t seeds[] = {22, 23, 3};
+    return seeds[static_cast<size_t>(board) % std::size(seeds)];
+}
+
 double ThreadCpuMicros() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -63,10 +70,10 @@ struct Board {
     PhysicsWorld2D world;
     GeneratedBoard board;
     // simplify: free sticks use their outline alone; continuous: Box2D's time-of-impact pass.
-    explicit Board(bool simplify = true, bool continuous = false) {
+    explicit Board(bool simplify = true, bool continuous = false, int which = 0) {
         world.SetCollisionMatrix(BoardMatrix());
         world.SetContinuousPhysics(continuous);
-        board = GenerateBoard(world, kSticks, 11, simplify);
+        board = GenerateBoard(world, kSticks, BoardSeed(which), simplify);
         for (int i = 0; i < 100; ++i) world.Step();  // drop onto the screws
     }
 };
@@ -101,7 +108,7 @@ void BM_ScriptedPlay(benchmark::State& state) {
     StepTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        Board b(state.range(0) != 0, state.range(1) != 0);
+        Board b(state.range(0) != 0, state.range(1) != 0, static_cast<int>(state.range(2)));
         std::vector<BodyId> order = b.board.screws;
         Rng rng(99);
         for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rng.Next() % i]);
@@ -135,6 +142,7 @@ void BM_ScriptedPlay(benchmark::State& state) {
             }
         }
         state.counters["fallen"] = static_cast<double>(counted.size());
+        state.counters["seed"] = static_cast<double>(BoardSeed(static_cast<int>(state.range(2))));
     }
     times.Report(state);
 }
@@ -158,7 +166,7 @@ void BM_ScenePlay(benchmark::State& state) {
         Physics2D physics;
         physics.SetCollisionMatrix(BoardMatrix());
         Scene* scene = scenes.CreateScene("board");
-        BoardPlan plan = PlanBoard(kSticks, 11);
+        BoardPlan plan = PlanBoard(kSticks, BoardSeed());
         for (const PlacedStick& p : plan.sticks) {
             GameObject* o = scene->CreateGameObject(std::string(p.shape->name));
             o->SetActive(false);
@@ -228,8 +236,8 @@ void BM_ScenePlay(benchmark::State& state) {
 
 }  // namespace
 
-// Arguments: pinned (continuous), swinging (simplify), play (simplify, continuous). The shipped
-// set-up is continuous 0, simplify 1; the others are the floor it is measured against.
+// Arguments: pinned (continuous), swinging (simplify), play (simplify, continuous, board). The
+// shipped set-up is continuous 0, simplify 1; the others are the floor it is measured against.
 BENCHMARK(BM_Pinned)
     ->ArgName("continuous")
     ->Arg(0)
@@ -244,11 +252,16 @@ BENCHMARK(BM_Swinging)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
+// Three boards: how much a layout stacks sticks decides the worst step more than anything else.
 BENCHMARK(BM_ScriptedPlay)
-    ->ArgNames({"simplify", "continuous"})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Args({0, 1})
+    ->ArgNames({"simplify", "continuous", "board"})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 2})
+    ->Args({0, 1, 2})
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

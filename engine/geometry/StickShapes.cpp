@@ -74,9 +74,12 @@ Path Stroke(const Path& line, float width) {
     return out;
 }
 
+// Radius of the two bowls of the S's centre line.
+constexpr float kSBowl = 0.36f;
+
 Path SLine() {
     Path line;
-    const float R = 0.32f;
+    const float R = kSBowl;
     Arc(line, {0, R}, R, kTau / 12, 3 * kTau / 4, 20, true);
     Path lower;
     Arc(lower, {0, -R}, R, kTau / 4, -5 * kTau / 12, 20, true);
@@ -188,7 +191,8 @@ std::vector<StickShape> Build() {
                                 0.08f, 4),
                        {{0, 0}, {0, 0.5f}, {0.5f, 0}, {0, -0.5f}, {-0.5f, 0}}));
     Path s = SLine();
-    all.push_back(Make(12, "S", Stroke(s, 0.44f), {s.front(), s.back(), {-0.32f, 0.32f}, {0.32f, -0.32f}}));
+    all.push_back(
+        Make(12, "S", Stroke(s, 0.44f), {s.front(), s.back(), {-kSBowl, kSBowl}, {kSBowl, -kSBowl}}));
     all.push_back(Make(13, "BigSquare", RoundedRect(1.3f, 1.3f, 0.16f),
                        {{0, 0}, {-0.36f, 0.36f}, {0.36f, 0.36f}, {0.36f, -0.36f}, {-0.36f, -0.36f}}));
     const float R = 1.7f / std::sqrt(3.0f);
