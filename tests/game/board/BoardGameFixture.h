@@ -73,6 +73,8 @@ class BoardGame : public ::testing::Test {
         fs::copy(source / "content/prefabs", root / "content/prefabs", fs::copy_options::recursive);
         fs::copy(source / "content/setting.json", root / "content/setting.json");
         fs::copy(source / "content/scenes/roadmap.json", root / "content/scenes/roadmap.json");
+        fs::copy(source / "content/scenes/levels", root / "content/scenes/levels",
+                 fs::copy_options::recursive);
         fs::create_directories(root / "data");
         engine::DataFolder::Set(root / "data");
         engine::SettingsStore::CloseShared();

@@ -1,0 +1,1 @@
+screw_bench(frame_bench SOURCES frame_bench.cpp AllocationCounter.cpp DEPS game_installer engine_platform engine_physics)

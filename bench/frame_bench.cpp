@@ -1,0 +1,145 @@
+// One steady-state frame of the game on its heaviest hand-made board (content level 5: eight
+// sticks, thirteen screws): every registered system, the tween and event passes and the physics
+// steps of that frame, against the Box2D steps alone for the same bodies. Reports the median frame,
+// the median step, the ratio of the two (per frame, for the steps a frame takes on average) and our
+// own heap allocations per frame.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/ecs/World.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RegisterComponents.h"
+#include "engine/platform/Application.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/SettingsStore.h"
+#include "framework/events/EventHub.h"
+#include "framework/tween/TweenPlugin.h"
+#include "game/board/BoardPhysicsSettings.h"
+#include "game/core/GameComponents.h"
+#include "game/core/GameContent.h"
+#include "game/core/LevelData.h"
+#include "game/data/DataManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kHeaviestLevel = 5;
+
+class NoInput : public engine::IEventSource {
+  public:
+    Events Poll(int64_t) override { return {}; }
+};
+
+struct Game {
+    fs::path data;
+    engine::ComponentRegistry registry;
+    std::unique_ptr<engine::render::SpriteFactory> sprites;
+    std::unique_ptr<engine::physics::Physics2D> physics;
+    std::unique_ptr<engine::SceneManager> scenes;
+    std::unique_ptr<engine::Application> app;
+    NoInput input;
+
+    Game() {
+        data = fs::temp_directory_path() / ("screw_frame_bench_" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        engine::DataFolder::Set(data);
+        engine::ecs::World::ClearWorldPlugins();
+        Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
+        sprites = std::make_unique<engine::render::SpriteFactory>(60.0f);
+        engine::render::SpriteLibrary::InstallStandard(*sprites);
+        RegisterGameComponents(registry);
+        engine::physics::RegisterComponents(registry);
+        const std::string content = std::string(SCREW_SOURCE_DIR) + "/content";
+        GameContent::Load(content);
+        {
+            engine::ecs::World scratch;
+            Zelvo::Ecs::EventSystem::EventHubWorldMapping::AddWorld(scratch);
+            Zelvo::DataManager saved(scratch);
+            for (int i = 1; i < kHeaviestLevel; ++i) saved.LevelUp();
+            Zelvo::Ecs::EventSystem::EventHubWorldMapping::RemoveWorld(scratch);
+        }
+        LevelData::showRoadMap = false;
+        physics = std::make_unique<engine::physics::Physics2D>();
+        physics->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
+        scenes = std::make_unique<engine::SceneManager>(content, &registry);
+        scenes->SetBuildOrder({"main"});
+        engine::ApplicationOptions options;
+        options.fixedFrameTime = kFrame;
+        app = std::make_unique<engine::Application>(*scenes, options);
+        app->SetEventSource(&input);
+        app->SetPhysics(physics.get());
+        scenes->LoadScene("main");
+        // Loading screen gone, board bound, every stick settled against its screws.
+        for (int i = 0; i < 240; ++i) app->RunFrame(kFrame);
+    }
+    ~Game() {
+        app.reset();
+        scenes->Clear();
+        scenes.reset();
+        physics.reset();
+        engine::ecs::World::ClearWorldPlugins();
+        engine::SettingsStore::CloseShared();
+        engine::DataFolder::Reset();
+        fs::remove_all(data);
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void BM_SteadyFrame(benchmark::State& state) {
+    Game game;
+    std::vector<double> frames, steps;
+    long allocations = 0;
+    long frameCount = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        auto t0 = std::chrono::steady_clock::now();
+        game.app->RunFrame(kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        allocations += bench::AllocationCount() - before;
+        ++frameCount;
+        frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+
+        // The same bodies stepped by Box2D alone, outside the frame's timing.
+        state.PauseTiming();
+        auto s0 = std::chrono::steady_clock::now();
+        game.physics->world().native().Step(engine::physics::kFixedStep, engine::physics::kVelocityIterations,
+                                            engine::physics::kPositionIterations);
+        auto s1 = std::chrono::steady_clock::now();
+        steps.push_back(std::chrono::duration<double, std::micro>(s1 - s0).count());
+        state.ResumeTiming();
+    }
+    const double stepsPerFrame = kFrame / engine::physics::kFixedStep;
+    const double frameUs = Median(frames), stepUs = Median(steps);
+    state.counters["frame_us"] = frameUs;
+    state.counters["box2d_step_us"] = stepUs;
+    state.counters["steps_per_frame"] = stepsPerFrame;
+    state.counters["frame_over_box2d"] = stepUs > 0 ? frameUs / (stepUs * stepsPerFrame) : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameCount);
+    state.counters["bodies"] = static_cast<double>(game.physics->world().bodyCount());
+}
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
