@@ -1,0 +1,133 @@
+#include "tools/levels/LevelSet.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace levels {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::string& file, const std::string& where, const std::string& reason) {
+    throw DescriptionError(file + ": " + where + ": " + reason);
+}
+
+template <class T>
+void Read(const engine::Json& j, const char* name, T& value, const std::string& file,
+          const std::string& where) {
+    if (!j.contains(name)) return;
+    try {
+        value = j[name].get<T>();
+    } catch (const engine::Json::exception&) {
+        Refuse(file, where, std::string("\"") + name + "\" has the wrong type");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LevelSet::AllStages() const {
+    std::vector<std::string> out;
+    for (const NormalEntry& l : levels) out.insert(out.end(), l.stages.begin(), l.stages.end());
+    for (const BossEntry& b : bosses) out.push_back(b.stage);
+    for (const ChallengeEntry& c : challenges) out.push_back(c.stage);
+    return out;
+}
+
+engine::Json LevelSet::ToJson() const {
+    engine::Json j = engine::Json::object();
+    j["loopStartIndex"] = loopStartIndex;
+    j["levels"] = engine::Json::array();
+    for (const NormalEntry& l : levels) {
+        engine::Json e = {{"stages", l.stages}};
+        if (l.hard) e["hard"] = true;
+        e["extraMove"] = l.extraMove;
+        j["levels"].push_back(e);
+    }
+    j["bosses"] = engine::Json::array();
+    for (const BossEntry& b : bosses)
+        j["bosses"].push_back({{"stage", b.stage},
+                               {"offerLevel", b.offerLevel},
+                               {"time", b.time},
+                               {"revenueMoney", b.revenueMoney},
+                               {"extraTime", b.extraTime},
+                               {"extraMove", b.extraMove}});
+    j["challenges"] = engine::Json::array();
+    for (const ChallengeEntry& c : challenges)
+        j["challenges"].push_back({{"stage", c.stage},
+                                   {"activateLevelIndex", c.activateLevelIndex},
+                                   {"costMoney", c.costMoney},
+                                   {"costEnergy", c.costEnergy},
+                                   {"revenueMoney", c.revenueMoney},
+                                   {"time", c.time},
+                                   {"extraTime", c.extraTime},
+                                   {"extraMove", c.extraMove}});
+    return j;
+}
+
+LevelSet LoadLevelSet(const std::string& folder) {
+    const std::string file = folder + "/levels.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DescriptionError(file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Json j;
+    try {
+        j = engine::Json::parse(text.str());
+    } catch (const engine::Json::parse_error& e) {
+        throw DescriptionError(file + ": not JSON (" + e.what() + ")");
+    }
+    LevelSet set;
+    set.folder = folder;
+    Read(j, "loopStartIndex", set.loopStartIndex, file, "loopStartIndex");
+    if (!j.contains("levels") || !j["levels"].is_array() || j["levels"].empty())
+        Refuse(file, "levels", "expected a list of levels");
+    for (size_t i = 0; i < j["levels"].size(); ++i) {
+        const engine::Json& e = j["levels"][i];
+        const std::string where = "level " + std::to_string(i + 1);
+        NormalEntry level;
+        Read(e, "stages", level.stages, file, where);
+        if (level.stages.empty()) Refuse(file, where, "no stages");
+        Read(e, "hard", level.hard, file, where);
+        Read(e, "extraMove", level.extraMove, file, where);
+        set.levels.push_back(level);
+    }
+    if (set.loopStartIndex < 0 || set.loopStartIndex >= static_cast<int>(set.levels.size()))
+        Refuse(file, "loopStartIndex", "must lie inside the level list");
+    if (j.contains("bosses"))
+        for (size_t i = 0; i < j["bosses"].size(); ++i) {
+            const engine::Json& e = j["bosses"][i];
+            const std::string where = "boss " + std::to_string(i + 1);
+            BossEntry b;
+            Read(e, "stage", b.stage, file, where);
+            if (b.stage.empty()) Refuse(file, where, "no stage");
+            Read(e, "offerLevel", b.offerLevel, file, where);
+            Read(e, "time", b.time, file, where);
+            Read(e, "revenueMoney", b.revenueMoney, file, where);
+            Read(e, "extraTime", b.extraTime, file, where);
+            Read(e, "extraMove", b.extraMove, file, where);
+            set.bosses.push_back(b);
+        }
+    if (j.contains("challenges"))
+        for (size_t i = 0; i < j["challenges"].size(); ++i) {
+            const engine::Json& e = j["challenges"][i];
+            const std::string where = "challenge " + std::to_string(i + 1);
+            ChallengeEntry c;
+            Read(e, "stage", c.stage, file, where);
+            if (c.stage.empty()) Refuse(file, where, "no stage");
+            Read(e, "activateLevelIndex", c.activateLevelIndex, file, where);
+            Read(e, "costMoney", c.costMoney, file, where);
+            Read(e, "costEnergy", c.costEnergy, file, where);
+            Read(e, "revenueMoney", c.revenueMoney, file, where);
+            Read(e, "time", c.time, file, where);
+            Read(e, "extraTime", c.extraTime, file, where);
+            Read(e, "extraMove", c.extraMove, file, where);
+            set.challenges.push_back(c);
+        }
+    return set;
+}
+
+void SaveLevelSet(const LevelSet& set) {
+    std::ofstream out(set.folder + "/levels.json", std::ios::binary | std::ios::trunc);
+    out << set.ToJson().dump(1) << '\n';
+}
+
+}  // namespace levels

@@ -1,0 +1,57 @@
+// screwpuzzle-levels: the level tools. build (descriptions -> scenes and the catalogue), solve
+// (least moves of one description), generate (the seeded level set), validate (every stage
+// replayed in the real game) and sheet (every stage drawn onto a contact sheet).
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "tools/LevelCommands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Level tools of the screw puzzle"};
+    app.require_subcommand(1);
+    tools::CommonOptions common;
+    app.add_option("--content", common.contentDir, "The content folder")->capture_default_str();
+
+    auto* build = app.add_subcommand("build", "Write the level scenes and the catalogue from content/levels");
+    std::string catalogueName = "level_database_full";
+    build->add_option("--catalogue", catalogueName, "Catalogue file to write, under the content folder")
+        ->capture_default_str();
+
+    auto* solve = app.add_subcommand("solve", "Least number of moves that clears a level description");
+    std::string solveFile;
+    solve->add_option("FILE", solveFile, "Level description")->required();
+
+    auto* generate = app.add_subcommand("generate", "Generate the level set into content/levels");
+    tools::GenerateOptions gen;
+    generate->add_option("--seed", gen.seed, "Seed of the whole set")->capture_default_str();
+    generate->add_option("--levels", gen.levels, "Normal levels")->capture_default_str();
+    generate->add_option("--only", gen.only, "Regenerate only these stages")->expected(0, -1);
+    generate->add_flag("--physics", gen.physics, "Keep only boards the real game also clears");
+    generate->add_option("--jobs", gen.jobs, "Parallel replays")->capture_default_str();
+
+    auto* validate = app.add_subcommand("validate", "Replay every stage in the real game");
+    tools::ValidateOptions val;
+    validate->add_option("--jobs,-j", val.jobs, "Parallel replays (0: one per core)")->capture_default_str();
+    validate->add_option("--seeds", val.seeds, "Nudged replays per stage")->capture_default_str();
+    validate->add_option("--shots", val.shots, "Folder for a picture of each stage's last frame");
+    validate->add_option("--only", val.only, "Only these stages")->expected(0, -1);
+
+    auto* sheet = app.add_subcommand("sheet", "Draw every stage to a PNG contact sheet");
+    std::string sheetOut = "build/sheets";
+    sheet->add_option("--out", sheetOut, "Folder for the sheets")->capture_default_str();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*build) return tools::BuildCommand(common, catalogueName);
+        if (*solve) return tools::SolveCommand(solveFile);
+        if (*generate) return tools::GenerateCommand(common, gen);
+        if (*validate) return tools::ValidateCommand(common, val);
+        if (*sheet) return tools::SheetCommand(common, sheetOut);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
