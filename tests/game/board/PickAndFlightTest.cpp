@@ -133,6 +133,8 @@ TEST_F(HoleSearch, CoveredAndLockedHolesAreNeverTakenHoweverClose) {
         EXPECT_FALSE(world().Has<ScrewMovementComponent>(right)) << tap.x << ", " << tap.y;
         EXPECT_TRUE(world().Has<CurrentScrew>(right)) << "the pick stays";
     }
+    Tap({1.2f, -0.6f});  // the free hole is 0.4 away, beyond the threshold
+    EXPECT_FALSE(world().Has<ScrewMovementComponent>(right));
     Tap({1.2f, -1});
     EXPECT_TRUE(world().Has<ScrewMovementComponent>(right));
 }
