@@ -72,16 +72,17 @@ LEVELS = {
     # Too few moves: the limit runs out with sticks left.
     "level_4": ([stick("ThickRectangle", "LightBlue", (0, 1.3), 0, [0, 2]),
                  stick("BigSquare", "LightGreen", (0.6, -0.5), 0, [1, 3])], TOP),
-    # The heaviest board: eight sticks over three depths.
-    "level_5": ([stick("SevenRectangle", "Red", (0, 2.0), 0, [0, 6]),
-                 stick("NormalRectangle", "Blue", (-0.7, 1.0), 90, [0, 2]),
-                 stick("NormalRectangle", "Yellow", (0.7, 1.0), 90, [0, 2]),
+    # The heaviest board: eight sticks of eight colours. The verticals' top screws go through the
+    # top plank's holes too, so one screw pins two sticks there.
+    "level_5": ([stick("SevenRectangle", "Red", (0, 1.85), 0, [0, 6]),
+                 stick("NormalRectangle", "Blue", (-0.98, 1.07), 90, [0, 2]),
+                 stick("NormalRectangle", "Yellow", (0.98, 1.07), 90, [0, 2]),
                  stick("Plus", "Green", (0, 0.4), 0, [0]),
                  stick("Circle", "Pink", (-0.9, -0.9), 0, [0]),
                  stick("Triangle", "Orange", (0.9, -0.9), 0, [0]),
                  stick("S", "Purple", (0, -1.2), 0, [0, 1]),
-                 stick("FiveRectangle", "LightBlue", (0, -2.3), 0, [0, 4])],
-                row(-2.75, [-1.3, -0.45, 0.45, 1.3])),
+                 stick("FiveRectangle", "LightBlue", (0, -2.05), 0, [0, 4])],
+                row(-2.45, [-1.3, -0.45, 0.45, 1.3])),
 }
 
 

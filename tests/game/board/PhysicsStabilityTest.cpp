@@ -81,7 +81,7 @@ TEST_F(Stability, PinnedSticksNeitherCreepNorJitter) {
 TEST_F(Stability, EveryFallingStickIsCaughtByTheChecker) {
     Play(kHeaviestLevel);
     Seconds(1);
-    // Every screw taken out at once: all eight sticks fall from their places, the fastest from 2.2
+    // Every screw taken out at once: all eight sticks fall from their places, the highest from 1.85
     // units above the board's centre.
     Zelvo::Ecs::Query<ScrewComponent, engine::ecs::EngineRef<engine::Transform>> screws(world());
     screws.ForEach([&](engine::ecs::Entity, ScrewComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
@@ -98,7 +98,7 @@ TEST_F(Stability, AFlightShovesNoStickItPassesOver) {
     const auto before = Sticks();
     // The left screw of the top plank flies down across the board to the far bottom-right hole,
     // over the planks, the plus, the triangle and the S; the top plank keeps its right screw.
-    Move({-1.47f, 2.0f}, {1.3f, -2.75f});
+    Move({-1.47f, 1.85f}, {1.3f, -2.45f});
     auto after = Sticks();
     after.erase("Stick 0");  // the top plank swings now
     EXPECT_LT(Drift(before, after), 0.002f);
