@@ -85,12 +85,12 @@ class Input {
 
     // Writing side, for the platform layer and tests.
     static void BeginFrame();  // forget this-frame edges and ended touches
-    static void PointerDown(Vector2 screenPos);
-    static void PointerMove(Vector2 screenPos);
-    static void PointerUp(Vector2 screenPos);
+    static void PointerDown(Vector2 p);
+    static void PointerMove(Vector2 p);
+    static void PointerUp(Vector2 p);
     static void KeyDown(KeyCode k);
     static void KeyUp(KeyCode k);
-    static void TouchEvent(int fingerId, Vector2 screenPos, TouchPhase phase);
+    static void TouchEvent(int fingerId, Vector2 p, TouchPhase phase);
     static void Reset() { s_state = InputState{}; }
 
   private:

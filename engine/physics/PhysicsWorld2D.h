@@ -99,7 +99,7 @@ class PhysicsWorld2D {
 
     // ---- bodies
     BodyId CreateBody(const BodyDef& def);
-    void DestroyBody(BodyId body);  // with its colliders
+    void DestroyBody(BodyId id);  // with its colliders
     bool IsAlive(BodyId body) const;
 
     BodyType type(BodyId body) const;
@@ -111,7 +111,7 @@ class PhysicsWorld2D {
     Vector2 linearVelocity(BodyId body) const;
     void SetLinearVelocity(BodyId body, Vector2 v);
     float angularVelocity(BodyId body) const;
-    void SetAngularVelocity(BodyId body, float degreesPerSecond);
+    void SetAngularVelocity(BodyId body, float dps);
     float gravityScale(BodyId body) const;
     void SetGravityScale(BodyId body, float scale);
     float linearDamping(BodyId body) const;
@@ -140,7 +140,7 @@ class PhysicsWorld2D {
     // Convex pieces as they are; each is checked first and a bad one throws GeometryError
     // instead of aborting inside Box2D.
     ColliderId AddConvexPieces(BodyId body, std::span<const geometry::Path> pieces, const ColliderDef& def);
-    void DestroyCollider(ColliderId collider);
+    void DestroyCollider(ColliderId id);
     bool IsColliderAlive(ColliderId collider) const;
 
     BodyId bodyOf(ColliderId collider) const;

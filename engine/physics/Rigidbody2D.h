@@ -52,7 +52,7 @@ class Rigidbody2D : public Component {
     void SetVelocity(Vector2 v);
     // Degrees per second.
     float angularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
+    void SetAngularVelocity(float dps);
     Vector2 position() const;
     float rotation() const;  // degrees
     bool IsAwake() const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstdio>
 
 namespace engine::render {
@@ -43,7 +44,7 @@ Image Image::LoadPng(const std::string& path) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
         for (int x = 0; x < s->w; ++x) {
-            const uint8_t* q = row + x * 4;
+            const uint8_t* q = row + static_cast<ptrdiff_t>(x) * 4;
             unsigned a = q[3];
             img.at(x, y) = {static_cast<uint8_t>((q[0] * a + 127) / 255),
                             static_cast<uint8_t>((q[1] * a + 127) / 255),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <thread>
 
 namespace engine::render {
@@ -280,17 +281,17 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
                         if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
                             static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
                             // Inside the source: the four texels are neighbours.
-                            q00 = s.pixels + iy * s.stride + ix;
+                            q00 = s.pixels + static_cast<ptrdiff_t>(iy) * s.stride + ix;
                             q10 = q00 + 1;
                             q01 = q00 + s.stride;
                             q11 = q01 + 1;
                         } else {
                             int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
                             int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
-                            q00 = s.pixels + ya * s.stride + xa;
-                            q10 = s.pixels + ya * s.stride + xb;
-                            q01 = s.pixels + yb * s.stride + xa;
-                            q11 = s.pixels + yb * s.stride + xb;
+                            q00 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xa;
+                            q10 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xb;
+                            q01 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xa;
+                            q11 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xb;
                         }
                         const Pixel &p00 = *q00, &p10 = *q10, &p01 = *q01, &p11 = *q11;
                         if ((p00.a | p10.a | p01.a | p11.a) == 0) continue;

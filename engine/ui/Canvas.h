@@ -53,7 +53,7 @@ class CanvasScaler : public Component {
         v("matchByAspect", matchByAspect);
     }
 
-    float ScaleFactor(int screenWidth, int screenHeight) const;
+    float ScaleFactor(int w, int h) const;
 };
 
 }  // namespace engine::ui

@@ -33,7 +33,7 @@ class Image : public Graphic {
         v("fillAmount", fillAmount);
     }
 
-    void Draw(UiDrawContext& ctx, const RectTransform& rect) override;
+    void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
 };
 
 }  // namespace engine::ui

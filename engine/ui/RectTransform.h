@@ -37,7 +37,7 @@ class RectTransform : public Component {
     // Local units (relative to the pivot) -> canvas units, scale and rotation included.
     const render::Affine2& localToCanvas() const { return localToCanvas_; }
     // True when the canvas point lies in the rectangle (scale and rotation taken into account).
-    bool Contains(Vector2 canvasPoint) const;
+    bool Contains(Vector2 p) const;
 
     // Fills the rectangle inside the parent's; called by the canvas layout, parent first.
     void Layout(const Rect& parentRect, const render::Affine2& parentToCanvas, Vector2 parentPivotPosition);

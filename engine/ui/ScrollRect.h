@@ -34,7 +34,7 @@ class ScrollRect : public Component {
         verticalNormalizedPosition = Clamp01(p.y);
     }
     // Moves the content with the pointer by a delta in canvas units.
-    void Drag(Vector2 canvasDelta);
+    void Drag(Vector2 d);
     // How far the content can move, in canvas units, from the last layout.
     Vector2 scrollRange() const;
 

@@ -44,7 +44,7 @@ class Text : public Graphic {
         v("raycastTarget", raycastTarget);
     }
 
-    void Draw(UiDrawContext& ctx, const RectTransform& rect) override;
+    void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
     // Width and height the text needs, in canvas units.
     Vector2 preferredSize() const;
 

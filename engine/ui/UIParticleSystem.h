@@ -60,7 +60,7 @@ class UIParticleSystem : public Graphic {
     void Simulate(float dt);
     void Awake() override;
     void Update() override;
-    void Draw(UiDrawContext& ctx, const RectTransform& rect) override;
+    void Draw(UiDrawContext& ctx, const RectTransform& rt) override;
 
   private:
     struct Particle {

@@ -6,7 +6,7 @@
 namespace Zelvo::ColorExtensions {
 
 // (|dr| + |dg| + |db|) * 0.333 -- the factor is 0.333 exactly, as the tuned thresholds expect.
-float Compare(engine::Color color1, engine::Color color2);
-bool IsEqualTo(engine::Color color1, engine::Color color2, float errorThreshold);
+float Compare(engine::Color a, engine::Color b);
+bool IsEqualTo(engine::Color a, engine::Color b, float errorThreshold);
 
 }  // namespace Zelvo::ColorExtensions
