@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BoardGameFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/ui/MenuEvents.h"
 
 using board_test::BoardGame;
 
@@ -36,6 +38,19 @@ TEST_F(Picking, EveryScrewIsBoundToTheHoleUnderIt) {
     }
     EXPECT_FALSE(world().Get<ScrewHoleComponent>(EntityOf<ScrewHoleComponent>("Board/Free 1")).isOccupied);
     EXPECT_EQ(Count<ScrewCastRayComponent>(), 0);
+    EXPECT_FALSE(Object("Board/Screw A/Image/PlusOut")->activeSelf()) << "the lifted slot is hidden at start";
+    EXPECT_TRUE(Object("Board/Screw A/Image/PlusIn")->activeSelf());
+}
+
+TEST_F(Picking, ABoosterButtonPutsThePickedScrewBack) {
+    Tap({-0.2f, 1});
+    ASSERT_TRUE(Picked("Board/Screw A"));
+    Send(ScrewRemoveBoosterButtonActive{});
+    Frames(2);
+    EXPECT_EQ(PickedCount(), 0);
+    EXPECT_TRUE(Object("Board/Screw A/Image/PlusIn")->activeSelf());
+    Seconds(0.3f);
+    EXPECT_NEAR(Object("Board/Screw A/Image")->transform()->localPosition().y, 0, 1e-3f);
 }
 
 TEST_F(Picking, TheNearestScrewWithinTheThresholdIsPicked) {
@@ -121,6 +136,12 @@ class HoleSearch : public BoardGame {
         Frames(3);  // the plank's cover is reported by the physics steps
     }
 };
+
+TEST_F(HoleSearch, AStickDrawsItsHolesInItsOwnLayer) {
+    for (const char* hole : {"Board/Plank/Hole 0", "Board/Plank/Hole 2"})
+        EXPECT_EQ(Object(hole)->GetComponent<engine::render::SpriteRenderer>()->sortingLayerName(),
+                  "RedLayer");
+}
 
 TEST_F(HoleSearch, CoveredAndLockedHolesAreNeverTakenHoweverClose) {
     const auto under = EntityOf<ScrewHoleComponent>("Board/Under");
