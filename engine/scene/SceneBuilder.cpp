@@ -226,11 +226,13 @@ void SceneBuilder::ApplyOverride(const Json& j, const std::string& path, FileSco
     const ComponentRegistry::Entry* entry = _manager.registry().Find(type);
     if (!entry) throw JsonError(Member(path, "component"), "unknown component type \"" + type + "\"");
     Component* c = nullptr;
-    for (const auto& owned : o->components())
-        if (std::type_index(typeid(*owned)) == entry->type) {
+    for (const auto& owned : o->components()) {
+        const Component& component = *owned;
+        if (std::type_index(typeid(component)) == entry->type) {
             c = owned.get();
             break;
         }
+    }
     if (!c) throw JsonError(Member(path, "component"), "\"" + o->name() + "\" has no " + type + " component");
     if (enabledIt != j.end()) {
         bool enabled = c->_enabled;
