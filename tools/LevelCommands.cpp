@@ -297,8 +297,48 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
     return failures == 0 ? 0 : 1;
 }
 
+namespace {
+
+engine::Json ReadJson(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    try {
+        return engine::Json::parse(in);
+    } catch (const engine::Json::parse_error&) {
+        return nullptr;
+    }
+}
+
+// What ships must be what the descriptions say: the scenes and the catalogue are rebuilt in memory
+// and compared with the files.
+int CheckBuilt(const CommonOptions& common, const levels::LevelSet& set, const std::string& catalogueName) {
+    int stale = 0;
+    std::map<std::string, int> limits;
+    for (const std::string& stage : set.AllStages()) {
+        const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stage));
+        limits[stage] = level.moveCount;
+        const std::string scene = ScenePath(common, levels::LevelSet::SceneName(stage));
+        if (ReadJson(scene) != levels::BuildLevelScene(level)) {
+            std::printf("%-16s FAIL %s is not built from %s: run screwpuzzle-levels build\n", stage.c_str(),
+                        scene.c_str(), set.DescriptionPath(stage).c_str());
+            ++stale;
+        }
+    }
+    const std::string catalogue = common.contentDir + "/" + catalogueName + ".json";
+    if (ReadJson(catalogue) !=
+        set.CatalogueJson([&](const std::string& stage) { return limits.at(stage); })) {
+        std::printf("%s is not built from %s/levels.json: run screwpuzzle-levels build\n", catalogue.c_str(),
+                    set.folder.c_str());
+        ++stale;
+    }
+    return stale;
+}
+
+}  // namespace
+
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options) {
     const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
+    const int stale = CheckBuilt(common, set, "level_database_full");
     std::vector<std::string> stages;
     for (const std::string& stage : set.AllStages())
         if (options.only.empty() ||
@@ -354,7 +394,7 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
         "slowest %s (%.2fs)\n",
         stages.size(), passed, failed, solveTotal, replayTotal, Seconds(Clock::now() - start),
         slowestStage.c_str(), slowest);
-    return failed == 0 && crashed == 0 ? 0 : 1;
+    return failed == 0 && crashed == 0 && stale == 0 ? 0 : 1;
 }
 
 int SheetCommand(const CommonOptions&, const std::string&) {

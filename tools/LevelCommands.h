@@ -17,6 +17,7 @@ struct GenerateOptions {
     int levels = 100;
     std::vector<std::string> only;
     bool physics = false;
+    bool keep = false;  // leave stages that already have a description
     int jobs = 0;
 };
 

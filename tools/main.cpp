@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     generate->add_option("--seed", gen.seed, "Seed of the whole set")->capture_default_str();
     generate->add_option("--levels", gen.levels, "Normal levels")->capture_default_str();
     generate->add_option("--only", gen.only, "Regenerate only these stages")->expected(0, -1);
+    generate->add_flag("--keep", gen.keep, "Leave stages that already have a description");
     generate->add_flag("--physics", gen.physics, "Keep only boards the real game also clears");
     generate->add_option("--jobs", gen.jobs, "Parallel replays")->capture_default_str();
 

@@ -152,11 +152,11 @@ struct Layout {
 StageTarget CurveTarget(int number, bool hard) {
     StageTarget t;
     const int n = std::max(1, number);
-    t.sticks = std::min(8, n <= 2 ? n : 2 + (n - 1) / 10);
+    t.sticks = std::min(6, n <= 2 ? n : 2 + (n - 1) / 10);
     t.maxScrewsPerStick = n <= 5 ? 2 : 3;
     t.shapes = n <= 10 ? kPlanks : n <= 35 ? kMiddle : kAll;
-    t.freeHoles = n <= 10 ? 4 : n <= 40 ? 4 : 3;
-    t.lockedHoles = n >= 3 ? (n >= 40 ? 2 : 1) : 0;
+    t.freeHoles = 4;
+    t.lockedHoles = n >= 3 ? 1 : 0;
     t.minOptimum = std::max(1, t.sticks);
     if (n <= 10) {
         t.minSlack = 5;
@@ -172,8 +172,7 @@ StageTarget CurveTarget(int number, bool hard) {
     }
     t.greedyFails = n >= 6;
     if (hard) {
-        t.sticks = std::min(9, t.sticks + 1);
-        t.freeHoles = std::max(1, t.freeHoles - 1);
+        t.sticks = std::min(7, t.sticks + 1);
         t.maxSlack = t.minSlack;
     }
     return t;

@@ -140,11 +140,16 @@ class Player {
                 return false;
             }
             if (frame >= _retryAt) {
+                // A hole a falling stick is still passing over frees up a moment later: wait, as a
+                // player would.
                 const std::string state = board["holes"][to]["state"];
-                if (state != "free")
-                    return Fail(frame, result,
-                                "move " + std::to_string(_next + 1) + ": hole " + std::to_string(move.to) +
-                                    " is " + state);
+                if (state != "free") {
+                    if (frame - _since > 240)
+                        return Fail(frame, result,
+                                    "move " + std::to_string(_next + 1) + ": hole " +
+                                        std::to_string(move.to) + " is " + state);
+                    return false;
+                }
                 _taps.Tap(Screen(board["holes"][to]));
                 _retryAt = frame + 20;
                 if (frame - _since > 300)

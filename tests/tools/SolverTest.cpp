@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <deque>
+#include <random>
+#include <unordered_set>
+
+#include "tools/levels/BoardModel.h"
+#include "tools/levels/Generator.h"
+#include "tools/levels/Solver.h"
+
+using levels::BoardModel;
+using levels::BoardState;
+using levels::Move;
+
+namespace {
+
+levels::LevelDescription Level(const char* text) {
+    return levels::ParseLevelDescription(engine::Json::parse(text), "test.json");
+}
+
+// One plank pinned at both ends, free holes above it, out of its swing and its way down.
+const char* kPlank = R"({
+    "moveCount": 5,
+    "holes": [[-0.78, 1], [0.78, 1], [0, 2.2], [1.5, 2.2]],
+    "sticks": [{"shape": "NormalRectangle", "colour": "Red", "position": [0, 1], "holes": [0, null, 1]}],
+    "screws": [0, 1]})";
+
+// Plays the moves on the model; -1 when one is not allowed, else the sticks left.
+int Play(const BoardModel& model, const std::vector<Move>& moves) {
+    BoardState s = model.Start();
+    for (Move m : moves) {
+        BoardState next;
+        if (!model.TryApply(s, m, next)) return -1;
+        s = next;
+    }
+    return std::popcount(s.sticks);
+}
+
+// Plain breadth-first search: the least number of moves, or -1.
+int BreadthFirst(const BoardModel& model) {
+    struct Hash {
+        size_t operator()(const BoardState& s) const {
+            return std::hash<uint64_t>()(s.screws * 31 + s.sticks);
+        }
+    };
+    std::unordered_set<BoardState, Hash> seen{model.Start()};
+    std::deque<std::pair<BoardState, int>> open{{model.Start(), 0}};
+    std::vector<Move> moves;
+    while (!open.empty()) {
+        auto [s, depth] = open.front();
+        open.pop_front();
+        if (model.Won(s)) return depth;
+        model.LegalMoves(s, moves);
+        for (Move m : moves) {
+            BoardState next;
+            model.TryApply(s, m, next);
+            if (seen.insert(next).second) open.push_back({next, depth + 1});
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(SolverTest, PlankNeedsBothScrewsMoved) {
+    const BoardModel model(Level(kPlank));
+    const auto solution = levels::Solve(model);
+    ASSERT_TRUE(solution.solved);
+    EXPECT_EQ(solution.moves.size(), 2u);
+    EXPECT_EQ(Play(model, solution.moves), 0);
+}
+
+TEST(SolverTest, NoFreeHoleOrOnlyLockedOnesMeansNoSolution) {
+    for (const char* locked : {R"([2, 3])", R"([])"}) {
+        auto json = engine::Json::parse(kPlank);
+        json["locked"] = engine::Json::parse(locked);
+        if (std::string(locked) == "[]") json["holes"] = {{-0.78, 1}, {0.78, 1}};
+        const BoardModel model(levels::ParseLevelDescription(json, "test.json"));
+        const auto solution = levels::Solve(model);
+        EXPECT_FALSE(solution.solved) << locked;
+        EXPECT_FALSE(solution.exhausted);
+        std::vector<Move> moves;
+        model.LegalMoves(model.Start(), moves);
+        EXPECT_TRUE(moves.empty());
+    }
+}
+
+TEST(SolverTest, StickSwingingIntoAScrewMustWaitForIt) {
+    // A loose screw right under the plank's end: whichever end lets go first, the plank swings
+    // into it, so it has to move out of the way first.
+    const BoardModel model(Level(R"({
+        "holes": [[-0.78, 1], [0.78, 1], [0.78, 0.2], [0, 2.2], [1.5, 2.2], [-1.5, 2.2]],
+        "sticks": [{"shape": "NormalRectangle", "colour": "Red", "position": [0, 1], "holes": [0, null, 1]}],
+        "screws": [0, 1, 2]})"));
+    std::vector<Move> moves;
+    model.LegalMoves(model.Start(), moves);
+    ASSERT_FALSE(moves.empty());
+    for (Move m : moves) EXPECT_EQ(m.from, 2);
+    const auto solution = levels::Solve(model);
+    ASSERT_TRUE(solution.solved);
+    EXPECT_EQ(solution.moves.size(), 3u);
+}
+
+TEST(SolverTest, LeastMovesAgreeWithBreadthFirstOnGeneratedBoards) {
+    levels::StageTarget target = levels::CurveTarget(25, false);
+    target.minSlack = target.maxSlack = 2;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto stage = levels::GenerateStage(target, "seeded", {.seed = seed, .maxAttempts = 2000});
+        const BoardModel model(stage.level);
+        EXPECT_EQ(static_cast<int>(stage.solution.moves.size()), BreadthFirst(model));
+        EXPECT_EQ(Play(model, stage.solution.moves), 0);
+        EXPECT_EQ(stage.level.moveCount, static_cast<int>(stage.solution.moves.size()) + 2);
+        // The curve asks the greedy player to fail here.
+        EXPECT_FALSE(levels::PlayGreedy(model, stage.level.moveCount).solved);
+    }
+}
+
+TEST(SolverTest, GreedyTakesAFreeingMoveAndStopsAtTheLimit) {
+    const BoardModel model(Level(kPlank));
+    const auto twoMoves = levels::PlayGreedy(model, 5);
+    EXPECT_TRUE(twoMoves.solved);
+    EXPECT_EQ(twoMoves.moves, (std::vector<Move>{{0, 2}, {1, 3}}));
+    EXPECT_FALSE(levels::PlayGreedy(model, 1).solved);
+}
