@@ -97,8 +97,8 @@ def success_menu():
         ]),
     ], active=False)
     panel = obj("Panel", [rect((0, 40), (940, 1240)), image("panel")], [
-        obj("Ribbon", [rect((0, 560), (760, 170)), image("button.orange")],
-            [label("Title", "Level Complete!", 84, (0, 8), (720, 140), WHITE)]),
+        obj("Ribbon", [rect((0, 560), (820, 170)), image("button.orange")],
+            [label("Title", "Level Complete!", 76, (0, 8), (760, 140), WHITE)]),
         label("Subtitle", "You earned", 54, (0, 370), (700, 90), DARK, False),
         obj("RewardCoin", [rect((-90, 250), (130, 130)), image("icon.coin", sliced=False)]),
         label("Reward", "0", 110, (70, 250), (260, 150), DARK),

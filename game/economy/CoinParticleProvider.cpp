@@ -4,6 +4,7 @@
 #include "game/services/HapticComponent.h"
 
 void CoinParticleProvider::Start() {
+    LateEntityProvider::Start();
     if (value.particleImage) value.particleImage->AddParticleEndListener([this] { CoinEachEnd(); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/flow/LevelEvents.h"
 
 void FailMenuProvider::Start() {
+    LateEntityProvider::Start();
     if (tryAgainButton) tryAgainButton->AddListener([this] { TryAgain(); });
 }
 

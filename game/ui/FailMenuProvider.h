@@ -1,7 +1,7 @@
 #pragma once
 // The plain fail screen with its retry button.
 
-#include "engine/scene/EntityProvider.h"
+#include "game/economy/LateEntityProvider.h"
 
 namespace engine {
 class GameObject;
@@ -19,13 +19,13 @@ struct FailMenuComponent {
     }
 };
 
-class FailMenuProvider : public engine::EntityProvider<FailMenuComponent> {
+class FailMenuProvider : public LateEntityProvider<FailMenuComponent> {
   public:
     engine::ui::Button* tryAgainButton = nullptr;
 
     template <class V>
     void Visit(V& v) {
-        engine::EntityProvider<FailMenuComponent>::Visit(v);
+        LateEntityProvider<FailMenuComponent>::Visit(v);
         v("tryAgainButton", tryAgainButton);
     }
     void Start() override;

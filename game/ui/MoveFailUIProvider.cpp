@@ -16,6 +16,7 @@
 namespace Events = Zelvo::Ecs::EventSystem;
 
 void MoveFailUIProvider::Start() {
+    LateEntityProvider::Start();
     if (ClaimTimeButton) ClaimTimeButton->AddListener([this] { ExtraMove(); });
     if (ContinueMoveButton) ContinueMoveButton->AddListener([this] { Continue(); });
 }

@@ -2,8 +2,8 @@
 // The out-of-moves screen: extra moves for a rewarded ad, or give up.
 
 #include "engine/ecs/World.h"
-#include "engine/scene/EntityProvider.h"
 #include "framework/query/Query.h"
+#include "game/economy/LateEntityProvider.h"
 #include "game/flow/LevelComponents.h"
 
 namespace engine {
@@ -25,14 +25,14 @@ struct MoveFailUIComponent {
     }
 };
 
-class MoveFailUIProvider : public engine::EntityProvider<MoveFailUIComponent> {
+class MoveFailUIProvider : public LateEntityProvider<MoveFailUIComponent> {
   public:
     engine::ui::Button* ClaimTimeButton = nullptr;  // the extra-moves button
     engine::ui::Button* ContinueMoveButton = nullptr;
 
     template <class V>
     void Visit(V& v) {
-        engine::EntityProvider<MoveFailUIComponent>::Visit(v);
+        LateEntityProvider<MoveFailUIComponent>::Visit(v);
         v("ClaimTimeButton", ClaimTimeButton);
         v("ContinueMoveButton", ContinueMoveButton);
     }

@@ -13,6 +13,7 @@ namespace Events = Zelvo::Ecs::EventSystem;
 using Zelvo::Ecs::ZelvoInject;
 
 void SuccessMenuProvider::Start() {
+    LateEntityProvider::Start();
     if (claimButton) claimButton->AddListener([this] { ClaimContinueButton(); });
     if (continueButton) continueButton->AddListener([this] { ContinueButton(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The success screen: the level's gold, or that gold times the claim bar for a rewarded ad.
 
-#include "engine/scene/EntityProvider.h"
+#include "game/economy/LateEntityProvider.h"
 
 namespace engine {
 class GameObject;
@@ -29,14 +29,14 @@ struct SuccessMenuComponent {
 // The success screen is open.
 struct SuccessMenuActiveComponent {};
 
-class SuccessMenuProvider : public engine::EntityProvider<SuccessMenuComponent> {
+class SuccessMenuProvider : public LateEntityProvider<SuccessMenuComponent> {
   public:
     engine::ui::Button* claimButton = nullptr;
     engine::ui::Button* continueButton = nullptr;
 
     template <class V>
     void Visit(V& v) {
-        engine::EntityProvider<SuccessMenuComponent>::Visit(v);
+        LateEntityProvider<SuccessMenuComponent>::Visit(v);
         v("claimButton", claimButton);
         v("continueButton", continueButton);
     }

@@ -15,6 +15,7 @@
 namespace Events = Zelvo::Ecs::EventSystem;
 
 void TimeFailUIProvider::Start() {
+    LateEntityProvider::Start();
     if (ClaimTimeButton) ClaimTimeButton->AddListener([this] { ExtraTime(); });
     if (ContinueTimeButton) ContinueTimeButton->AddListener([this] { Continue(); });
 }

@@ -2,8 +2,8 @@
 // The out-of-time screen: extra time for a rewarded ad, or give up.
 
 #include "engine/ecs/World.h"
-#include "engine/scene/EntityProvider.h"
 #include "framework/query/Query.h"
+#include "game/economy/LateEntityProvider.h"
 #include "game/flow/LevelComponents.h"
 
 namespace engine {
@@ -25,14 +25,14 @@ struct TimeFailUIComponent {
     }
 };
 
-class TimeFailUIProvider : public engine::EntityProvider<TimeFailUIComponent> {
+class TimeFailUIProvider : public LateEntityProvider<TimeFailUIComponent> {
   public:
     engine::ui::Button* ClaimTimeButton = nullptr;  // the extra-time button
     engine::ui::Button* ContinueTimeButton = nullptr;
 
     template <class V>
     void Visit(V& v) {
-        engine::EntityProvider<TimeFailUIComponent>::Visit(v);
+        LateEntityProvider<TimeFailUIComponent>::Visit(v);
         v("ClaimTimeButton", ClaimTimeButton);
         v("ContinueTimeButton", ContinueTimeButton);
     }
