@@ -89,6 +89,15 @@ TEST_F(RoadMap, TheMovesDisplayShowsTheMovesLeft) {
     EXPECT_EQ(Object("Canvas/Counts/Panel/Moves/Count")->GetComponent<engine::ui::Text>()->text, "2");
 }
 
+TEST_F(RoadMap, ATimeLimitShowsAsMinutesAndSeconds) {
+    Play(1);
+    StartLevel();
+    world().Set(world().CreateEntity(), TimeCountComponent{65.5f, 0, true});
+    Frames(2);
+    EXPECT_TRUE(Object("Canvas/Counts/Panel/Time")->activeSelf());
+    EXPECT_EQ(Object("Canvas/Counts/Panel/Time/Count")->GetComponent<engine::ui::Text>()->text, "01:05");
+}
+
 TEST_F(RoadMap, NoMoveLimitNoDisplay) {
     Play(1);
     EXPECT_FALSE(Object("Canvas/Counts/Panel")->activeSelf());
