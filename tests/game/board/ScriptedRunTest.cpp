@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ScriptedRun, RoadMapThenBothStagesOfLevelOneWonAndTheSavedLevelRaised) {
-    const fs::path out = fs::temp_directory_path() / ("screw_scripted_" + std::to_string(::getpid()));
+    const fs::path out =
+        fs::temp_directory_path() / "screw_scripted_run";  // kept for a look; the next run replaces it
     fs::remove_all(out);
     fs::create_directories(out);
     // Program-start routing, as a fresh process has it.
