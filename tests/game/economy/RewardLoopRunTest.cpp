@@ -1,0 +1,112 @@
+// The game itself, headless, over the shipped catalogue: a win with the claim bar and a watched ad,
+// then a level that runs out of moves, continues with the extra moves and is won. Each part is
+// one run of the game over the same data folder, so the saved record between them shows the gold
+// credited at each step.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonVisit.h"
+#include "engine/services/SettingsStore.h"
+#include "game/app/GameApp.h"
+#include "game/core/GameContent.h"
+#include "game/core/LevelData.h"
+#include "game/data/DataManager.h"
+#include "game/flow/LevelEventLog.h"
+#include "game/services/AdsWrapper.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RewardLoopRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        out = fs::temp_directory_path() / ("screw_reward_loop_" + std::to_string(::getpid()));
+        fs::remove_all(out);
+        fs::create_directories(out / "data");
+    }
+
+    // A fresh process's routing, then one run of the game; returns its report.
+    engine::Json Run(const std::string& script, int frames,
+                     const std::vector<std::pair<int, std::string>>& shots) {
+        LevelData::nextLevelType = LevelType::Normal;
+        LevelData::levelIndex = 0;
+        LevelData::levelStateIndex = 0;
+        LevelData::levelStateCount = 0;
+        LevelData::showRoadMap = true;
+        LevelEventLog::Clear();
+        GameContent::Forget();
+        const std::string source = SCREW_SOURCE_DIR;
+        std::vector<std::string> args = {"screwpuzzle",   "--headless",
+                                         "--frames",      std::to_string(frames),
+                                         "--content-dir", source + "/content",
+                                         "--data-dir",    (out / "data").string(),
+                                         "--script",      source + "/tests/game/economy/" + script,
+                                         "--report",      (out / "report.json").string()};
+        for (const auto& [frame, name] : shots) {
+            args.push_back("--screenshot");
+            args.push_back(std::to_string(frame));
+            args.push_back((out / name).string());
+        }
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        EXPECT_EQ(RunGame(static_cast<int>(argv.size()), argv.data()), 0);
+        std::ifstream in(out / "report.json");
+        return engine::Json::parse(in);
+    }
+
+    Zelvo::Data Saved() {
+        engine::SettingsStore store(out / "data" / "settings.db");
+        return Zelvo::DataManager::FromText(store.GetString(Zelvo::DataManager::kSaveKey).value_or("{}"));
+    }
+    void Save(int level, int money) {
+        Zelvo::Data data;
+        data.level = level;
+        data.money = money;
+        engine::SettingsStore store(out / "data" / "settings.db");
+        store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(data));
+    }
+
+    fs::path out;
+};
+
+std::vector<std::string> Events(const engine::Json& report) {
+    std::vector<std::string> events;
+    for (const auto& e : report.at("board").at("levelEvents"))
+        events.push_back(e.at("event").get<std::string>());
+    return events;
+}
+
+TEST_F(RewardLoopRun, ClaimWithAWatchedAdThenExtraMovesAfterRunningOut) {
+    Save(6, 0);
+    const engine::Json claim =
+        Run("claim_level.script", 800, {{470, "success_claim_bar.png"}, {520, "claim_frozen.png"}});
+    EXPECT_EQ(claim.at("level").at("state"), "RoadMap") << "back on the road map after the win";
+    const int afterClaim = Saved().money;
+    EXPECT_EQ(Saved().level, 7);
+    EXPECT_GT(afterClaim, 5) << "the claim pays the level's 5 gold times the bar's multiplier";
+    EXPECT_EQ(afterClaim % 5, 0);
+
+    const engine::Json extra =
+        Run("extra_moves_level.script", 1500, {{790, "out_of_moves.png"}, {960, "extra_moves_given.png"}});
+    EXPECT_EQ(Events(extra), (std::vector<std::string>{"MoveCountFinishEvent", "LevelStateSuccessEvent",
+                                                       "LevelSuccessEvent"}));
+    EXPECT_EQ(extra.at("level").at("state"), "RoadMap");
+    EXPECT_EQ(Saved().level, 8);
+    EXPECT_EQ(Saved().money, afterClaim + 5) << "continue takes the base gold only";
+
+    for (const char* shot :
+         {"success_claim_bar.png", "claim_frozen.png", "out_of_moves.png", "extra_moves_given.png"})
+        EXPECT_GT(fs::file_size(out / shot), 10000u) << shot;
+    std::printf("gold: %d after the level 6 claim, %d after level 7; screenshots in %s\n", afterClaim,
+                Saved().money, out.c_str());
+}
+
+}  // namespace
