@@ -266,6 +266,7 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
         if (!options.only.empty() &&
             std::find(options.only.begin(), options.only.end(), plan.stage) == options.only.end())
             continue;
+        if (options.keep && std::filesystem::exists(set.DescriptionPath(plan.stage))) continue;
         stages.push_back(plan.stage);
         work.push_back([&common, &options, &set, plan]() {
             levels::GeneratorOptions gen;

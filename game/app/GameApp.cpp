@@ -31,6 +31,9 @@
 #include "game/core/LevelData.h"
 #include "game/core/TuningFile.h"
 #include "game/flow/LevelComponents.h"
+#ifdef SCREW_AUTOPLAY
+#include "tools/autoplay/AutoPlayer.h"
+#endif
 
 namespace {
 
@@ -111,6 +114,11 @@ int RunGame(int argc, char** argv) {
     if (!std::filesystem::is_directory(options.contentDir)) options.contentDir = SCREW_CONTENT_DIR;
     options.scene = "start";
     options.buildOrder = {"start", "main"};
+#ifdef SCREW_AUTOPLAY
+    // --autoplay: the level tools' solver plays the game.
+    autoplay::AutoPlayOptions autoplayOptions;
+    const bool autoplay = autoplay::TakeCommandLine(argc, argv, autoplayOptions);
+#endif
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle"); status >= 0)
         return status;
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
@@ -158,8 +166,16 @@ int RunGame(int argc, char** argv) {
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
     ServiceAnswers answers;
     host.app().AddHook(&answers);
+#ifdef SCREW_AUTOPLAY
+    autoplayOptions.contentDir = options.contentDir;
+    autoplay::AutoPlayer autoplayer(host, autoplayOptions);
+    if (autoplay) host.app().AddHook(&autoplayer);
+#endif
 
     const int status = host.Run();
+#ifdef SCREW_AUTOPLAY
+    if (autoplay) host.app().RemoveHook(&autoplayer);
+#endif
     host.scenes().Clear();
     host.app().RemoveHook(&answers);
     renderer->RemovePass(&interfacePass);

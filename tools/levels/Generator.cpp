@@ -152,7 +152,7 @@ struct Layout {
 StageTarget CurveTarget(int number, bool hard) {
     StageTarget t;
     const int n = std::max(1, number);
-    t.sticks = std::min(6, n <= 2 ? n : 2 + (n - 1) / 10);
+    t.sticks = std::min(5, n <= 2 ? n : 2 + (n - 1) / 10);
     t.maxScrewsPerStick = n <= 5 ? 2 : 3;
     t.shapes = n <= 10 ? kPlanks : n <= 35 ? kMiddle : kAll;
     t.freeHoles = 4;
@@ -172,7 +172,7 @@ StageTarget CurveTarget(int number, bool hard) {
     }
     t.greedyFails = n >= 6;
     if (hard) {
-        t.sticks = std::min(7, t.sticks + 1);
+        t.sticks = std::min(6, t.sticks + 1);
         t.maxSlack = t.minSlack;
     }
     return t;
@@ -194,7 +194,7 @@ GeneratedStage GenerateStage(const StageTarget& target, const std::string& name,
         try {
             CheckLevelDescription(level);
             const BoardModel model(level);
-            Solution solution = Solve(model, {.maxStates = 300'000});
+            Solution solution = Solve(model, {.maxStates = 40'000});
             if (!solution.solved) {
                 ++unsolved;
                 continue;

@@ -1,0 +1,166 @@
+#include "tools/autoplay/AutoPlayer.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/ecs/World.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/SdlEventSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "framework/query/Query.h"
+#include "game/core/LevelData.h"
+#include "game/flow/LevelComponents.h"
+#include "tools/levels/BoardModel.h"
+#include "tools/levels/LevelDescription.h"
+#include "tools/levels/Solver.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr const char* kGeneratedPrefix = "generated/";
+
+// The first active, pressable button named like a way on.
+engine::ui::Button* FindContinue(engine::SceneManager& scenes) {
+    for (size_t i = 0; i < scenes.sceneCount(); ++i)
+        for (const auto& root : scenes.GetSceneAt(i)->rootObjects())
+            for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>()) {
+                const std::string& name = b->gameObject()->name();
+                if ((name == "Continue" || name == "ContinueButton") && b->interactable &&
+                    b->gameObject()->activeInHierarchy())
+                    return b;
+            }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TakeCommandLine(int& argc, char** argv, AutoPlayOptions& options) {
+    bool on = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--autoplay") {
+            on = true;
+        } else if (arg == "--autoplay-shots" && i + 1 < argc) {
+            on = true;
+            options.shotsDir = argv[++i];
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return on;
+}
+
+AutoPlayer::AutoPlayer(engine::Host& host, AutoPlayOptions options)
+    : _host(host), _options(std::move(options)) {
+    if (!_options.shotsDir.empty()) std::filesystem::create_directories(_options.shotsDir);
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::OnCleanup(float) {
+    ++_frame;
+    if (!_taps) {
+        // Take over the input after the host has set up its own: the script or the window still
+        // comes through underneath.
+        engine::IEventSource* inner = _host.script();
+        if (!inner && !_host.options().headless) {
+            _window = std::make_unique<engine::SdlEventSource>();
+            inner = _window.get();
+        }
+        _taps = std::make_unique<replay::TapSource>(inner);
+        _host.app().SetEventSource(_taps.get());
+    }
+    if (_shotAt >= 0 && _frame >= _shotAt) {
+        _shotAt = -1;
+        char name[64];
+        std::snprintf(name, sizeof name, "/%03d_", _stagesWon);
+        const std::string path = _options.shotsDir + name + _stage + ".png";
+        if (_host.app().renderer() && _host.app().renderer()->Screenshot(path))
+            std::printf("autoplay: %s\n", path.c_str());
+    }
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return;
+    // Every stage and the road map start a fresh world, often at the old one's address: tell them
+    // apart by the scene being played and the stage; a stage under way keeps its player.
+    std::string scene;
+    Zelvo::Ecs::Query<LevelDataComponent> levels(*world);
+    levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
+        if (l.currentLevel) scene = l.currentLevel->sceneName;
+    });
+    const std::string key = scene + "/" + std::to_string(LevelData::levelIndex) + "/" +
+                            std::to_string(LevelData::levelStateIndex);
+    if (key != _key) {
+        const bool playing = _player && scene == kGeneratedPrefix + _stage;
+        _key = key;
+        if (!playing) {
+            _player.reset();
+            _done = false;
+            _buttonAt = -1;
+        }
+    }
+    LevelState state = LevelState::NotStarted;
+    Zelvo::Ecs::Query<LevelStateComponent> states(*world);
+    states.ForEach([&](engine::ecs::Entity, LevelStateComponent& s) { state = s.levelState; });
+    if (!_done && (state == LevelState::NotStarted || state == LevelState::Started)) {
+        PlayLevel(*world);
+        return;
+    }
+    PressContinue();
+}
+
+void AutoPlayer::PlayLevel(engine::ecs::World& world) {
+    if (!_player) {
+        std::string scene;
+        Zelvo::Ecs::Query<LevelDataComponent> levels(world);
+        levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
+            if (l.currentLevel) scene = l.currentLevel->sceneName;
+        });
+        if (scene.rfind(kGeneratedPrefix, 0) != 0) {
+            if (!scene.empty() && _stage != scene)
+                engine::Log::Warning("autoplay: no description for scene {}", scene);
+            _stage = scene;
+            return;
+        }
+        _stage = scene.substr(std::char_traits<char>::length(kGeneratedPrefix));
+        const levels::LevelDescription level =
+            levels::LoadLevelDescription(_options.contentDir + "/levels/" + _stage + ".json");
+        const levels::Solution solution = levels::Solve(levels::BoardModel(level));
+        _request = {};
+        _request.moves = solution.moves;
+        _request.moveCount = level.moveCount;
+        _request.paceFrames = _options.paceFrames;
+        _request.maxFrames = 20000;
+        _player = std::make_unique<replay::MovePlayer>(_request, *_taps, _frame);
+        std::printf("autoplay: %s in %zu moves (limit %d)\n", _stage.c_str(), solution.moves.size(),
+                    level.moveCount);
+    }
+    replay::ReplayResult result;
+    if (!_player->Step(_frame, result)) return;
+    _done = true;
+    if (result.won) {
+        ++_stagesWon;
+        if (!_options.shotsDir.empty()) _shotAt = _frame;
+    } else {
+        std::printf("autoplay: %s not won: %s\n", _stage.c_str(), result.problem.c_str());
+    }
+}
+
+void AutoPlayer::PressContinue() {
+    engine::ui::Button* button = FindContinue(_host.scenes());
+    if (!button) {
+        _buttonAt = -1;
+        return;
+    }
+    if (_buttonAt < 0) _buttonAt = _frame + 2 * _options.paceFrames;
+    if (_frame < _buttonAt) return;
+    _buttonAt = -1;
+    button->Click();
+}
+
+}  // namespace autoplay

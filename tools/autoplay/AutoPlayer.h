@@ -1,0 +1,58 @@
+#pragma once
+// The game plays itself: on the road map and the result screens it presses Continue, in a level it
+// asks the solver for the stage's least-move solution and taps it in at a human pace, and after
+// every stage won it can keep a picture of the board.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/platform/FrameHooks.h"
+#include "tools/validate/MovePlayer.h"
+
+namespace engine {
+class Host;
+class IEventSource;
+namespace ecs {
+class World;
+}
+}  // namespace engine
+
+namespace autoplay {
+
+struct AutoPlayOptions {
+    std::string contentDir = "content";
+    std::string shotsDir;  // empty: no pictures
+    int paceFrames = 24;   // between one move and the next, and before pressing a button
+};
+
+// Takes "--autoplay" and "--autoplay-shots DIR" out of the command line before the host reads it;
+// true when the game should play itself.
+bool TakeCommandLine(int& argc, char** argv, AutoPlayOptions& options);
+
+class AutoPlayer : public engine::IFrameHook {
+  public:
+    AutoPlayer(engine::Host& host, AutoPlayOptions options);
+    ~AutoPlayer() override;
+    void OnCleanup(float dt) override;
+
+    int stagesWon() const { return _stagesWon; }
+
+  private:
+    void PlayLevel(engine::ecs::World& world);
+    void PressContinue();
+
+    engine::Host& _host;
+    AutoPlayOptions _options;
+    std::unique_ptr<engine::IEventSource> _window;
+    std::unique_ptr<replay::TapSource> _taps;
+    std::unique_ptr<replay::MovePlayer> _player;
+    replay::ReplayRequest _request;
+    std::string _key;
+    std::string _stage;
+    int64_t _frame = 0, _buttonAt = -1, _shotAt = -1;
+    bool _done = false;
+    int _stagesWon = 0;
+};
+
+}  // namespace autoplay

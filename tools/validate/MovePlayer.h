@@ -1,0 +1,170 @@
+#pragma once
+// Taps a list of screw moves into the running game: pick the screw where the board shows it, tap
+// the target hole once it is free, wait for the flight, then the next move. The validator and the
+// self-playing game both drive the board with it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/JsonVisit.h"
+#include "engine/platform/InputScript.h"
+#include "game/board/BoardReport.h"
+#include "tools/validate/StageReplay.h"
+
+namespace replay {
+
+// Taps come one at a time: each is a one-line script, kept until its release has gone out. Other
+// input (a window, a script) can be passed through.
+class TapSource : public engine::IEventSource {
+  public:
+    explicit TapSource(engine::IEventSource* inner = nullptr) : _inner(inner) {}
+    Events Poll(int64_t frame) override {
+        _frame = frame;
+        Events events = _inner ? _inner->Poll(frame) : Events{};
+        if (_script) _script->Poll(frame);
+        return events;
+    }
+    void Tap(engine::Vector2 screen) {
+        engine::ScriptAction tap;
+        tap.frame = _frame + 1;
+        tap.kind = engine::ScriptAction::Kind::Tap;
+        tap.position = screen;
+        _script = std::make_unique<engine::ScriptedInput>(std::vector<engine::ScriptAction>{tap});
+    }
+
+  private:
+    engine::IEventSource* _inner = nullptr;
+    int64_t _frame = 0;
+    std::unique_ptr<engine::ScriptedInput> _script;
+};
+
+namespace detail {
+inline int FindHole(const engine::Json& board, int index) {
+    const std::string name = "Hole " + std::to_string(index);
+    const engine::Json& holes = board["holes"];
+    for (size_t i = 0; i < holes.size(); ++i)
+        if (holes[i]["name"].is_string() && holes[i]["name"].get_ref<const std::string&>() == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+inline engine::Vector2 Screen(const engine::Json& item) {
+    return {item["screen"][0].get<float>(), item["screen"][1].get<float>()};
+}
+
+}  // namespace detail
+
+// Walks the moves: pick the screw, tap the hole, wait for the flight to end, then the next.
+class MovePlayer {
+  public:
+    MovePlayer(const ReplayRequest& request, TapSource& taps, int64_t startFrame)
+        : _request(request), _taps(taps), _start(startFrame), _waitUntil(startFrame + 30) {}
+
+    // After every frame; true when the replay is over.
+    bool Step(int64_t frame, ReplayResult& result) {
+        const engine::Json board = board::DescribeBoard();
+        if (!board.contains("holes") || board["holes"].empty() || board["screws"].empty())
+            return Timeout(frame, result);
+        if (board.contains("sticksTotal") && board["sticksTotal"].get<int>() > 0 &&
+            board["sticksLeft"] == 0) {
+            result.won = _next >= _request.moves.size();
+            if (!result.won) result.problem = "board cleared before the last move";
+            result.frames = frame;
+            if (board["movesLeft"].is_number())
+                result.movesUsed = _request.moveCount - board["movesLeft"].get<int>();
+            return true;
+        }
+        if (frame < _waitUntil) return false;
+        for (const auto& s : board["screws"])
+            if (s["hole"].get<int>() < 0 || s["flying"].get<bool>()) return Timeout(frame, result);
+        if (_next >= _request.moves.size()) {
+            if (_finished < 0) _finished = frame;
+            if (frame - _finished > 900) {
+                result.problem =
+                    std::to_string(board["sticksLeft"].get<int>()) + " sticks left after the last move";
+                result.frames = frame;
+                return true;
+            }
+            return false;
+        }
+        const levels::Move move = _request.moves[_next];
+        const int from = detail::FindHole(board, move.from), to = detail::FindHole(board, move.to);
+        if (from < 0 || to < 0)
+            return Fail(frame, result,
+                        "the board has no hole " + std::to_string(from < 0 ? move.from : move.to));
+        const engine::Json* screw = nullptr;
+        for (const auto& s : board["screws"])
+            if (s["hole"].get<int>() == from) screw = &s;
+        if (_phase == Phase::Pick) {
+            if (!screw)
+                return Fail(
+                    frame, result,
+                    "move " + std::to_string(_next + 1) + ": no screw in hole " + std::to_string(move.from));
+            if ((*screw)["picked"].get<bool>()) {
+                _phase = Phase::Target;
+            } else if (frame >= _retryAt) {
+                _taps.Tap(detail::Screen(*screw));
+                _retryAt = frame + 20;
+                _since = _since < 0 ? frame : _since;
+                if (frame - _since > 200)
+                    return Fail(frame, result,
+                                "move " + std::to_string(_next + 1) + ": the screw on hole " +
+                                    std::to_string(move.from) + " cannot be picked");
+                return false;
+            } else {
+                return false;
+            }
+        }
+        if (_phase == Phase::Target) {
+            if (!screw) {  // it has left its hole: flying or landed
+                _phase = Phase::Pick;
+                _since = -1;
+                _retryAt = 0;
+                ++_next;
+                _waitUntil = frame + _request.paceFrames;
+                return false;
+            }
+            if (frame >= _retryAt) {
+                // A hole a falling stick is still passing over frees up a moment later: wait, as a
+                // player would.
+                const std::string state = board["holes"][to]["state"];
+                if (state != "free") {
+                    if (frame - _since > 240)
+                        return Fail(frame, result,
+                                    "move " + std::to_string(_next + 1) + ": hole " +
+                                        std::to_string(move.to) + " is " + state);
+                    return false;
+                }
+                _taps.Tap(detail::Screen(board["holes"][to]));
+                _retryAt = frame + 20;
+                if (frame - _since > 300)
+                    return Fail(frame, result,
+                                "move " + std::to_string(_next + 1) + ": the screw does not go to hole " +
+                                    std::to_string(move.to));
+            }
+        }
+        return false;
+    }
+
+  private:
+    enum class Phase { Pick, Target };
+
+    bool Timeout(int64_t frame, ReplayResult& result) {
+        if (frame - _start < _request.maxFrames) return false;
+        return Fail(frame, result, "the board never settled");
+    }
+    bool Fail(int64_t frame, ReplayResult& result, std::string why) {
+        result.problem = std::move(why);
+        result.frames = frame;
+        return true;
+    }
+
+    const ReplayRequest& _request;
+    TapSource& _taps;
+    size_t _next = 0;
+    Phase _phase = Phase::Pick;
+    int64_t _start = 0, _waitUntil = 30, _retryAt = 0, _since = -1, _finished = -1;
+};
+
+}  // namespace replay
