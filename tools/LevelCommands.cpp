@@ -17,6 +17,7 @@
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
+#include "tools/sheet/ContactSheet.h"
 #include "tools/validate/StageReplay.h"
 
 namespace tools {
@@ -398,9 +399,37 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
     return failed == 0 && crashed == 0 && stale == 0 ? 0 : 1;
 }
 
-int SheetCommand(const CommonOptions&, const std::string&) {
-    std::fprintf(stderr, "sheet: not available yet\n");
-    return 1;
+int SheetCommand(const CommonOptions& common, const std::string& outDir) {
+    const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
+    const std::vector<std::string> stages = set.AllStages();
+    std::filesystem::create_directories(outDir + "/stages");
+    // Each stage as it stands once the board has settled, no move made.
+    std::vector<std::function<int()>> work;
+    for (const std::string& stage : stages)
+        work.push_back([&common, &outDir, stage]() {
+            replay::ReplayRequest request;
+            request.contentDir = common.contentDir;
+            request.sceneName = levels::LevelSet::SceneName(stage);
+            request.maxFrames = 45;
+            request.screenshotPath = outDir + "/stages/" + stage + ".png";
+            replay::ReplayHere(request);
+            return std::filesystem::exists(request.screenshotPath) ? 0 : 1;
+        });
+    int missing = 0;
+    ProcessPool(0).Run(std::move(work), [&](size_t i, int status) {
+        if (status != 0) {
+            ++missing;
+            std::printf("%s: no picture\n", stages[i].c_str());
+        }
+    });
+    std::vector<sheet::Tile> tiles;
+    for (const std::string& stage : stages) {
+        const std::string png = outDir + "/stages/" + stage + ".png";
+        if (std::filesystem::exists(png)) tiles.push_back({png, stage});
+    }
+    for (const std::string& page : sheet::WriteContactSheets(tiles, outDir + "/sheet-", 8, 32, 0.2f))
+        std::printf("%s\n", page.c_str());
+    return missing == 0 ? 0 : 1;
 }
 
 }  // namespace tools
