@@ -9,54 +9,24 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/platform/Application.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/SettingsStore.h"
-#include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
 #include "framework/query/Query.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEvents.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 struct Game {
-    engine::ComponentRegistry registry;
-    std::unique_ptr<engine::SceneManager> scenes;
-    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<test_support::GameHarness> harness;
 
     Game() {
-        const auto data = std::filesystem::temp_directory_path() / "screw_reload_bench";
-        std::filesystem::remove_all(data);
-        engine::DataFolder::Set(data);
-        engine::SettingsStore::CloseShared();
-        LevelData::showRoadMap = false;
-        GameContent::Forget();
-        engine::ecs::World::ClearWorldPlugins();
-        Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
-        RegisterGameComponents(registry);
-        scenes = std::make_unique<engine::SceneManager>(
-            std::string(SCREW_SOURCE_DIR) + "/bench/content/reload", &registry);
-        scenes->SetBuildOrder({"main"});
-        engine::ApplicationOptions options;
-        options.fixedFrameTime = 1.0f / 60;
-        app = std::make_unique<engine::Application>(*scenes, options);
-        scenes->LoadScene("main");
+        test_support::ResetGameProcess(std::filesystem::temp_directory_path() / "screw_reload_bench", false);
+        harness = std::make_unique<test_support::GameHarness>(std::string(SCREW_SOURCE_DIR) +
+                                                              "/bench/content/reload");
+        harness->scenes->LoadScene("main");
         Frames(3);
     }
-    ~Game() {
-        app.reset();
-        scenes->Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->RunFrame(1.0f / 60);
-    }
+    void Frames(int n) { harness->Frames(n); }
     bool LevelEntityExists() {
         Zelvo::Ecs::Query<LevelStateComponent> q(*engine::ecs::World::Default());
         return !Zelvo::Ecs::QueryExtensions::IsEmpty(q);

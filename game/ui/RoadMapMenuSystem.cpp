@@ -14,9 +14,10 @@ namespace Game::UI::System {
 void RoadMapMenuSystem::OnUpdate(float) {
     if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     const int current = _dataManager->GameData.level;
-    if (_prefabHolder->levelUIObject.empty())
-        throw std::runtime_error("prefab_holder.json: levelUIObject names no badge template");
     _roadMapMenuQuery.ForEach([&](engine::ecs::Entity, RoadMapMenuComponent& menu) {
+        // Only a road map needs the badge template; a level scene has no road-map menu.
+        if (_prefabHolder->levelUIObject.empty())
+            throw std::runtime_error("prefab_holder.json: levelUIObject names no badge template");
         // Top-down: the two upcoming levels, the current one, the last one played.
         for (int offset : {2, 1, 0, -1}) {
             engine::GameObject* badgeObject = engine::SceneManager::Current()->Instantiate(

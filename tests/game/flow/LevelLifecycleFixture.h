@@ -6,44 +6,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
-#include "engine/core/Input.h"
-#include "engine/platform/Application.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/SettingsStore.h"
-#include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
+#include "framework/query/Query.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
+#include "tests/support/GameHarness.h"
 
 namespace test {
-
-// A tap: down in one frame, up in the next.
-class PressSource : public engine::IEventSource {
-  public:
-    std::optional<engine::Vector2> press;
-    Events Poll(int64_t) override {
-        if (released) {
-            engine::Input::PointerUp(*released);
-            released.reset();
-        }
-        if (press) {
-            engine::Input::PointerDown(*press);
-            released = press;
-            press.reset();
-        }
-        return {};
-    }
-
-  private:
-    std::optional<engine::Vector2> released;
-};
 
 class LevelLifecycle : public ::testing::Test {
   protected:
@@ -52,42 +21,20 @@ class LevelLifecycle : public ::testing::Test {
                   ("screw_flow_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine::DataFolder::Set(dataDir);
-        engine::SettingsStore::CloseShared();
-        LevelData::nextLevelType = LevelType::Normal;
-        LevelData::levelIndex = 0;
-        LevelData::levelStateIndex = 0;
-        LevelData::levelStateCount = 0;
-        LevelData::showRoadMap = true;
-        GameContent::Forget();
-        engine::ecs::World::ClearWorldPlugins();
-        Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
-        RegisterGameComponents(registry);
-        scenes = std::make_unique<engine::SceneManager>(
-            std::string(SCREW_SOURCE_DIR) + "/tests/game/flow/content", &registry);
-        scenes->SetBuildOrder({"main"});
-        engine::ApplicationOptions options;
-        options.fixedFrameTime = 1.0f / 60;
-        app = std::make_unique<engine::Application>(*scenes, options);
-        app->SetEventSource(&input);
+        test_support::ResetGameProcess(dataDir);
+        game = std::make_unique<test_support::GameHarness>(std::string(SCREW_SOURCE_DIR) +
+                                                           "/tests/game/flow/content");
+        scenes = game->scenes.get();
+        input = &game->input;
         scenes->LoadScene("main");
     }
     void TearDown() override {
-        app.reset();
-        scenes->Clear();
-        scenes.reset();
-        engine::ecs::World::ClearWorldPlugins();
-        engine::SettingsStore::CloseShared();
-        engine::DataFolder::Reset();
+        game.reset();
         std::filesystem::remove_all(dataDir);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->RunFrame(1.0f / 60);
-    }
-    engine::ecs::World& world() { return *engine::ecs::World::Default(); }
+    void Frames(int n) { game->Frames(n); }
+    engine::ecs::World& world() { return game->world(); }
     template <class T>
     T& Singleton() {
         T* found = nullptr;
@@ -112,10 +59,9 @@ class LevelLifecycle : public ::testing::Test {
     }
 
     std::filesystem::path dataDir;
-    engine::ComponentRegistry registry;
-    std::unique_ptr<engine::SceneManager> scenes;
-    std::unique_ptr<engine::Application> app;
-    PressSource input;
+    std::unique_ptr<test_support::GameHarness> game;
+    engine::SceneManager* scenes = nullptr;
+    test_support::TapSource* input = nullptr;
 };
 
 }  // namespace test

@@ -46,10 +46,10 @@ TEST_F(LevelLifecycle, APressOnTheInterfaceDoesNotStartTheLevelAPressOnTheBoardD
     LevelData::showRoadMap = false;
     Frames(3);
     ASSERT_EQ(State(), LevelState::NotStarted);
-    input.press = kOnTheTopBar;
+    input->press = kOnTheTopBar;
     Frames(3);
     EXPECT_EQ(State(), LevelState::NotStarted);
-    input.press = kOnTheBoard;
+    input->press = kOnTheBoard;
     Frames(2);  // sampled in the first frame, seen by LevelSystem in the second, which sends the start
     EXPECT_EQ(State(), LevelState::NotStarted);
     Frames(1);
