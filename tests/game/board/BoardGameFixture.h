@@ -4,7 +4,9 @@
 // by the loop as in the game. Taps are given in board units.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/support/GameHarness.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,26 +39,7 @@ namespace board_test {
 
 namespace fs = std::filesystem;
 
-// A tap in screen pixels: down in one frame, up in the next.
-class TapSource : public engine::IEventSource {
-  public:
-    std::optional<engine::Vector2> press;
-    Events Poll(int64_t) override {
-        if (released) {
-            engine::Input::PointerUp(*released);
-            released.reset();
-        }
-        if (press) {
-            engine::Input::PointerDown(*press);
-            released = press;
-            press.reset();
-        }
-        return {};
-    }
-
-  private:
-    std::optional<engine::Vector2> released;
-};
+using test_support::TapSource;
 
 class BoardGame : public ::testing::Test {
   protected:
@@ -75,19 +58,7 @@ class BoardGame : public ::testing::Test {
         fs::copy(source / "content/scenes/roadmap.json", root / "content/scenes/roadmap.json");
         fs::copy(source / "content/scenes/levels", root / "content/scenes/levels",
                  fs::copy_options::recursive);
-        fs::create_directories(root / "data");
-        engine::DataFolder::Set(root / "data");
-        engine::SettingsStore::CloseShared();
-
-        LevelData::nextLevelType = LevelType::Normal;
-        LevelData::levelIndex = 0;
-        LevelData::levelStateIndex = 0;
-        LevelData::levelStateCount = 0;
-        LevelData::showRoadMap = false;
-        GameContent::Forget();
-        engine::ecs::World::ClearWorldPlugins();
-        Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
+        test_support::ResetGameProcess(root / "data", false);
         InstallSprites();
         RegisterGameComponents(registry);
         engine::physics::RegisterComponents(registry);
