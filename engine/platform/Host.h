@@ -22,6 +22,7 @@ struct HostOptions {
     int64_t frames = 0;  // 0: until quit (windowed); headless runs need a count
     float fixedDt = 1.0f / 60.0f;
     std::string dataDir;
+    std::string remoteConfigFile;  // the remote values; default: remote-config.json in the data folder
     std::string scriptFile;
     std::vector<std::pair<int64_t, std::string>> screenshots;  // frame, PNG path
     std::string reportFile;

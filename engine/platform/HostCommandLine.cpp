@@ -22,6 +22,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--data-dir", dataDir,
                    "Folder of the player's saved data (default: the user's data folder)");
+    cli.add_option("--remote-config", options.remoteConfigFile,
+                   "JSON file of remote values (default: remote-config.json in the data folder)");
     cli.add_option("--script", options.scriptFile,
                    "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
         ->check(CLI::ExistingFile);

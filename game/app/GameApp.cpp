@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -123,6 +124,7 @@ int RunGame(int argc, char** argv) {
         return status;
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
 
+    if (!options.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options.remoteConfigFile);
     StartFramework();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
     RegisterGameComponents(registry);
