@@ -276,7 +276,7 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                 gen.accept = [&](const levels::LevelDescription& level, const levels::Solution&) {
                     WriteJson(ScenePath(common, levels::LevelSet::SceneName(plan.stage)),
                               levels::BuildLevelScene(level), -1);
-                    return CheckStage(common, plan.stage, level, 2).ok();
+                    return CheckStage(common, plan.stage, level, 3).ok();
                 };
             levels::GeneratedStage out =
                 levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
@@ -336,11 +336,35 @@ int CheckBuilt(const CommonOptions& common, const levels::LevelSet& set, const s
     return stale;
 }
 
+// The difficulty curve: generous slack early, tight from level 51, and from level 6 on a greedy
+// player runs out of moves.
+int CheckCurve(const levels::LevelSet& set) {
+    int off = 0;
+    for (size_t n = 1; n <= set.levels.size(); ++n)
+        for (const std::string& stage : set.levels[n - 1].stages) {
+            const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stage));
+            const levels::BoardModel model(level);
+            const levels::Solution best = levels::Solve(model);
+            if (!best.solved) continue;  // reported with the stage
+            const int slack = level.moveCount - static_cast<int>(best.moves.size());
+            std::string why;
+            if (n <= 10 && slack < 5) why = "slack " + std::to_string(slack) + " under 5";
+            if (n >= 51 && (slack < 1 || slack > 3))
+                why = "slack " + std::to_string(slack) + " outside 1 to 3";
+            if (n >= 6 && levels::PlayGreedy(model, level.moveCount).solved) why = "a greedy player wins it";
+            if (why.empty()) continue;
+            std::printf("%-16s FAIL off the difficulty curve: %s\n", stage.c_str(), why.c_str());
+            ++off;
+        }
+    return off;
+}
+
 }  // namespace
 
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options) {
     const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
-    const int stale = CheckBuilt(common, set, "level_database_full");
+    const int stale =
+        CheckBuilt(common, set, "level_database_full") + (options.only.empty() ? CheckCurve(set) : 0);
     std::vector<std::string> stages;
     for (const std::string& stage : set.AllStages())
         if (options.only.empty() ||

@@ -172,7 +172,7 @@ StageTarget CurveTarget(int number, bool hard) {
     }
     t.greedyFails = n >= 6;
     if (hard) {
-        t.sticks = std::min(6, t.sticks + 1);
+        t.sticks = std::min(5, t.sticks + 1);
         t.maxSlack = t.minSlack;
     }
     return t;
