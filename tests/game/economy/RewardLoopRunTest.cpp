@@ -84,15 +84,22 @@ std::vector<std::string> Events(const engine::Json& report) {
     return events;
 }
 
-TEST_F(RewardLoopRun, ClaimWithAWatchedAdThenExtraMovesAfterRunningOut) {
-    Save(6, 0);
+TEST_F(RewardLoopRun, PlainWinThenAClaimWithAWatchedAdThenExtraMovesAfterRunningOut) {
+    Save(5, 0);
+    const engine::Json plain = Run("plain_win_level.script", 1600, {{1350, "success_without_bar.png"}});
+    EXPECT_EQ(Events(plain), (std::vector<std::string>{"LevelStateSuccessEvent", "LevelSuccessEvent"}));
+    EXPECT_EQ(plain.at("level").at("state"), "RoadMap");
+    EXPECT_EQ(Saved().level, 6);
+    EXPECT_EQ(Saved().money, 5) << "level 5 pays its base gold; there is no bar to claim with";
+
     const engine::Json claim =
         Run("claim_level.script", 800, {{470, "success_claim_bar.png"}, {520, "claim_frozen.png"}});
     EXPECT_EQ(claim.at("level").at("state"), "RoadMap") << "back on the road map after the win";
     const int afterClaim = Saved().money;
     EXPECT_EQ(Saved().level, 7);
-    EXPECT_GT(afterClaim, 5) << "the claim pays the level's 5 gold times the bar's multiplier";
-    EXPECT_EQ(afterClaim % 5, 0);
+    const int claimed = afterClaim - 5;
+    EXPECT_GE(claimed, 10) << "the claim pays the level's 5 gold times the bar's multiplier (2x at least)";
+    EXPECT_EQ(claimed % 5, 0);
 
     const engine::Json extra =
         Run("extra_moves_level.script", 1500, {{790, "out_of_moves.png"}, {960, "extra_moves_given.png"}});
@@ -102,11 +109,12 @@ TEST_F(RewardLoopRun, ClaimWithAWatchedAdThenExtraMovesAfterRunningOut) {
     EXPECT_EQ(Saved().level, 8);
     EXPECT_EQ(Saved().money, afterClaim + 5) << "continue takes the base gold only";
 
-    for (const char* shot :
-         {"success_claim_bar.png", "claim_frozen.png", "out_of_moves.png", "extra_moves_given.png"})
+    for (const char* shot : {"success_without_bar.png", "success_claim_bar.png", "claim_frozen.png",
+                             "out_of_moves.png", "extra_moves_given.png"})
         EXPECT_GT(fs::file_size(out / shot), 10000u) << shot;
-    std::printf("gold: %d after the level 6 claim, %d after level 7; screenshots in %s\n", afterClaim,
-                Saved().money, out.c_str());
+    std::printf(
+        "balance: 5 after level 5, %d after the level 6 claim (+%d), %d after level 7 (+5); shots in %s\n",
+        afterClaim, claimed, Saved().money, out.c_str());
 }
 
 }  // namespace
