@@ -77,8 +77,8 @@ TEST(Startup, TheGameOpensOnTheRoadMapAndItsContinueButtonLoadsLevelOne) {
     std::vector<std::string> sequence;
     for (const auto& e : report["sceneEvents"])
         sequence.push_back(e["event"].get<std::string>() + " " + e["scene"].get<std::string>());
-    const std::vector<std::string> expected = {"loaded start",    "unloaded start", "loaded main",
-                                               "loaded roadmap",  "unloaded roadmap", "unloaded main",
+    const std::vector<std::string> expected = {"loaded start",   "unloaded start",   "loaded main",
+                                               "loaded roadmap", "unloaded roadmap", "unloaded main",
                                                "loaded main"};
     ASSERT_GE(sequence.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<std::string>(sequence.begin(), sequence.begin() + 7), expected);
