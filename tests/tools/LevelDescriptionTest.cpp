@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/LevelDescription.h"
+#include "tools/levels/LevelSet.h"
 
 using levels::DescriptionError;
 
@@ -116,4 +119,19 @@ TEST(LevelDescriptionTest, UnreadableFilesAreNamed) {
             }
         },
         DescriptionError);
+}
+
+TEST(LevelSetTest, StageNamesThatWouldLeadOutOfTheFoldersAreRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / "screwpuzzle-levelset-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "levels.json") << R"({"levels": [{"stages": ["level_001", "../../escape"]}]})";
+    try {
+        levels::LoadLevelSet(folder.string());
+        ADD_FAILURE() << "accepted";
+    } catch (const DescriptionError& e) {
+        EXPECT_NE(std::string(e.what()).find("levels.json: level 1: stage name \"../../escape\""),
+                  std::string::npos)
+            << e.what();
+    }
+    std::filesystem::remove_all(folder);
 }

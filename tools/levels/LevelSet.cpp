@@ -1,5 +1,6 @@
 #include "tools/levels/LevelSet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,15 @@ void Read(const engine::Json& j, const char* name, T& value, const std::string& 
     } catch (const engine::Json::exception&) {
         Refuse(file, where, std::string("\"") + name + "\" has the wrong type");
     }
+}
+
+// Stage names become file names under content/levels and content/scenes/generated: letters,
+// digits and underscores only, so that no name can lead elsewhere.
+void CheckStageName(const std::string& stage, const std::string& file, const std::string& where) {
+    const bool plain = !stage.empty() && std::all_of(stage.begin(), stage.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!plain) Refuse(file, where, "stage name \"" + stage + "\" is not made of letters, digits and _");
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ LevelSet LoadLevelSet(const std::string& folder) {
         NormalEntry level;
         Read(e, "stages", level.stages, file, where);
         if (level.stages.empty()) Refuse(file, where, "no stages");
+        for (const std::string& stage : level.stages) CheckStageName(stage, file, where);
         Read(e, "hard", level.hard, file, where);
         Read(e, "extraMove", level.extraMove, file, where);
         set.levels.push_back(level);
@@ -98,7 +109,7 @@ LevelSet LoadLevelSet(const std::string& folder) {
             const std::string where = "boss " + std::to_string(i + 1);
             BossEntry b;
             Read(e, "stage", b.stage, file, where);
-            if (b.stage.empty()) Refuse(file, where, "no stage");
+            CheckStageName(b.stage, file, where);
             Read(e, "offerLevel", b.offerLevel, file, where);
             Read(e, "time", b.time, file, where);
             Read(e, "revenueMoney", b.revenueMoney, file, where);
@@ -112,7 +123,7 @@ LevelSet LoadLevelSet(const std::string& folder) {
             const std::string where = "challenge " + std::to_string(i + 1);
             ChallengeEntry c;
             Read(e, "stage", c.stage, file, where);
-            if (c.stage.empty()) Refuse(file, where, "no stage");
+            CheckStageName(c.stage, file, where);
             Read(e, "activateLevelIndex", c.activateLevelIndex, file, where);
             Read(e, "costMoney", c.costMoney, file, where);
             Read(e, "costEnergy", c.costEnergy, file, where);
