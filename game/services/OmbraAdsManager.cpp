@@ -1,6 +1,23 @@
 #include "game/services/OmbraAdsManager.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Time.h"
+
+namespace {
+std::vector<std::pair<const OmbraAdsManager*, uint64_t>>& LiveManagers() {
+    static std::vector<std::pair<const OmbraAdsManager*, uint64_t>> live;
+    return live;
+}
+uint64_t s_nextSerial = 1;
+}  // namespace
+
+bool OmbraAdsManager::IsLive(const OmbraAdsManager* manager, uint64_t serial) {
+    const auto& live = LiveManagers();
+    return std::find(live.begin(), live.end(), std::make_pair(manager, serial)) != live.end();
+}
 
 const char* ToString(RewardImpressionType type) {
     switch (type) {
@@ -20,7 +37,8 @@ const char* ToString(RewardImpressionType type) {
 
 OmbraAdsManager::OmbraAdsManager(std::function<void()> onInit, engine::AdSdk& sdk,
                                  engine::MainThreadQueue& queue)
-    : _sdk(sdk), _queue(queue) {
+    : _sdk(sdk), _queue(queue), _serial(s_nextSerial++) {
+    LiveManagers().emplace_back(this, _serial);
     _sdk.Initialize(false);
     _sdk.SetRewardedResultCallback([this, alive = _alive](engine::AdSdkRewardResult r) {
         if (*alive) OnRewardedResult(r);
@@ -96,8 +114,8 @@ void OmbraAdsManager::Deliver(OmbraRewardedAdResult result) {
 }
 
 void OmbraAdsManager::PostWatchdog() {
-    _queue.Post([this, alive = _alive] {
-        if (*alive) Watchdog();
+    _queue.Post([this, serial = _serial] {
+        if (IsLive(this, serial) && !_disposed) Watchdog();
     });
 }
 

@@ -3,6 +3,7 @@
 // within the SDK settings' rewardedResultTimeout is reported as failed, so a screen waiting on it
 // never stays locked; a result arriving after that is dropped.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -43,4 +44,7 @@ class OmbraAdsManager final : public IAdsManager {
     bool _disposed = false;
     // Posted work may outlive the manager; it checks this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The per-frame watchdog asks the live list instead, so that posting it allocates nothing.
+    uint64_t _serial = 0;
+    static bool IsLive(const OmbraAdsManager* manager, uint64_t serial);
 };
