@@ -364,7 +364,7 @@ int CheckCurve(const levels::LevelSet& set) {
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options) {
     const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
     const int stale =
-        CheckBuilt(common, set, "level_database_full") + (options.only.empty() ? CheckCurve(set) : 0);
+        CheckBuilt(common, set, "level_database") + (options.only.empty() ? CheckCurve(set) : 0);
     std::vector<std::string> stages;
     for (const std::string& stage : set.AllStages())
         if (options.only.empty() ||

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", common.contentDir, "The content folder")->capture_default_str();
 
     auto* build = app.add_subcommand("build", "Write the level scenes and the catalogue from content/levels");
-    std::string catalogueName = "level_database_full";
+    std::string catalogueName = "level_database";
     build->add_option("--catalogue", catalogueName, "Catalogue file to write, under the content folder")
         ->capture_default_str();
 

@@ -133,10 +133,6 @@ int RunGame(int argc, char** argv) {
 
     // Broken shipped content stops the game here, before the first frame, with the entry named.
     try {
-#ifdef SCREW_AUTOPLAY
-        // The solver reads the generated levels' descriptions, so it plays their catalogue.
-        if (autoplay) GameContent::Load(options.contentDir, autoplayOptions.catalogue);
-#endif
         GameContent::Load(options.contentDir);
     } catch (const Zelvo::CatalogueError& e) {
         std::fprintf(stderr, "cannot start: %s\n", e.what());

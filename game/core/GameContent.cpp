@@ -1,17 +1,25 @@
 #include "game/core/GameContent.h"
 
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 namespace {
-std::unique_ptr<GameContent>& Instance() {
-    static std::unique_ptr<GameContent> content;
-    return content;
+using Key = std::tuple<std::string, std::string, std::string, std::string>;
+std::map<Key, std::unique_ptr<GameContent>>& Cache() {
+    static std::map<Key, std::unique_ptr<GameContent>> cache;
+    return cache;
+}
+GameContent*& Last() {
+    static GameContent* last = nullptr;
+    return last;
 }
 }  // namespace
 
 GameContent& GameContent::Load(const std::string& contentRoot, const std::string& levelDatabase,
                                const std::string& prefabHolder, const std::string& setting) {
-    if (Instance()) return *Instance();
+    const Key key{contentRoot, levelDatabase, prefabHolder, setting};
+    if (auto it = Cache().find(key); it != Cache().end()) return *(Last() = it->second.get());
     namespace fs = std::filesystem;
     const fs::path root(contentRoot);
     auto content = std::make_unique<GameContent>();
@@ -22,13 +30,15 @@ GameContent& GameContent::Load(const std::string& contentRoot, const std::string
         Zelvo::LevelDatabase::LoadFile((root / (levelDatabase + ".json")).string(), sceneExists);
     content->prefabHolder = Zelvo::PrefabHolder::Load(root / (prefabHolder + ".json"));
     content->setting = Setting::Load(root / (setting + ".json"));
-    Instance() = std::move(content);
-    return *Instance();
+    GameContent& loaded = *content;
+    Cache().emplace(key, std::move(content));
+    return *(Last() = &loaded);
 }
 
 GameContent* GameContent::Loaded() {
-    return Instance().get();
+    return Last();
 }
 void GameContent::Forget() {
-    Instance().reset();
+    Cache().clear();
+    Last() = nullptr;
 }

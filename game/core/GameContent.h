@@ -17,12 +17,12 @@ struct GameContent {
     Setting setting;
 
     // Reads <contentRoot>/<name>.json for each record; throws CatalogueError or TuningFileError
-    // naming the file and the entry. Loaded already: returns the loaded records.
+    // naming the file and the entry. The same names again return the records already read.
     static GameContent& Load(const std::string& contentRoot,
                              const std::string& levelDatabase = "level_database",
                              const std::string& prefabHolder = "prefab_holder",
                              const std::string& setting = "setting");
-    // Null until Load succeeded.
+    // The records of the last successful Load; null before the first.
     static GameContent* Loaded();
     static void Forget();  // tests
 };

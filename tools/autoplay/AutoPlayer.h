@@ -22,9 +22,8 @@ namespace autoplay {
 
 struct AutoPlayOptions {
     std::string contentDir = "content";
-    std::string catalogue = "level_database_full";  // the generated levels, which the solver can read
-    std::string shotsDir;                           // empty: no pictures
-    int paceFrames = 24;  // between one move and the next, and before pressing a button
+    std::string shotsDir;  // empty: no pictures
+    int paceFrames = 24;   // between one move and the next, and before pressing a button
 };
 
 // Takes "--autoplay" and "--autoplay-shots DIR" out of the command line before the host reads it;

@@ -13,6 +13,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/flow/LevelEventLog.h"
+#include "tests/support/HandmadeContent.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ TEST(ScriptedRun, RoadMapThenBothStagesOfLevelOneWonAndTheSavedLevelRaised) {
                                                             {890, "stage2_after.png"}};
     std::vector<std::string> args = {"screwpuzzle",   "--headless",
                                      "--frames",      "900",
-                                     "--content-dir", source + "/content",
+                                     "--content-dir", test_support::HandmadeContent(),
                                      "--data-dir",    (out / "data").string(),
                                      "--script",      source + "/tests/game/board/two_stage_level.script",
                                      "--report",      (out / "report.json").string()};

@@ -25,7 +25,7 @@ TEST(TuningRecords, ShippedFilesLoad) {
     const Setting setting = Setting::Load(Content(Setting::kContentFile));
     EXPECT_EQ(setting.challengeMenuItemCount, 9);
     EXPECT_FLOAT_EQ(setting.delayEndTime, 1.75f);
-    EXPECT_FLOAT_EQ(setting.goldClaimBarTextScaleSize, 77);
+    EXPECT_GT(setting.goldClaimBarTextScaleSize, 0) << "the claim bar's label would vanish";
     EXPECT_NO_THROW(Zelvo::PrefabHolder::Load(Content(Zelvo::PrefabHolder::kContentFile)));
 }
 

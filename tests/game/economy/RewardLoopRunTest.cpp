@@ -20,6 +20,7 @@
 #include "game/data/DataManager.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
+#include "tests/support/HandmadeContent.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,7 @@ class RewardLoopRun : public ::testing::Test {
         const std::string source = SCREW_SOURCE_DIR;
         std::vector<std::string> args = {"screwpuzzle",   "--headless",
                                          "--frames",      std::to_string(frames),
-                                         "--content-dir", source + "/content",
+                                         "--content-dir", test_support::HandmadeContent(),
                                          "--data-dir",    (out / "data").string(),
                                          "--script",      source + "/tests/game/economy/" + script,
                                          "--report",      (out / "report.json").string()};
