@@ -49,6 +49,11 @@ OmbraAdsManager::OmbraAdsManager(std::function<void()> onInit, engine::AdSdk& sd
 
 OmbraAdsManager::~OmbraAdsManager() {
     Dispose();
+    // Watchdog checks still queued must find this manager gone.
+    auto& live = LiveManagers();
+    live.erase(std::remove(live.begin(), live.end(),
+                           std::make_pair(static_cast<const OmbraAdsManager*>(this), _serial)),
+               live.end());
 }
 
 bool OmbraAdsManager::ShowRewarded(ResultCallback resultCallback, int category, int adSource,
