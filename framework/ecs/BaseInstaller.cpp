@@ -33,9 +33,15 @@ void BaseInstaller::Guarded(F&& pass) {
     }
 }
 
-void BaseInstaller::FixedUpdate() { PhysicsStep(engine::Time::fixedDeltaTime()); }
-void BaseInstaller::Update() { Frame(engine::Time::deltaTime()); }
-void BaseInstaller::LateUpdate() { AfterFrame(engine::Time::deltaTime()); }
+void BaseInstaller::FixedUpdate() {
+    PhysicsStep(engine::Time::fixedDeltaTime());
+}
+void BaseInstaller::Update() {
+    Frame(engine::Time::deltaTime());
+}
+void BaseInstaller::LateUpdate() {
+    AfterFrame(engine::Time::deltaTime());
+}
 
 void BaseInstaller::PhysicsStep(float fixedDeltaTime) {
     Guarded([fixedDeltaTime](engine::ecs::World& w) { w.FixedUpdate(fixedDeltaTime); });
