@@ -157,7 +157,7 @@ void AutoPlayer::PressContinue() {
         _buttonAt = -1;
         return;
     }
-    if (_buttonAt < 0) _buttonAt = _frame + 2 * _options.paceFrames;
+    if (_buttonAt < 0) _buttonAt = _frame + 2 * static_cast<int64_t>(_options.paceFrames);
     if (_frame < _buttonAt) return;
     _buttonAt = -1;
     button->Click();
