@@ -1,4 +1,4 @@
-// One steady-state frame of the game on its heaviest hand-made board (content level 5: eight
+// One steady-state frame of the game on its heaviest hand-made board (hand-made level 5: eight
 // sticks, thirteen screws): every registered system, the tween and event passes and the physics
 // steps of that frame, against the Box2D steps alone for the same bodies. Reports the median frame,
 // the median step, the ratio of the two (per frame, for the steps a frame takes on average) and our
@@ -32,6 +32,8 @@
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/HandmadeContent.h"
 
 namespace fs = std::filesystem;
 
@@ -40,34 +42,18 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kHeaviestLevel = 5;
 
-class NoInput : public engine::IEventSource {
-  public:
-    Events Poll(int64_t) override { return {}; }
-};
-
 struct Game {
-    fs::path data;
-    engine::ComponentRegistry registry;
+    fs::path data = fs::temp_directory_path() / ("screw_frame_bench_" + std::to_string(::getpid()));
     std::unique_ptr<engine::render::SpriteFactory> sprites;
-    std::unique_ptr<engine::physics::Physics2D> physics;
-    std::unique_ptr<engine::SceneManager> scenes;
-    std::unique_ptr<engine::Application> app;
-    NoInput input;
+    std::unique_ptr<test_support::GameHarness> harness;
+    engine::physics::Physics2D* physics = nullptr;
+    engine::Application* app = nullptr;
 
     Game() {
-        data = fs::temp_directory_path() / ("screw_frame_bench_" + std::to_string(::getpid()));
         fs::remove_all(data);
-        fs::create_directories(data);
-        engine::DataFolder::Set(data);
-        engine::ecs::World::ClearWorldPlugins();
-        Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-        Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
+        test_support::ResetGameProcess(data, false);
         sprites = std::make_unique<engine::render::SpriteFactory>(60.0f);
         engine::render::SpriteLibrary::InstallStandard(*sprites);
-        RegisterGameComponents(registry);
-        engine::physics::RegisterComponents(registry);
-        const std::string content = std::string(SCREW_SOURCE_DIR) + "/content";
-        GameContent::Load(content);
         {
             engine::ecs::World scratch;
             Zelvo::Ecs::EventSystem::EventHubWorldMapping::AddWorld(scratch);
@@ -75,28 +61,15 @@ struct Game {
             for (int i = 1; i < kHeaviestLevel; ++i) saved.LevelUp();
             Zelvo::Ecs::EventSystem::EventHubWorldMapping::RemoveWorld(scratch);
         }
-        LevelData::showRoadMap = false;
-        physics = std::make_unique<engine::physics::Physics2D>();
-        physics->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
-        scenes = std::make_unique<engine::SceneManager>(content, &registry);
-        scenes->SetBuildOrder({"main"});
-        engine::ApplicationOptions options;
-        options.fixedFrameTime = kFrame;
-        app = std::make_unique<engine::Application>(*scenes, options);
-        app->SetEventSource(&input);
-        app->SetPhysics(physics.get());
-        scenes->LoadScene("main");
+        harness = std::make_unique<test_support::GameHarness>(test_support::HandmadeContent());
+        physics = harness->physics.get();
+        app = harness->app.get();
+        harness->scenes->LoadScene("main");
         // Loading screen gone, board bound, every stick settled against its screws.
-        for (int i = 0; i < 240; ++i) app->RunFrame(kFrame);
+        harness->Frames(240);
     }
     ~Game() {
-        app.reset();
-        scenes->Clear();
-        scenes.reset();
-        physics.reset();
-        engine::ecs::World::ClearWorldPlugins();
-        engine::SettingsStore::CloseShared();
-        engine::DataFolder::Reset();
+        harness.reset();
         fs::remove_all(data);
     }
 };
