@@ -12,8 +12,6 @@ void FailMenuSystem::OnUpdate(float) {
         _failMenuQuery.ForEach([&](engine::ecs::Entity, FailMenuComponent& menu) {
             if (menu.parent) menu.parent->SetActive(true);
         });
-    MoveFailUIScreen::OnUpdate(world, _moveFailUIQuery, _levelDataQuery);
-    TimeFailUIScreen::OnUpdate(world, _timeFailUIQuery, _levelDataQuery);
 }
 
 }  // namespace Game::UI::System

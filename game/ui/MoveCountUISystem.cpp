@@ -9,6 +9,7 @@
 namespace Game::UI::System {
 
 void MoveCountUISystem::OnUpdate(float) {
+    MoveFailUIScreen::OnUpdate(*World, _moveFailUIQuery, _levelDataQuery);
     _moveCountQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {
         _challengeCountsQuery.ForEach([&](engine::ecs::Entity, ChallengeCountsComponent& counts) {
             if (counts.parent) counts.parent->SetActive(true);

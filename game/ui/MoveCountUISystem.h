@@ -5,6 +5,7 @@
 #include "framework/query/Query.h"
 #include "game/flow/MoveCountComponents.h"
 #include "game/ui/ChallengeCountsComponent.h"
+#include "game/ui/MoveFailUIProvider.h"
 
 namespace Game::UI::System {
 
@@ -12,10 +13,14 @@ class MoveCountUISystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::Ecs::Query<MoveCountComponent> _moveCountQuery;
     Zelvo::Ecs::Query<ChallengeCountsComponent> _challengeCountsQuery;
+    Zelvo::Ecs::Query<MoveFailUIComponent> _moveFailUIQuery;
+    Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_moveCountQuery);
         in(_challengeCountsQuery);
+        in(_moveFailUIQuery);
+        in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
 };

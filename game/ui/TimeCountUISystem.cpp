@@ -6,6 +6,7 @@
 namespace Game::UI::System {
 
 void TimeCountUISystem::OnUpdate(float) {
+    TimeFailUIScreen::OnUpdate(*World, _timeFailUIQuery, _levelDataQuery);
     _timeCountQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
         _challengeCountsQuery.ForEach([&](engine::ecs::Entity, ChallengeCountsComponent& counts) {
             if (counts.parent) counts.parent->SetActive(true);

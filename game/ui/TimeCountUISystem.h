@@ -5,6 +5,7 @@
 #include "framework/query/Query.h"
 #include "game/flow/MoveCountComponents.h"
 #include "game/ui/ChallengeCountsComponent.h"
+#include "game/ui/TimeFailUIProvider.h"
 
 namespace Game::UI::System {
 
@@ -12,10 +13,14 @@ class TimeCountUISystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::Ecs::Query<TimeCountComponent> _timeCountQuery;
     Zelvo::Ecs::Query<ChallengeCountsComponent> _challengeCountsQuery;
+    Zelvo::Ecs::Query<TimeFailUIComponent> _timeFailUIQuery;
+    Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_timeCountQuery);
         in(_challengeCountsQuery);
+        in(_timeFailUIQuery);
+        in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
 };

@@ -19,8 +19,12 @@
 #include "game/services/OmbraAdsManager.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/FailMenuSystem.h"
+#include "game/ui/MoveCountUISystem.h"
+#include "game/ui/MoveFailUIProvider.h"
 #include "game/ui/ResultScreenEvents.h"
 #include "game/ui/SuccessMenuSystem.h"
+#include "game/ui/TimeCountUISystem.h"
+#include "game/ui/TimeFailUIProvider.h"
 #include "tests/game/economy/GameWorldFixture.h"
 
 namespace {
@@ -266,7 +270,7 @@ TEST_F(ResultScreensTest, AHungClaimAdTakesTheSkippedPathAfterTheTimeout) {
 
 TEST_F(ResultScreensTest, ExtraMovesAfterAWatchedAdRestartTheCounterAndCloseTheScreen) {
     Add<BoosterRewardSystem>();
-    Add<Game::UI::System::FailMenuSystem>();
+    Add<Game::UI::System::MoveCountUISystem>();
     MoveFailUIProvider& screen = MoveFailScreen();
     Level(5);
     const engine::ecs::Entity counter = world.CreateEntity();
@@ -341,7 +345,7 @@ TEST_F(ResultScreensTest, GivingUpOnTheSecondStageRestartsFromTheFirst) {
 }
 
 TEST_F(ResultScreensTest, TheOutOfTimeScreenClosesOnTheTapAndAWatchedAdGivesTime) {
-    Add<Game::UI::System::FailMenuSystem>();
+    Add<Game::UI::System::TimeCountUISystem>();
     TimeFailUIProvider& screen =
         Screen<TimeFailUIProvider>("TimeFail", [&](TimeFailUIProvider& p, engine::GameObject* root) {
             p.value.parent = Child(root, "Screen", false);
