@@ -29,7 +29,7 @@ class Setting : public Zelvo::Ecs::Injectable {
     float successWaitTime = 0;
     float successInterValTime = 0;
     float goldClaimBarTextSize = 77;
-    float goldClaimBarTextScaleSize = 77;  // same as the text size: no growth until authored
+    float goldClaimBarTextScaleSize = 1;  // how much the label under the marker grows: none until authored
     float delayEndTime = 1.75f;
     float moneyIncreaseDelayTime = 0.5f;
     float moneyAnimationTime = 0.3f;
