@@ -14,13 +14,9 @@
 
 #include "engine/core/JsonVisit.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/GameApp.h"
-#include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
-#include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
-#include "tests/support/HandmadeContent.h"
+#include "tests/support/ScriptedGame.h"
 
 namespace fs = std::filesystem;
 
@@ -37,30 +33,11 @@ class RewardLoopRun : public ::testing::Test {
     // A fresh process's routing, then one run of the game; returns its report.
     engine::Json Run(const std::string& script, int frames,
                      const std::vector<std::pair<int, std::string>>& shots) {
-        LevelData::nextLevelType = LevelType::Normal;
-        LevelData::levelIndex = 0;
-        LevelData::levelStateIndex = 0;
-        LevelData::levelStateCount = 0;
-        LevelData::showRoadMap = true;
-        LevelEventLog::Clear();
-        GameContent::Forget();
-        const std::string source = SCREW_SOURCE_DIR;
-        std::vector<std::string> args = {"screwpuzzle",   "--headless",
-                                         "--frames",      std::to_string(frames),
-                                         "--content-dir", test_support::HandmadeContent(),
-                                         "--data-dir",    (out / "data").string(),
-                                         "--script",      source + "/tests/game/economy/" + script,
-                                         "--report",      (out / "report.json").string()};
-        for (const auto& [frame, name] : shots) {
-            args.push_back("--screenshot");
-            args.push_back(std::to_string(frame));
-            args.push_back((out / name).string());
-        }
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        EXPECT_EQ(RunGame(static_cast<int>(argv.size()), argv.data()), 0);
-        std::ifstream in(out / "report.json");
-        return engine::Json::parse(in);
+        int status = -1;
+        engine::Json report = test_support::RunScriptedGame(
+            out, std::string(SCREW_SOURCE_DIR) + "/tests/game/economy/" + script, frames, shots, status);
+        EXPECT_EQ(status, 0);
+        return report;
     }
 
     Zelvo::Data Saved() {
