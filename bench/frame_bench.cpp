@@ -150,6 +150,10 @@ class StageRun {
         return s;
     }
 
+    // The frames of play go through here, so that a profiler can take them alone
+    // (valgrind --tool=callgrind --toggle-collect='*StageRun::PlayedFrame*').
+    [[gnu::noinline]] Sample PlayedFrame() { return Frame(); }
+
     // Plays the solver's moves; the frames from the first tap to the win. Fails the row on a loss.
     std::vector<Sample> Play(benchmark::State& state) {
         replay::MovePlayer player(_request, _taps, 0);
@@ -158,7 +162,7 @@ class StageRun {
         played.reserve(4096);
         bool playing = false;
         for (int64_t frame = 0; frame <= _request.maxFrames; ++frame) {
-            const Sample s = Frame();
+            const Sample s = playing ? PlayedFrame() : Frame();
             playing = playing || engine::Input::GetMouseButtonDown(0);
             if (playing) played.push_back(s);
             if (player.Step(frame, result)) break;
