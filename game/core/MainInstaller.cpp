@@ -26,6 +26,8 @@
 #include "game/flow/TimeControlSystem.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/AnalyticsSystem.h"
+#include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
 #include "game/ui/FailMenuSystem.h"
@@ -62,14 +64,14 @@ void MainInstaller::SystemsInit() {
 
     // Group 0: level lifecycle, input and services.
     auto managers = world.CreateSystemsGroup();
-    managers->Add<LevelSystem>();   // 1
-    managers->Add<InputSystem>();   // 2
-    managers->Add<HapticSystem>();  // 3 (after-frame)
-    // 4 AnalyticsSystem
-    // 5 DebugPanelWrapperSystem
-    managers->Add<DestroySystem>();  // 6 (cleanup)
-    managers->Add<AdsSystem>();      // 7
-    managers->Add<RateUsSystem>();   // 8
+    managers->Add<LevelSystem>();              // 1
+    managers->Add<InputSystem>();              // 2
+    managers->Add<HapticSystem>();             // 3 (after-frame)
+    managers->Add<AnalyticsSystem>();          // 4
+    managers->Add<DebugPanelWrapperSystem>();  // 5
+    managers->Add<DestroySystem>();            // 6 (cleanup)
+    managers->Add<AdsSystem>();                // 7
+    managers->Add<RateUsSystem>();             // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
