@@ -3,14 +3,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
+#include "game/board/SceneScaleSystem.h"
 #include "game/board/ScrewCastRaySystem.h"
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickInitSystem.h"
 #include "game/boosters/BoosterRewardSystem.h"
 #include "game/core/DestroySystem.h"
@@ -78,24 +81,24 @@ void MainInstaller::SystemsInit() {
     auto board = world.CreateSystemsGroup();
     // 1 LockedHoleCheckSystem
     // 2 GoldItemCheckSystem
-    // 3 BackgroundChangeSystem
-    board->Add<StickInitSystem>();      // 4
-    board->Add<ScrewCastRaySystem>();   // 5
-    board->Add<ScrewMovementSystem>();  // 6
+    board->Add<BackgroundChangeSystem>();  // 3
+    board->Add<StickInitSystem>();         // 4
+    board->Add<ScrewCastRaySystem>();      // 5
+    board->Add<ScrewMovementSystem>();     // 6
     // 7 ScrewHoleLockingSystem
     board->Add<DisableCurrentScrewSystem>();                  // 8
     board->Add<PickScrewSystem>();                            // 9
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
     board->Add<LevelSuccessSystem>();                         // 11
-    // 12 ShadowEffectSystem (offsetY -0.04)
+    board->Add<ShadowEffectSystem>(-0.04f);                   // 12
     // 13 InitShaderSystem
     board->Add<DisableScrewOutImageSystem>();        // 14
     board->Add<BoosterRewardSystem>();               // 15
     board->Add<MoveCountControlSystem>();            // 16
     board->Add<TimeControlSystem>();                 // 17
     board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    // 19 SceneScaleSystem
-    board->Add<MoneySystem>();  // 20
+    board->Add<SceneScaleSystem>();                  // 19
+    board->Add<MoneySystem>();                       // 20
     // 21 ChallengeLevelSelectionSystem
     // 22 EnergyCreateSystem
     // 23 EnergyTimeSystem
