@@ -25,7 +25,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote values (default: remote-config.json in the data folder)");
     cli.add_option("--script", options.scriptFile,
-                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
+                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume | clock +S, -S or a "
+                   "local time")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", shots, "FRAME PATH: write a PNG of that frame (repeatable)")
         ->expected(2)
@@ -34,6 +35,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--report", options.reportFile, "Write a JSON summary to this file at exit");
     cli.add_option("--scene", options.scene, "Start scene, by name under content/scenes");
     cli.add_option("--content-dir", options.contentDir, "The content folder");
+    cli.add_flag("--developer", options.developer,
+                 "Developer aids in the game (buttons that win or lose a level)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -27,6 +27,7 @@
 #include "game/app/SampleComponents.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardReport.h"
+#include "game/core/DeveloperOptions.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
@@ -125,6 +126,7 @@ int RunGame(int argc, char** argv) {
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
 
     if (!options.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options.remoteConfigFile);
+    DeveloperOptions::testButtons = options.developer;
     StartFramework();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
     RegisterGameComponents(registry);
