@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine::render {
@@ -20,17 +22,48 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
+// The display's usable area (without task bars) less the window's own borders.
+WindowSize FitToDisplay(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 540, 960};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return FitWindow(usable.w - left - right, usable.h - top - bottom);
+}
+
 }  // namespace
+
+WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth, int shapeHeight) {
+    roomWidth = std::max(1, roomWidth);
+    roomHeight = std::max(1, roomHeight);
+    // Widest first; if that is too tall, the tallest that fits. 64-bit: room sizes times shapes.
+    int64_t height = static_cast<int64_t>(roomWidth) * shapeHeight / shapeWidth;
+    int64_t width = roomWidth;
+    if (height > roomHeight) {
+        height = roomHeight;
+        width = static_cast<int64_t>(roomHeight) * shapeWidth / shapeHeight;
+    }
+    return {static_cast<int>(std::max<int64_t>(1, width)), static_cast<int>(std::max<int64_t>(1, height))};
+}
 
 SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     // No high-DPI back buffer: pointer events arrive in window units, and they must be pixels here.
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    const bool fit = options.width <= 0 || options.height <= 0;
+    // A fitted window opens hidden so that its borders are known before it is sized and shown.
+    Uint32 flags = fit ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+                               fit ? 540 : options.width, fit ? 960 : options.height, flags);
     if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    if (fit) {
+        const WindowSize size = FitToDisplay(window_);
+        SDL_SetWindowSize(window_, size.width, size.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_ShowWindow(window_);
+    }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
