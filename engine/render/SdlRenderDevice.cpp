@@ -22,14 +22,19 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
-// The display's usable area (without task bars) less the window's own borders.
-WindowSize FitToDisplay(SDL_Window* window) {
+// Sizes the window to the largest 9:16 that fits the display's usable area (without task bars)
+// less its own borders, and centres it there.
+void FitToDisplay(SDL_Window* window) {
     SDL_Rect usable{0, 0, 540, 960};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    return FitWindow(usable.w - left - right, usable.h - top - bottom);
+    const int roomWidth = usable.w - left - right, roomHeight = usable.h - top - bottom;
+    const WindowSize size = FitWindow(roomWidth, roomHeight);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, usable.x + left + (roomWidth - size.width) / 2,
+                          usable.y + top + (roomHeight - size.height) / 2);
 }
 
 }  // namespace
@@ -58,18 +63,17 @@ SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                fit ? 540 : options.width, fit ? 960 : options.height, flags);
     if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-    if (fit) {
-        const WindowSize size = FitToDisplay(window_);
-        SDL_SetWindowSize(window_, size.width, size.height);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        SDL_ShowWindow(window_);
-    }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("SDL accelerated renderer: " + why);
+    }
+    // After the renderer: creating it may make the window anew, at its first place.
+    if (fit) {
+        FitToDisplay(window_);
+        SDL_ShowWindow(window_);
     }
     RefreshSize();
 }
