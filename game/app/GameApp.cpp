@@ -130,8 +130,10 @@ int RunGame(int argc, char** argv) {
             std::string tried;
             for (const std::string& dir : engine::AppPaths::ContentDirCandidates("screwpuzzle"))
                 tried += "\n  " + dir;
-            std::fprintf(stderr, "cannot start: the game's content was not found; looked in:%s\nName it with --content-dir.\n",
-                         tried.c_str());
+            std::fprintf(
+                stderr,
+                "cannot start: the game's content was not found; looked in:%s\nName it with --content-dir.\n",
+                tried.c_str());
             return 2;
         }
     }

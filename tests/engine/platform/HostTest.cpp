@@ -96,7 +96,7 @@ TEST(HostCommandLineTest, OptionsAndTheirErrors) {
     HostOptions d;
     EXPECT_EQ(parse({"screwpuzzle", "--frames", "3"}, d), -1);
     EXPECT_FALSE(d.dataDir.empty());  // the user's data folder
-    EXPECT_EQ(d.windowWidth, 0);        // fitted to the display
+    EXPECT_EQ(d.windowWidth, 0);      // fitted to the display
 
     HostOptions w;
     EXPECT_EQ(parse({"screwpuzzle", "--window", "607x1080"}, w), -1);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/OrthoView.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteFactory.h"
 
