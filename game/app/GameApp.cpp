@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/AppPaths.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/levels/LevelDatabase.h"
@@ -39,8 +41,7 @@ class OnDemandRenderer : public engine::IFrameRenderer {
 
 int RunGame(int argc, char** argv) {
     engine::HostOptions options;
-    // Run from the repository or from anywhere in a developer build.
-    if (!std::filesystem::is_directory(options.contentDir)) options.contentDir = SCREW_CONTENT_DIR;
+    options.contentDir.clear();  // --content-dir, else found from the program's own place
     options.scene = "start";
     options.buildOrder = {"start", "main"};
 #ifdef SCREW_AUTOPLAY
@@ -51,6 +52,21 @@ int RunGame(int argc, char** argv) {
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle"); status >= 0)
         return status;
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
+    if (options.contentDir.empty()) {
+        options.contentDir = engine::AppPaths::FindContentDir("screwpuzzle", "level_database.json");
+        if (options.contentDir.empty()) {
+            std::string tried;
+            for (const std::string& dir : engine::AppPaths::ContentDirCandidates("screwpuzzle"))
+                tried += "\n  " + dir;
+            std::fprintf(
+                stderr,
+                "cannot start: the game's content was not found; looked in:%s\nName it with --content-dir.\n",
+                tried.c_str());
+            return 2;
+        }
+    }
+    engine::render::TextRasterizer::Instance().SetFontFolder(
+        (std::filesystem::path(options.contentDir) / "fonts").string());
 
     // Broken shipped content stops the game here, before the first frame, with the entry named.
     GameSessionOptions start;
@@ -58,6 +74,8 @@ int RunGame(int argc, char** argv) {
     start.remoteConfigFile = options.remoteConfigFile;
     engine::render::RendererOptions rendering;
     rendering.headless = options.headless;
+    rendering.windowWidth = options.windowWidth;
+    rendering.windowHeight = options.windowHeight;
     start.spritePixelsPerUnit = rendering.height / 6.4f;
     std::unique_ptr<GameSession> session;
     try {
