@@ -131,7 +131,7 @@ void SpriteLibrary::InstallStandard(SpriteFactory& f) {
     AddLazy({"finger.open"}, [&f] { AddNamed("finger.open", f.Finger(false)); });
     AddLazy({"finger.closed"}, [&f] { AddNamed("finger.closed", f.Finger(true)); });
     AddLazy({"arrow"}, [&f] { AddNamed("arrow", f.Arrow()); });
-    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close"}) {
+    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close", "restart"}) {
         const std::string name = std::string("icon.") + icon;
         AddLazy({name}, [&f, name, icon] { AddNamed(name, f.Icon(icon)); });
     }

@@ -45,6 +45,9 @@ void AnalyticsSystem::ReportLevelStarted() {
         case LevelType::Challenge:
             Each([&](IAnalytics& a) { a.ChallengeStart(saved, level); });
             break;
+        case LevelType::RoadMap:
+            // The road map has no level to report; a scripted or debug end there is not an error.
+            break;
         default:
             throw std::logic_error("analytics: a level start on a level type that has none");
     }
@@ -80,6 +83,9 @@ void AnalyticsSystem::ReportLevelEnd(bool success) {
                 else
                     a.ChallengeFail(saved, level);
             });
+            break;
+        case LevelType::RoadMap:
+            // The road map has no level to report; a scripted or debug end there is not an error.
             break;
         default:
             throw std::logic_error("analytics: a level end on a level type that has none");

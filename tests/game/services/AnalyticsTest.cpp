@@ -243,8 +243,11 @@ TEST_F(Analytics, EventsOfTheFrameReachTheirOperations) {
     EXPECT_EQ(Lines()[5]["level"], 10) << "boosters carry the level being played";
 }
 
-TEST_F(Analytics, ARoadMapLevelEndIsAnError) {
+TEST_F(Analytics, ARoadMapLevelEndReportsNothingAndAnUnknownLevelTypeIsAnError) {
     SetLevel(0, LevelType::RoadMap);
+    Frame(LevelSuccessEvent{}, LevelStartedEvent{});
+    EXPECT_TRUE(log.Lines().empty());
+    SetLevel(3, static_cast<LevelType>(9));
     Zelvo::Ecs::EventSystem::SendEvent(world, LevelSuccessEvent{});
     hub().DispatchEvents();
     world.Commit();
