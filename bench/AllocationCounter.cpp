@@ -1,5 +1,8 @@
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -17,13 +20,32 @@ namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<long> g_mallocs{0};
 
+std::atomic<bool> g_tracing{false};
+thread_local bool t_inTrace = false;
+
+// The call stack of an allocation made while tracing, to standard error (raw addresses with the
+// symbols the binary exports; addr2line or perf resolves the rest).
+void Trace(std::size_t size) {
+    if (!g_tracing.load(std::memory_order_relaxed) || t_inTrace) return;
+    t_inTrace = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    char line[64];
+    const int len = __builtin_snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
+    if (write(2, line, static_cast<size_t>(len)) < 0) {}
+    backtrace_symbols_fd(frames + 2, n - 2, 2);
+    t_inTrace = false;
+}
+
 void* NewBlock(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace(size);
     return __libc_malloc(size ? size : 1);
 }
 
 void* NewAligned(std::size_t size, std::align_val_t align) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace(size);
     const auto a = static_cast<std::size_t>(align);
     return std::aligned_alloc(a, (size + a - 1) / a * a);
 }
@@ -35,6 +57,9 @@ long AllocationCount() {
 }
 long MallocCount() {
     return g_mallocs.load(std::memory_order_relaxed);
+}
+void TraceAllocations(bool on) {
+    g_tracing.store(on, std::memory_order_relaxed);
 }
 }  // namespace bench
 

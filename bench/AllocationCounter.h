@@ -6,4 +6,6 @@
 namespace bench {
 long AllocationCount();  // operator new
 long MallocCount();      // malloc, calloc and realloc that did not come from operator new
+// While on, every operator new prints its call stack to standard error.
+void TraceAllocations(bool on);
 }  // namespace bench

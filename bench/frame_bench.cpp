@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,13 +115,13 @@ class StageRun {
     explicit StageRun(const Stage& stage) : _stage(stage) {
         fs::remove_all(_data);
         test_support::ResetGameProcess(_data, false);
-        GameContent& content = GameContent::Load(ContentRoot());
+        _harness = std::make_unique<test_support::GameHarness>(ContentRoot());
+        GameContent& content = _harness->session->content();
         Zelvo::SceneLevel only;
         only.levelScenes = {{levels::LevelSet::SceneName(stage.name), stage.description.moveCount}};
         content.levelDatabase.levelList = {only};
         content.levelDatabase.loopStartIndex = 0;
         content.levelDatabase.loadingScreenOpen = false;
-        _harness = std::make_unique<test_support::GameHarness>(ContentRoot());
         _clock = std::make_unique<Box2dClock>(*_harness->physics);
         _harness->app->AddHook(_clock.get());
         _harness->app->SetEventSource(&_taps);
@@ -151,8 +152,15 @@ class StageRun {
     }
 
     // The frames of play go through here, so that a profiler can take them alone
-    // (valgrind --tool=callgrind --toggle-collect='*StageRun::PlayedFrame*').
-    [[gnu::noinline]] Sample PlayedFrame() { return Frame(); }
+    // (valgrind --tool=callgrind --toggle-collect='*StageRun::PlayedFrame*'). With
+    // SCREW_TRACE_ALLOCATIONS set, every allocation in them prints its call stack.
+    [[gnu::noinline]] Sample PlayedFrame() {
+        static const bool trace = std::getenv("SCREW_TRACE_ALLOCATIONS") != nullptr;
+        bench::TraceAllocations(trace);
+        const Sample s = Frame();
+        bench::TraceAllocations(false);
+        return s;
+    }
 
     // Plays the solver's moves; the frames from the first tap to the win. Fails the row on a loss.
     std::vector<Sample> Play(benchmark::State& state) {
