@@ -28,7 +28,7 @@
 #include "framework/events/EventHub.h"
 #include "framework/tween/TweenPlugin.h"
 #include "game/board/BoardPhysicsSettings.h"
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"

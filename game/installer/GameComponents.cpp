@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
@@ -10,7 +10,7 @@
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
