@@ -11,7 +11,7 @@
 #include "game/types/BoardEvents.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/HoleLockViews.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/types/LevelEvents.h"
 #include "game/services/HapticComponent.h"

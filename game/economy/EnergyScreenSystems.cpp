@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/economy/EnergyEvents.h"
+#include "game/types/EnergyEvents.h"
 #include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 

@@ -6,7 +6,7 @@
 #include "framework/events/EventHub.h"
 #include "game/core/DeveloperOptions.h"
 #include "game/data/DataManager.h"
-#include "game/economy/EnergyEvents.h"
+#include "game/types/EnergyEvents.h"
 #include "game/types/LevelEvents.h"
 #include "game/types/MenuEvents.h"
 #include "game/ui/SettingsEvents.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
 #include "game/types/LevelEvents.h"
 #include "game/ui/HudProviders.h"
