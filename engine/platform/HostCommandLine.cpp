@@ -37,6 +37,11 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--window", window,
                    "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
         ->type_name("WxH");
+    cli.add_option("--record", options.recordFile,
+                   "Write every input of the run (taps, keys, buttons, pauses, frame times, clock) to FILE");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a recording back (headless with --headless, else in a window) to the same state")
+        ->check(CLI::ExistingFile);
     cli.add_option("--content-dir", options.contentDir, "The content folder");
     try {
         cli.parse(argc, argv);
@@ -84,6 +89,10 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         }
         options.windowWidth = w;
         options.windowHeight = h;
+    }
+    if (!options.recordFile.empty() && !options.replayFile.empty()) {
+        std::fprintf(stderr, "%s: --record and --replay go one at a time\n", appName.c_str());
+        return 2;
     }
     options.headless = headless;
     options.fixedDt = fixedDt;

@@ -19,6 +19,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -33,6 +34,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/core/TuningFile.h"
+#include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
 #ifdef SCREW_AUTOPLAY
 #include "tools/autoplay/AutoPlayer.h"
@@ -115,6 +117,7 @@ int RunGame(int argc, char** argv) {
     engine::HostOptions options;
     options.contentDir.clear();  // --content-dir, else found from the program's own place
     options.scene = "start";
+    options.game = std::string("screwpuzzle ") + SCREW_GAME_VERSION;
     options.buildOrder = {"start", "main"};
 #ifdef SCREW_AUTOPLAY
     // --autoplay: the level tools' solver plays the game.
@@ -158,14 +161,27 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
 
+    std::unique_ptr<engine::Host> hostOwner;
+    try {
+        hostOwner = std::make_unique<engine::Host>(options);
+    } catch (const engine::RecordingError& e) {
+        std::fprintf(stderr, "cannot replay: %s\n", e.what());
+        return 2;
+    }
+    engine::Host& host = *hostOwner;
+
     engine::render::RendererOptions rendering;
     rendering.headless = options.headless;
     rendering.windowWidth = options.windowWidth;
     rendering.windowHeight = options.windowHeight;
+    if (const engine::InputReplay* replay = host.replay()) {
+        // The replay draws on a surface of the recording's size: pointer positions are its pixels.
+        rendering.width = rendering.windowWidth = replay->header().screenWidth;
+        rendering.height = rendering.windowHeight = replay->header().screenHeight;
+    }
     auto factory = std::make_unique<engine::render::SpriteFactory>(rendering.height / 6.4f);
     engine::render::SpriteLibrary::InstallStandard(*factory);
 
-    engine::Host host(options);
     engine::physics::Physics2D physics;
     physics.SetCollisionMatrix(BoardPhysicsSettings::Matrix());
     host.app().SetPhysics(&physics);
@@ -177,6 +193,7 @@ int RunGame(int argc, char** argv) {
         rendering.headless = true;
         renderer = engine::render::SceneRenderer::Create(rendering);
     }
+    host.SetSurfaceSize(renderer->device().width(), renderer->device().height());
     engine::ui::UiRenderPass interfacePass;
     renderer->AddPass(&interfacePass);
     OnDemandRenderer frames(*renderer, rendering.headless);
@@ -184,6 +201,10 @@ int RunGame(int argc, char** argv) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    host.AddReportSection("savedRecord", [] {
+        const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);
+        return text ? engine::Json(*text) : engine::Json(nullptr);
+    });
     ServiceAnswers answers;
     host.app().AddHook(&answers);
 #ifdef SCREW_AUTOPLAY

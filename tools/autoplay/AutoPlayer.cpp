@@ -74,7 +74,7 @@ void AutoPlayer::OnCleanup(float) {
             inner = _window.get();
         }
         _taps = std::make_unique<replay::TapSource>(inner);
-        _host.app().SetEventSource(_taps.get());
+        _host.SetInputSource(_taps.get());
     }
     if (_shotAt >= 0 && _frame >= _shotAt) {
         _shotAt = -1;
@@ -160,7 +160,11 @@ void AutoPlayer::PressContinue() {
     if (_buttonAt < 0) _buttonAt = _frame + 2 * static_cast<int64_t>(_options.paceFrames);
     if (_frame < _buttonAt) return;
     _buttonAt = -1;
-    button->Click();
+    // Through the host, by path, so that a recording of this run holds the press.
+    std::string path = button->gameObject()->name();
+    for (const engine::GameObject* o = button->gameObject()->parent(); o; o = o->parent())
+        path = o->name() + "/" + path;
+    if (!_host.PressButton(path)) button->Click();
 }
 
 }  // namespace autoplay
