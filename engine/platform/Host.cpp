@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -31,7 +32,12 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
         _replay = std::make_unique<InputReplay>(InputReplay::Load(_options.replayFile, _options.game));
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    if (_options.temporaryDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_options.dataDir, ec);
+    }
+}
 
 void Host::AddReportSection(std::string key, std::function<Json()> fill) {
     _sections.emplace_back(std::move(key), std::move(fill));
@@ -44,6 +50,8 @@ int Host::Run() {
         Screen::SetSize(_replay->header().screenWidth, _replay->header().screenHeight);
         _replay->SetButtonHandler(_buttonHandler);
         _app->SetEventSource(_replay.get());
+        if (_restoreStart && !_replay->header().startState.empty())
+            _restoreStart(Json::parse(_replay->header().startState));
         // The recording's loads landed at frame boundaries; so must the replay's.
         _scenes.waitForParse = true;
     } else if (_options.headless) {
@@ -71,6 +79,7 @@ int Host::Run() {
         header.screenWidth = _surfaceWidth > 0 ? _surfaceWidth : Screen::width();
         header.screenHeight = _surfaceHeight > 0 ? _surfaceHeight : Screen::height();
         header.headless = _options.headless;
+        if (_captureStart) header.startState = _captureStart().dump();
         _recorder = std::make_unique<InputRecorder>(inner, _options.recordFile, header);
         if (!_recorder->ok()) {
             std::fprintf(stderr, "%s: cannot write the recording\n", _options.recordFile.c_str());

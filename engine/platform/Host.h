@@ -35,6 +35,7 @@ struct HostOptions {
     std::string replayFile;  // --replay: play a recording back instead of the script or the window's input
     std::string game;        // name and version, written into recordings and checked by replays
     uint64_t seed = 0x5EED5EEDull;  // the process-wide random source's seed
+    bool temporaryDataDir = false;  // the data folder was made for this run: removed at the end
 };
 
 // Parses the host's command line (CLI11). Returns the exit code to stop with (0 after --help,
@@ -59,6 +60,11 @@ class Host {
     // recording it goes under the recorder, so what it delivers is recorded too.
     void SetInputSource(IEventSource* source);
     bool recording() const { return _recorder != nullptr; }
+    // How the game's saved state is written into a recording's header and put back before a replay.
+    void SetStartState(std::function<Json()> capture, std::function<void(const Json&)> restore) {
+        _captureStart = std::move(capture);
+        _restoreStart = std::move(restore);
+    }
 
     // Adds a member to the report, filled at exit (the game adds its level state this way).
     void AddReportSection(std::string key, std::function<Json()> fill);
@@ -89,6 +95,8 @@ class Host {
     std::unique_ptr<InputReplay> _replay;
     int _surfaceWidth = 0, _surfaceHeight = 0;
     ScriptedInput::ButtonHandler _buttonHandler;
+    std::function<Json()> _captureStart;
+    std::function<void(const Json&)> _restoreStart;
     std::vector<std::pair<std::string, std::function<Json()>>> _sections;
     std::vector<std::string> _screenshotResults;
     std::string _startError;

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -98,6 +100,27 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     options.fixedDt = fixedDt;
     options.frames = frames >= 0 ? frames : (headless ? 600 : 0);
     options.dataDir = dataDir.empty() ? AppPaths::DefaultDataDir(appName) : dataDir;
+    if (!options.replayFile.empty()) {
+        // A replay starts from the record it carries and writes as it plays: never over a player's files.
+        if (dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / (appName + "-replay-XXXXXX")).string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "%s: --replay: cannot make a data folder to play in\n", appName.c_str());
+                return 2;
+            }
+            options.dataDir = pattern;
+            options.temporaryDataDir = true;
+        } else {
+            std::error_code ec;
+            if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+                std::fprintf(stderr,
+                             "%s: --replay plays in an empty data folder, and %s holds files; leave out "
+                             "--data-dir to play in a temporary one\n",
+                             appName.c_str(), dataDir.c_str());
+                return 2;
+            }
+        }
+    }
     return -1;
 }
 

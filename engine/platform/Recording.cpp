@@ -93,6 +93,7 @@ InputRecorder::InputRecorder(IEventSource& inner, const std::string& file, const
               {"seed", header.seed},
               {"screen", {header.screenWidth, header.screenHeight}},
               {"headless", header.headless}};
+    if (!header.startState.empty()) h["start"] = Json::parse(header.startState);
     _out << h.dump() << '\n';
     _lastWidth = header.screenWidth;
     _lastHeight = header.screenHeight;
@@ -205,6 +206,7 @@ InputReplay InputReplay::Load(const std::string& file, const std::string& game) 
                 h.screenWidth = j.at("screen").at(0).get<int>();
                 h.screenHeight = j.at("screen").at(1).get<int>();
                 h.headless = j.at("headless").get<bool>();
+                if (j.contains("start")) h.startState = j.at("start").dump();
                 continue;
             }
             if (ended) throw RecordingError(where + "a line after the end line");
@@ -265,11 +267,11 @@ IEventSource::Events InputReplay::Poll(int64_t frame) {
         if (f.screen) Screen::SetSize(f.screen->first, f.screen->second);
         if (f.input) Input::Restore(*f.input);
         for (const auto& [path, clicked] : f.buttons) {
-            const bool found = _buttons && _buttons(path);
-            if (found != clicked)
-                _problems.push_back("frame " + std::to_string(frame) + ": button \"" + path + "\" was " +
-                                    (clicked ? "clicked" : "missing") + " in the recording, " +
-                                    (found ? "clicked" : "missing") + " now");
+            // A press that found no button in the recording changed nothing there: nor may it here.
+            if (!clicked) continue;
+            if (!(_buttons && _buttons(path)))
+                _problems.push_back("frame " + std::to_string(frame) + ": no live button \"" + path +
+                                    "\" to press, as the recording did");
         }
         ev.pause = f.pause;
         ev.resume = f.resume;

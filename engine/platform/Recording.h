@@ -36,6 +36,9 @@ struct RecordingHeader {
     uint64_t seed = 0;
     int screenWidth = 0, screenHeight = 0;
     bool headless = true;
+    // What the game had saved when the run began (JSON text; empty: nothing), so a replay starts
+    // from the same record wherever it runs.
+    std::string startState;
 };
 
 // Wraps the run's real source of events and writes down what it delivered.

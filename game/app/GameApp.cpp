@@ -201,6 +201,20 @@ int RunGame(int argc, char** argv) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    // A recording carries what the store held at its start; a replay writes it back before playing.
+    host.SetStartState(
+        [] {
+            engine::Json saved = engine::Json::object();
+            engine::SettingsStore& store = engine::SettingsStore::Shared();
+            for (const std::string& key : store.Keys())
+                if (auto value = store.GetString(key)) saved[key] = *value;
+            return saved;
+        },
+        [](const engine::Json& saved) {
+            engine::SettingsStore& store = engine::SettingsStore::Shared();
+            for (const auto& [key, value] : saved.items())
+                if (value.is_string()) store.SetString(key, value.get<std::string>());
+        });
     host.AddReportSection("savedRecord", [] {
         const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);
         return text ? engine::Json(*text) : engine::Json(nullptr);
