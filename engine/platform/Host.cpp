@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/SdlEventSource.h"
 
 namespace engine {
@@ -28,11 +29,10 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
     _scenes.SetBuildOrder(_options.buildOrder.empty() ? std::vector<std::string>{_options.scene}
                                                       : _options.buildOrder);
     AppPaths::SetDataDir(_options.dataDir);
-    if (!_options.replayFile.empty())
-        _replay = std::make_unique<InputReplay>(InputReplay::Load(_options.replayFile, _options.game));
 }
 
 Host::~Host() {
+    WallClock::SetReadingFilter(nullptr);
     if (_options.temporaryDataDir) {
         std::error_code ec;
         std::filesystem::remove_all(_options.dataDir, ec);
@@ -45,11 +45,25 @@ void Host::AddReportSection(std::string key, std::function<Json()> fill) {
 
 int Host::Run() {
     Time::Reset();
+    if (!_replay && !_options.replayFile.empty()) {
+        try {
+            _replay = std::make_unique<InputReplay>(InputReplay::Load(_options.replayFile, _options.game));
+        } catch (const RecordingError& e) {
+            std::fprintf(stderr, "cannot replay: %s\n", e.what());
+            return 2;
+        }
+    }
     Random::InitState(_replay ? _replay->header().seed : _options.seed);
     if (_replay) {
         Screen::SetSize(_replay->header().screenWidth, _replay->header().screenHeight);
         _replay->SetButtonHandler(_buttonHandler);
         _app->SetEventSource(_replay.get());
+        WallClock::SetReadingFilter([this](WallClock::TimePoint now) {
+            if (const std::optional<int64_t> recorded = _replay->NextClock())
+                return WallClock::TimePoint{std::chrono::duration_cast<WallClock::TimePoint::duration>(
+                    std::chrono::nanoseconds{*recorded})};
+            return now;
+        });
         if (_restoreStart && !_replay->header().startState.empty())
             _restoreStart(Json::parse(_replay->header().startState));
         // The recording's loads landed at frame boundaries; so must the replay's.
@@ -88,6 +102,10 @@ int Host::Run() {
         if (_script && _buttonHandler)
             _script->SetButtonHandler([this](const std::string& path) { return PressButton(path); });
         _app->SetEventSource(_recorder.get());
+        WallClock::SetReadingFilter([this](WallClock::TimePoint now) {
+            _recorder->NoteClock(std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count());
+            return now;
+        });
         // Loads land at frame boundaries, so that a replay meets them at the same frames.
         _scenes.waitForParse = true;
     }
@@ -134,6 +152,7 @@ int Host::Run() {
         if (!_options.headless) std::this_thread::sleep_until(start + frameLength);
     }
 
+    WallClock::SetReadingFilter(nullptr);
     const Json report = Report();
     const std::string stateHash = report["stateHash"].get<std::string>();
     if (_recorder && !_recorder->Finish(_app->framesRun(), stateHash)) {

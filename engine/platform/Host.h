@@ -16,6 +16,10 @@
 #include "engine/platform/Recording.h"
 #include "engine/scene/SceneManager.h"
 
+namespace CLI {
+class App;
+}
+
 namespace engine {
 
 struct HostOptions {
@@ -36,11 +40,14 @@ struct HostOptions {
     std::string game;        // name and version, written into recordings and checked by replays
     uint64_t seed = 0x5EED5EEDull;  // the process-wide random source's seed
     bool temporaryDataDir = false;  // the data folder was made for this run: removed at the end
+    bool developer = false;  // the game's developer aids; off in the shipped configuration
 };
 
 // Parses the host's command line (CLI11). Returns the exit code to stop with (0 after --help,
 // 2 for an unknown option or a bad value, with the message on stderr), or -1 to go on.
-int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName);
+// `extend` adds the game's own options to the same parser, so --help lists them all.
+int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName,
+                         const std::function<void(CLI::App&)>& extend = {});
 
 class Host {
   public:
@@ -69,8 +76,9 @@ class Host {
     // Adds a member to the report, filled at exit (the game adds its level state this way).
     void AddReportSection(std::string key, std::function<Json()> fill);
 
-    // The replay being played, if --replay named one (read by the constructor, which throws
-    // RecordingError for a recording this game cannot play).
+    // The recording --replay names, read ahead by a game that sizes its surface from it; else Run
+    // reads it (exit 2 for one this game cannot play).
+    void UseReplay(std::unique_ptr<InputReplay> replay) { _replay = std::move(replay); }
     const InputReplay* replay() const { return _replay.get(); }
     // The size of the surface the game draws on, for the recording's header.
     void SetSurfaceSize(int width, int height) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName) {
+int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName,
+                         const std::function<void(CLI::App&)>& extend) {
     CLI::App cli{appName};
     cli.option_defaults()->always_capture_default();
     bool headless = false;
@@ -28,7 +29,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote values (default: remote-config.json in the data folder)");
     cli.add_option("--script", options.scriptFile,
-                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
+                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume | clock +S, -S or a "
+                   "local time")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", shots, "FRAME PATH: write a PNG of that frame (repeatable)")
         ->expected(2)
@@ -40,11 +42,15 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
                    "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
         ->type_name("WxH");
     cli.add_option("--record", options.recordFile,
-                   "Write every input of the run (taps, keys, buttons, pauses, frame times, clock) to FILE");
+                   "Write every input of the run (taps, keys, buttons, pauses, frame times, clock) to FILE")
+        ->type_name("FILE");
     cli.add_option("--replay", options.replayFile,
                    "Play a recording back (headless with --headless, else in a window) to the same state")
         ->check(CLI::ExistingFile);
     cli.add_option("--content-dir", options.contentDir, "The content folder");
+    if (extend) extend(cli);
+    cli.add_flag("--developer", options.developer,
+                 "Developer aids in the game (buttons that win or lose a level)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

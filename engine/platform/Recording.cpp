@@ -281,7 +281,11 @@ IEventSource::Events InputReplay::Poll(int64_t frame) {
 }
 
 std::optional<int64_t> InputReplay::NextClock() {
-    if (_clockNext >= _clock.size()) return std::nullopt;
+    if (_clockNext >= _clock.size()) {
+        if (_clockNext++ == _clock.size())
+            _problems.push_back("the game read the clock more often than in the recording");
+        return std::nullopt;
+    }
     return _clock[_clockNext++];
 }
 
