@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BoosterMenuProvider.h"
 #include "game/ui/ChallengeCountsComponent.h"
 #include "game/ui/LevelUIObject.h"
 #include "game/ui/RoadMapUIProvider.h"
@@ -13,4 +14,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeCountsProvider>("ChallengeCountsProvider");
     registry.Register<RoadMapUIProvider>("RoadMapUIProvider");
     registry.Register<LevelUIObject>("LevelUIObject");
+    registry.Register<BoosterMenuProvider>("BoosterMenuProvider");
 }
