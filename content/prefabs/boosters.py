@@ -88,13 +88,14 @@ def booster_menu():
         booster_button("Screw", -170, "screw", 150, 1, 30),
         booster_button("Stick", 170, "icon.hammer", 170, 1, 45),
     ])
-    stick_button = bar["children"][1]
-    stick_button["components"].append(comp("HammerPositionProvider"))
     for child in bar["children"]:
         child["active"] = False  # shown from their levels on
+    # Where the hammer sets out: over the stick button, but outside the bar, which is hidden while
+    # the hammer flies.
+    hammer_start = node("HammerStart", [rect(pos=(170, 10), size=(250, 250)), comp("HammerPositionProvider")])
     return {"objects": [node(root, [rect(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), size=(0, BAR_HEIGHT)),
                                     provider],
-                             [bar, in_use_panel("ScrewInUse", "screw", 130, "Tap a screw to remove it"),
+                             [bar, hammer_start, in_use_panel("ScrewInUse", "screw", 130, "Tap a screw to remove it"),
                               in_use_panel("StickInUse", "icon.hammer", 150, "Tap a stick to smash it")])]}
 
 

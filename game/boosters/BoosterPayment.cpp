@@ -8,6 +8,7 @@
 #include "game/data/DataManagerEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/flow/LevelEventLog.h"
+#include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 
 namespace boosters {
@@ -53,6 +54,11 @@ void Pay(engine::ecs::World& world, Zelvo::DataManager& dataManager, BoosterType
     }
     Events::SendEvent(world, BoosterUsedEvent{.boosterType = type});
     LevelEventLog::Note("BoosterUsedEvent");
+}
+
+bool LevelEnds(const engine::ecs::World& world) {
+    return Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
+           Events::HasEvent<BeforeLevelEndEvent>(world);
 }
 
 }  // namespace boosters

@@ -22,5 +22,7 @@ void RefuseForMoney(engine::ecs::World& world, BoosterType type);
 // Takes one from the stock, or the price from the money (never more than the balance), and sends
 // the update, purchase and use events.
 void Pay(engine::ecs::World& world, Zelvo::DataManager& dataManager, BoosterType type);
+// The level is won, lost or moves to its next stage in this frame: an armed booster is put away.
+bool LevelEnds(const engine::ecs::World& world);
 
 }  // namespace boosters

@@ -5,6 +5,7 @@
 #include "framework/events/EventHub.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/boosters/BoosterPayment.h"
+#include "game/flow/LevelEvents.h"
 #include "game/ui/MenuEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -12,6 +13,10 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 void ScrewRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    if (boosters::LevelEnds(world)) {
+        _screwRemoveBoosterQuery.RemoveAllEntities();
+        return;
+    }
     const bool armed = !QueryExtensions::IsEmpty(_screwRemoveBoosterQuery);
 
     if (Events::HasEvent<ScrewRemoveBoosterButtonActive>(world)) {

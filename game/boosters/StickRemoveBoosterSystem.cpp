@@ -24,6 +24,11 @@ const engine::render::Camera* CurrentCamera() {
 
 void StickRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    // A strike already under way is still counted and paid for by its delayed check.
+    if (boosters::LevelEnds(world)) {
+        _stickRemoveBoosterQuery.RemoveAllEntities();
+        return;
+    }
     // A hammer under way owns the booster: button presses of this frame are lost.
     if (!QueryExtensions::IsEmpty(_stickRemoveBoosterAnimQuery)) return;
     const bool armed = !QueryExtensions::IsEmpty(_stickRemoveBoosterQuery);
