@@ -5,6 +5,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Constraints.h"
 
 namespace engine::render {
 
@@ -15,6 +16,8 @@ void RegisterComponents(ComponentRegistry& r) {
     r.Register<SpriteMask>("SpriteMask");
     r.Register<SortingGroup>("SortingGroup");
     r.Register<ParticleSystem>("ParticleSystem");
+    r.Register<engine::PositionConstraint>("PositionConstraint");
+    r.Register<engine::RotationConstraint>("RotationConstraint");
 }
 
 }  // namespace engine::render

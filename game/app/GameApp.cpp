@@ -12,6 +12,7 @@
 #include "engine/ui/UiRenderPass.h"
 #include "framework/levels/LevelDatabase.h"
 #include "game/app/SampleComponents.h"
+#include "game/core/DeveloperOptions.h"
 #include "game/core/TuningFile.h"
 #include "game/session/GameSession.h"
 #ifdef SCREW_AUTOPLAY
@@ -69,6 +70,7 @@ int RunGame(int argc, char** argv) {
         (std::filesystem::path(options.contentDir) / "fonts").string());
 
     // Broken shipped content stops the game here, before the first frame, with the entry named.
+    DeveloperOptions::testButtons = options.developer;
     GameSessionOptions start;
     start.contentDir = options.contentDir;
     start.remoteConfigFile = options.remoteConfigFile;

@@ -67,6 +67,9 @@ class BoosterGame : public ::testing::Test {
         data.money = money;
         data.screwRemoveBoosterCount = screwStock;
         data.stickRemoveBoosterCount = stickStock;
+        // Both introduced already: no pop-up covers the board.
+        data.isScrewRemoveBoosterActive = true;
+        data.isStickRemoveBoosterActive = true;
         return data;
     }
 
