@@ -35,8 +35,11 @@ inline std::string FixtureContent() {
         fs::create_directories(copy / "scenes");
         for (const char* part : {"prefabs", "fonts", "scenes/levels"})
             fs::copy(source / "content" / part, copy / part, fs::copy_options::recursive);
-        for (const char* file : {"setting.json", "prefab_holder.json", "scenes/main.json", "scenes/roadmap.json"})
+        for (const char* file : {"setting.json", "prefab_holder.json"})
             fs::copy_file(source / "content" / file, copy / file);
+        for (const auto& scene : fs::directory_iterator(source / "content/scenes"))
+            if (scene.is_regular_file() && scene.path().extension() == ".json")
+                fs::copy_file(scene.path(), copy / "scenes" / scene.path().filename());
         fs::copy(source / "tests/game/ui/content", copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         return copy.string();
     }();
