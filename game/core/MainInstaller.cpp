@@ -3,15 +3,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
 #include "game/board/LockedHoleSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
+#include "game/board/SceneScaleSystem.h"
 #include "game/board/ScrewCastRaySystem.h"
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickInitSystem.h"
 #include "game/boosters/BoosterRewardSystem.h"
 #include "game/core/DestroySystem.h"
@@ -29,6 +32,8 @@
 #include "game/flow/TimeControlSystem.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/AnalyticsSystem.h"
+#include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
 #include "game/ui/FailMenuSystem.h"
@@ -66,21 +71,21 @@ void MainInstaller::SystemsInit() {
 
     // Group 0: level lifecycle, input and services.
     auto managers = world.CreateSystemsGroup();
-    managers->Add<LevelSystem>();   // 1
-    managers->Add<InputSystem>();   // 2
-    managers->Add<HapticSystem>();  // 3 (after-frame)
-    // 4 AnalyticsSystem
-    // 5 DebugPanelWrapperSystem
-    managers->Add<DestroySystem>();  // 6 (cleanup)
-    managers->Add<AdsSystem>();      // 7
-    managers->Add<RateUsSystem>();   // 8
+    managers->Add<LevelSystem>();              // 1
+    managers->Add<InputSystem>();              // 2
+    managers->Add<HapticSystem>();             // 3 (after-frame)
+    managers->Add<AnalyticsSystem>();          // 4
+    managers->Add<DebugPanelWrapperSystem>();  // 5
+    managers->Add<DestroySystem>();            // 6 (cleanup)
+    managers->Add<AdsSystem>();                // 7
+    managers->Add<RateUsSystem>();             // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
     board->Add<LockedHoleCheckSystem>();  // 1
     // 2 GoldItemCheckSystem
-    // 3 BackgroundChangeSystem
+    board->Add<BackgroundChangeSystem>();                     // 3
     board->Add<StickInitSystem>();                            // 4
     board->Add<ScrewCastRaySystem>();                         // 5
     board->Add<ScrewMovementSystem>();                        // 6
@@ -89,15 +94,15 @@ void MainInstaller::SystemsInit() {
     board->Add<PickScrewSystem>();                            // 9
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
     board->Add<LevelSuccessSystem>();                         // 11
-    // 12 ShadowEffectSystem (offsetY -0.04)
+    board->Add<ShadowEffectSystem>(-0.04f);                   // 12
     // 13 InitShaderSystem
     board->Add<DisableScrewOutImageSystem>();        // 14
     board->Add<BoosterRewardSystem>();               // 15
     board->Add<MoveCountControlSystem>();            // 16
     board->Add<TimeControlSystem>();                 // 17
     board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    // 19 SceneScaleSystem
-    board->Add<MoneySystem>();  // 20
+    board->Add<SceneScaleSystem>();                  // 19
+    board->Add<MoneySystem>();                       // 20
     // 21 ChallengeLevelSelectionSystem
     board->Add<EnergyCreateSystem>();            // 22
     board->Add<EnergyTimeSystem>();              // 23
