@@ -30,6 +30,8 @@ TEST(EnergyAndLockRun, RestartTwiceRefillBuyALockedHoleUseItAndWin) {
         Zelvo::Data record;
         record.level = 4;
         record.money = 100;
+        record.isScrewRemoveBoosterActive = true;
+        record.isStickRemoveBoosterActive = true;
         record.energyData = {.currentEnergy = 1, .lastEnergyTime = "01/01/2030 00:00:00", .saved = true};
         engine::SettingsStore store(out / "data" / "settings.db");
         store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(record));

@@ -60,11 +60,14 @@ class HudGame : public ::testing::Test {
     }
 
     // Starts the main scene on `level` with this much energy and gold, and lets the board load.
-    void Play(int level, int energy = 5, int money = 0) {
+    void Play(int level, int energy = 5, int money = 0, bool boostersIntroduced = true) {
         Zelvo::Data record;
         record.level = level;
         record.money = money;
         record.energyData.currentEnergy = energy;
+        // Introduced already: no pop-up over the board.
+        record.isScrewRemoveBoosterActive = boostersIntroduced;
+        record.isStickRemoveBoosterActive = boostersIntroduced;
         record.energyData.saved = true;
         record.energyData.lastEnergyTime = "01/01/2030 00:00:00";  // ahead of any test's clock: nothing due
         {

@@ -65,22 +65,21 @@ TEST_F(HudGame, AThreeStageLevelOnItsSecondStageFillsTwoMarkersOfThree) {
 }
 
 TEST_F(HudGame, TheDisplayLeavesAtTheLevelsEndAndItsTopStepsAsideForAnAimedBooster) {
-    Play(1);
+    Play(4);  // the screw booster's level, one in stock
     StartLevel();
     ASSERT_TRUE(Shown("Canvas/Hud/Display"));
 
-    // A booster is being aimed: the top area, the top menu and the money group make room.
-    const engine::ecs::Entity aimed = world().CreateEntity();
-    world().Set(aimed, ScrewRemoveBoosterComponent{});
+    // The booster is armed: the top area, the top menu and the money group make room.
     Send(ScrewRemoveBoosterButtonActive{});
     Frames(2);
+    ASSERT_EQ(Count<ScrewRemoveBoosterComponent>(), 1);
     EXPECT_FALSE(Shown(kTopArea));
     EXPECT_FALSE(Shown(kTopMenu));
     EXPECT_FALSE(Shown(kMoney));
-    // Used: they come back.
-    world().Dispose(aimed);
-    Send(BoosterUsedEvent{});
+    // Disarmed with a second tap on its button: they come back.
+    Send(ScrewRemoveBoosterButtonActive{});
     Frames(2);
+    ASSERT_EQ(Count<ScrewRemoveBoosterComponent>(), 0);
     EXPECT_TRUE(Shown(kTopArea));
     EXPECT_TRUE(Shown(kTopMenu));
     EXPECT_TRUE(Shown(kMoney));
@@ -111,16 +110,17 @@ TEST_F(HudGame, RestartSpendsAPointAndWithNoneLeftOpensTheRefillMenu) {
     EXPECT_EQ(Object("Board"), board) << "nothing restarted";
 }
 
-// The booster pop-ups answer their events; Continue closes them.
-TEST_F(HudGame, ABoosterIntroductionOpensOnItsEventAndContinueClosesIt) {
-    Play(1);
-    EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Screw"));
-    Send(ActivateScrewBoosterPopUpEvent{});
-    Frames(2);
+TEST_F(HudGame, ABoosterIsIntroducedOnceWithItsPopUpAndContinueClosesIt) {
+    Play(4, 5, 0, false);  // the screw booster's first level
     EXPECT_TRUE(Shown("Canvas/BoosterPopUps/Screw"));
-    EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Stick"));
+    EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Stick")) << "the stick booster comes at level 5";
+    EXPECT_TRUE(data().GameData.isScrewRemoveBoosterActive) << "saved before the pop-up shows";
     Click(Object("Canvas/BoosterPopUps/Screw/Panel/Continue"));
     Frames(2);
+    EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Screw"));
+
+    harness->scenes->LoadScene("main");  // the same level again
+    Frames(4);
     EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Screw"));
 }
 
