@@ -1,6 +1,7 @@
 // The game's frame where the player is: shipped stages played through with the solver's moves at a
-// human pace (a light stage and the heaviest one of the catalogue), and the heaviest board left
-// idle once it has settled. Every row reports, over its frames:
+// human pace (a light stage and the heaviest one of the catalogue), the heaviest board left idle
+// once it has settled, and the frame of the hammer's strike on it. Every row reports, over its
+// frames:
 //
 //   frames             frames measured (play: from the first tap to the frame the last stick is out)
 //   allocs, worst_allocs          operator new calls in all and in the frame with most
@@ -27,10 +28,14 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/core/Input.h"
+#include "engine/ecs/EngineRef.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
+#include "framework/query/Query.h"
+#include "game/boosters/BoosterComponents.h"
 #include "game/core/GameContent.h"
+#include "game/types/StickComponents.h"
 #include "tests/support/GameHarness.h"
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/LevelDescription.h"
@@ -189,6 +194,7 @@ class StageRun {
     }
 
     size_t bodies() const { return _harness->physics->world().bodyCount(); }
+    test_support::GameHarness& harness() { return *_harness; }
 
   private:
     const Stage& _stage;
@@ -263,6 +269,39 @@ void BM_IdleFrame(benchmark::State& state) {
     Report(state, all, 1);
 }
 BENCHMARK(BM_IdleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The frame just after the hammer's "StartHit" on the heaviest board: the strike animation plays,
+// the hammer's tweens have ended, the stick waits for its sparks. One strike per iteration (each
+// takes a stick off the board), set up outside the measure as a tap on a stick would.
+void BM_HammerStrikeFrame(benchmark::State& state) {
+    const Stage& stage = ShippedStages().heavy;
+    state.SetLabel(stage.name);
+    StageRun run(stage);
+    run.Idle(0);
+    engine::ecs::World& world = *engine::ecs::World::Default();
+    std::vector<Sample> strikes;
+    for (auto _ : state) {
+        engine::ecs::Entity target;
+        Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::Transform>> sticks(world);
+        sticks.ForEach([&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
+            if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
+                target = e;
+                engine::Vector3 at = t->position();
+                at.z = -1;
+                world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
+            }
+        });
+        world.Set(world.CreateEntity(), StickRemoveBoosterComponent{});
+        while (world.IsAlive(target) && world.Get<StickRemoveBoosterAnimComponent>(target).stateIndex != 4)
+            run.Frame();
+        if (world.IsAlive(target)) strikes.push_back(run.Frame());
+        for (int i = 0; i < 60; ++i) run.Frame();  // sparks, removal, the delayed check
+        run.harness().CheckSystemErrors();
+    }
+    Report(state, strikes, 1);
+    state.counters["strikes"] = static_cast<double>(strikes.size());
+}
+BENCHMARK(BM_HammerStrikeFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

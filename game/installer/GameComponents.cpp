@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
@@ -11,8 +11,9 @@
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
+#include "game/boosters/RegisterBoosterComponents.h"
 #include "game/core/FPSDisplay.h"
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::SimpleGizmo>("SimpleGizmo");
     registry.Register<FPSDisplay>("FPSDisplay");
     RegisterBoardComponents(registry);
+    RegisterBoosterComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
