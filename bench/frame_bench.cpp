@@ -33,6 +33,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
 #include "framework/query/Query.h"
+#include "game/board/BoardModeComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/GameContent.h"
 #include "game/types/StickComponents.h"
