@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
+#include "game/board/GoldItemSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
@@ -18,6 +19,7 @@
 #include "game/economy/MoneyAnimSystem.h"
 #include "game/economy/MoneySystem.h"
 #include "game/economy/MoneyTextSystem.h"
+#include "game/flow/BossOfferPopupSystem.h"
 #include "game/flow/DelayedLevelEndSystem.h"
 #include "game/flow/LevelStateEndSystem.h"
 #include "game/flow/LevelSuccessSystem.h"
@@ -28,7 +30,10 @@
 #include "game/services/AdsWrapper.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/ui/ChallengeLevelMenuSystem.h"
+#include "game/ui/ChallengeLevelSelectionSystem.h"
 #include "game/ui/FailMenuSystem.h"
+#include "game/ui/GoldItemRemovedSystem.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
 #include "game/ui/SuccessMenuSystem.h"
@@ -75,7 +80,7 @@ void MainInstaller::SystemsInit() {
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
     // 1 LockedHoleCheckSystem
-    // 2 GoldItemCheckSystem
+    board->Add<GoldItemCheckSystem>();  // 2
     // 3 BackgroundChangeSystem
     board->Add<StickInitSystem>();      // 4
     board->Add<ScrewCastRaySystem>();   // 5
@@ -93,8 +98,8 @@ void MainInstaller::SystemsInit() {
     board->Add<TimeControlSystem>();                 // 17
     board->Add<ScrewMovementCompleteCheckSystem>();  // 18
     // 19 SceneScaleSystem
-    board->Add<MoneySystem>();  // 20
-    // 21 ChallengeLevelSelectionSystem
+    board->Add<MoneySystem>();                    // 20
+    board->Add<ChallengeLevelSelectionSystem>();  // 21
     // 22 EnergyCreateSystem
     // 23 EnergyTimeSystem
     board->Add<MovingObjectControlSystem>();     // 24
@@ -104,28 +109,28 @@ void MainInstaller::SystemsInit() {
     // 28 StickRemoveBoosterSystem
     // 29 RemoveScrewBoosterAnimSystem
     // 30 HammerAnimationSystem
-    board->Add<MoneyAnimSystem>();  // 31
-    // 32 GoldItemParticleSystem
+    board->Add<MoneyAnimSystem>();         // 31
+    board->Add<GoldItemParticleSystem>();  // 32
     world.AddSystemsGroup(1, std::move(board));
 
     // Group 2: the screens.
     auto screens = world.CreateSystemsGroup();
     // 1 MainMenuSystem
     // 2 InGameMenuSystem
-    screens->Add<Game::UI::System::SuccessMenuSystem>();  // 3
-    screens->Add<Game::UI::System::FailMenuSystem>();     // 4
-    screens->Add<MoneyTextSystem>();                      // 5
-    // 6 BossOfferPopupSystem
-    screens->Add<Game::UI::System::MoveCountUISystem>();  // 7
-    screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
-    // 9 ChallengeLevelMenuSystem
-    // 10 ChallengeLevelPopUpSystem
+    screens->Add<Game::UI::System::SuccessMenuSystem>();          // 3
+    screens->Add<Game::UI::System::FailMenuSystem>();             // 4
+    screens->Add<MoneyTextSystem>();                              // 5
+    screens->Add<BossOfferPopupSystem>();                         // 6
+    screens->Add<Game::UI::System::MoveCountUISystem>();          // 7
+    screens->Add<Game::UI::System::TimeCountUISystem>();          // 8
+    screens->Add<Game::UI::System::ChallengeLevelMenuSystem>();   // 9
+    screens->Add<Game::UI::System::ChallengeLevelPopUpSystem>();  // 10
     // 11 EnergyMenuSystem
     // 12 EnergyUISystem
     // 13 BoosterMenuSystem
     screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
     // 15 RoadMapEnergyMenuSystem
-    // 16 GoldItemRemovedSystem
+    screens->Add<GoldItemRemovedSystem>();  // 16
     // 17 BoosterPopUpMenuSystem
     // 18 SettingsUISystem
     // 19 MoneyMenuSystem

@@ -4,8 +4,13 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/flow/BossOfferProvider.h"
+#include "game/flow/ChallengeLevelObject.h"
 #include "game/ui/ChallengeCountsComponent.h"
+#include "game/ui/ChallengeLevelMenuProvider.h"
+#include "game/ui/GoldItemMenuProvider.h"
 #include "game/ui/LevelUIObject.h"
 #include "game/ui/RoadMapUIProvider.h"
 
@@ -13,4 +18,10 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeCountsProvider>("ChallengeCountsProvider");
     registry.Register<RoadMapUIProvider>("RoadMapUIProvider");
     registry.Register<LevelUIObject>("LevelUIObject");
+    registry.Register<ChallengeLevelObject>("ChallengeLevelObject");
+    registry.Register<GridScreenObject>("GridScreenObject");
+    registry.Register<ChallengeLevelMenuProvider>("ChallengeLevelMenuProvider");
+    registry.Register<ChallengeLevelPopUpProvider>("ChallengeLevelPopUpProvider");
+    registry.Register<BossOfferProvider>("BossOfferProvider");
+    registry.Register<GoldItemMenuProvider>("GoldItemMenuProvider");
 }
