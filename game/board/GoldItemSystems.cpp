@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -18,9 +21,19 @@
 namespace Events = Zelvo::Ecs::EventSystem;
 
 namespace {
-// The gold look until the theme database paints it: a deep rim and a bright face.
+// The gold look until the theme database paints it: the shape's baked gold sprite where there is
+// one ("stick.<Shape>.gold" beside "stick.<Shape>.out"), else a deep rim and a bright face.
 const engine::Color kGoldRim = engine::Color::FromBytes(196, 132, 18);
 const engine::Color kGoldFace = engine::Color::FromBytes(255, 206, 64);
+
+std::shared_ptr<engine::render::Sprite> BakedGold(const engine::render::SpriteRenderer* renderer) {
+    if (!renderer || !renderer->sprite) return nullptr;
+    const std::string& name = renderer->sprite->name;
+    constexpr std::string_view kOut = ".out";
+    if (name.size() <= kOut.size() || name.compare(name.size() - kOut.size(), kOut.size(), kOut) != 0)
+        return nullptr;
+    return engine::render::SpriteLibrary::Find(name.substr(0, name.size() - kOut.size()) + ".gold");
+}
 }  // namespace
 
 bool GoldItemCheckSystem::GoldItemsActive(int level, int stageIndex) {
@@ -36,12 +49,19 @@ void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickCompone
     const auto at = std::find(layers.begin(), layers.end(), goldName);
     const std::string& below = at == layers.begin() || at == layers.end() ? goldName : *(at - 1);
 
+    const std::shared_ptr<engine::render::Sprite> baked = BakedGold(component.stickSpriteRenderer);
     for (engine::render::SpriteRenderer* renderer :
          stick.GetComponentsInChildren<engine::render::SpriteRenderer>(true)) {
         renderer->SetSortingLayerID(gold);
         const auto& holes = component.holeInStickSpriteRendererList;
         if (std::find(holes.begin(), holes.end(), renderer) != holes.end()) continue;
-        renderer->color = renderer == component.stickSpriteRenderer ? kGoldRim : kGoldFace;
+        if (renderer == component.stickSpriteRenderer) {
+            if (baked) renderer->sprite = baked;
+            renderer->color = baked ? engine::Color::white() : kGoldRim;
+        } else {
+            // The baked sprite has its own face: the coloured inset would cover it.
+            renderer->color = baked ? engine::Color{1, 1, 1, 0} : kGoldFace;
+        }
     }
     for (engine::render::SpriteMask* mask : stick.GetComponentsInChildren<engine::render::SpriteMask>(true)) {
         mask->frontSortingLayerName = goldName;

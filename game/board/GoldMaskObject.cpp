@@ -25,9 +25,10 @@ void GoldMaskObject::Tick(float deltaTime) {
 }
 
 void GoldItemSparkle::Update() {
-    if (!particles) return;
+    if (particles.empty()) return;
     _time -= engine::Time::deltaTime();
     if (_time > 0) return;
     _time = interval;
-    particles->Play();
+    if (_next >= particles.size()) _next = 0;
+    if (engine::ui::UIParticleSystem* emitter = particles[_next++]) emitter->Play();
 }

@@ -3,6 +3,7 @@
 // inside it; and the sparkles over a board that holds gold items.
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Component.h"
@@ -40,11 +41,11 @@ class GoldMaskObject : public engine::Component {
     float _time = 0;
 };
 
-// Plays its sparkle burst again and again while it exists.
+// Plays its sparkle bursts again and again while it exists, one emitter after the other.
 class GoldItemSparkle : public engine::Component {
   public:
-    engine::ui::UIParticleSystem* particles = nullptr;
-    float interval = 0.7f;  // seconds between bursts
+    std::vector<engine::ui::UIParticleSystem*> particles;
+    float interval = 0.35f;  // seconds between bursts
 
     template <class V>
     void Visit(V& v) {
@@ -56,4 +57,5 @@ class GoldItemSparkle : public engine::Component {
 
   private:
     float _time = 0;
+    size_t _next = 0;
 };

@@ -18,10 +18,13 @@ void GridScreenObject::SetButtonLook(bool active) {
 }
 
 void ChallengeLevelObject::Start() {
-    if (button && !_listening) {
-        button->AddListener([this] { ButtonDown(); });
-        _listening = true;
-    }
+    if (_listening) return;
+    _listening = true;
+    // The entry and each panel's own button all stand for the one tap.
+    if (button) button->AddListener([this] { ButtonDown(); });
+    for (GridScreenObject* panel :
+         {successScreen, failScreen, lockNeedMoneyScreen, lockNeedLevelScreen, unlockScreen})
+        if (panel && panel->activeButton) panel->activeButton->AddListener([this] { ButtonDown(); });
 }
 
 void ChallengeLevelObject::SetParent(engine::GameObject* parent) {

@@ -65,6 +65,7 @@ void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
         if (!entry)
             throw std::runtime_error("prefab_holder.json: challengeLevelObject \"" +
                                      _prefabHolder->challengeLevelObject + "\" has no ChallengeLevelObject");
+        object->SetName("Challenge " + std::to_string(i + 1));
         entry->SetIndex(i);
         entry->SetLevelScriptable(record);
         const std::vector<Zelvo::LevelStateHolder>& saved = _dataManager->GameData.challengeLevelStates;
