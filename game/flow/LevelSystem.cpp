@@ -108,7 +108,7 @@ void LevelSystem::ReturnToRoadMap() {
 void LevelSystem::StoreChallengeWon(const std::string& sceneName) {
     int used = 0;
     _moveCountQuery.ForEach(
-        [&](engine::ecs::Entity, MoveCountComponent& counter) { used = counter.totalCount; });
+        [&](engine::ecs::Entity, MoveCountComponent& counter) { used = counter.usedMoveCount; });
     Zelvo::LevelStateHolder holder;
     const bool known = _dataManager->GetChallengeLevelState(sceneName, holder);
     holder.levelName = sceneName;
