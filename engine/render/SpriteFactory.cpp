@@ -322,6 +322,15 @@ std::shared_ptr<Sprite> SpriteFactory::Icon(const std::string& name, float size)
         shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.3f}, size * 0.12f),
                            Sdf::RoundedBox({0, 0}, {size * 0.3f, size * 0.9f}, size * 0.12f));
         rim = Color::FromBytes(30, 130, 40), fill = Color::FromBytes(90, 210, 90);
+    } else if (name == "restart") {
+        // A ring open at the upper right, its upper end an arrowhead turning clockwise.
+        Sdf ring = Sdf::Subtract(Sdf::Circle({0, 0}, r * 0.78f), Sdf::Circle({0, 0}, r * 0.46f));
+        Sdf gap =
+            Sdf::Polygon({{0, 0}, {r * 0.226f, r * 1.28f}, {r * 1.3f, r * 1.3f}, {r * 1.256f, r * 0.336f}});
+        Sdf head = Sdf::Polygon({{r * 0.03f, r * 0.2f}, {r * 0.19f, r * 1.06f}, {r * 0.6f, r * 0.53f}});
+        shape = Sdf::Union(Sdf::Subtract(ring, gap), head);
+        rim = Color::FromBytes(150, 80, 10), fill = Color::FromBytes(255, 250, 240);
+        rimWidth = size * 0.035f;
     } else if (name == "close") {
         shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, 45),
                            Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, -45));

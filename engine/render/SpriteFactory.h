@@ -57,7 +57,7 @@ class SpriteFactory {
     // Interface pieces at one texture pixel per canvas unit, nine-sliced.
     std::shared_ptr<Sprite> Panel(Color fill, Color rim, float radius = 48);
     std::shared_ptr<Sprite> Button(Color fill, Color rim, float radius = 40);
-    // Icons, `size` canvas units across: "coin", "heart", "star", "gear", "lock", "plus", "close".
+    // Icons, `size` canvas units across: "coin", "heart", "star", "gear", "lock", "plus", "close", "restart".
     std::shared_ptr<Sprite> Icon(const std::string& name, float size = 128);
 
   private:

@@ -114,7 +114,7 @@ void SpriteLibrary::InstallStandard(SpriteFactory& f) {
     button("button.gray", Color::FromBytes(196, 198, 206), Color::FromBytes(140, 142, 152));
     button("button.white", Color::white(), Color::FromBytes(190, 190, 190));
     button("bar", Color::FromBytes(255, 255, 255), Color::FromBytes(255, 255, 255), 24);
-    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close"}) {
+    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close", "restart"}) {
         const std::string name = std::string("icon.") + icon;
         AddLazy({name}, [&f, name, icon] { AddNamed(name, f.Icon(icon)); });
     }

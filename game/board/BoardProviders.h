@@ -1,7 +1,7 @@
 #pragma once
 // The providers that bind board objects to entities without reacting to anything themselves.
 // The two that react to triggers have files of their own (ScrewHoleProvider,
-// FallenStickCounterProvider).
+// FallenStickCounterProvider), and so has the locked hole's (HoleLockViews).
 
 #include "game/board/ObjectComponents.h"
 #include "game/board/SceneEntityProvider.h"
@@ -24,9 +24,6 @@ class HoleInStickProvider : public board::BoardProvider<HoleInStickComponent> {
         v("snapDistance", snapDistance);
     }
 };
-
-// On a plate hole, after its ScrewHoleProvider.
-class ScrewHoleLockProvider : public board::AddOnProvider<ScrewHoleLockComponent> {};
 
 // On every themed board object, after the object's own provider.
 class ObjectProvider : public board::AddOnProvider<ObjectComponent> {};

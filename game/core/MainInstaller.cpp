@@ -6,6 +6,7 @@
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
 #include "game/board/GoldItemSystems.h"
+#include "game/board/LockedHoleSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
@@ -16,6 +17,8 @@
 #include "game/boosters/BoosterRewardSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
+#include "game/economy/EnergyScreenSystems.h"
+#include "game/economy/EnergyTimeSystems.h"
 #include "game/economy/MoneyAnimSystem.h"
 #include "game/economy/MoneySystem.h"
 #include "game/economy/MoneyTextSystem.h"
@@ -34,6 +37,7 @@
 #include "game/ui/ChallengeLevelSelectionSystem.h"
 #include "game/ui/FailMenuSystem.h"
 #include "game/ui/GoldItemRemovedSystem.h"
+#include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
 #include "game/ui/SuccessMenuSystem.h"
@@ -79,13 +83,13 @@ void MainInstaller::SystemsInit() {
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
-    // 1 LockedHoleCheckSystem
-    board->Add<GoldItemCheckSystem>();  // 2
+    board->Add<LockedHoleCheckSystem>();  // 1
+    board->Add<GoldItemCheckSystem>();    // 2
     // 3 BackgroundChangeSystem
-    board->Add<StickInitSystem>();      // 4
-    board->Add<ScrewCastRaySystem>();   // 5
-    board->Add<ScrewMovementSystem>();  // 6
-    // 7 ScrewHoleLockingSystem
+    board->Add<StickInitSystem>();                            // 4
+    board->Add<ScrewCastRaySystem>();                         // 5
+    board->Add<ScrewMovementSystem>();                        // 6
+    board->Add<ScrewHoleLockingSystem>();                     // 7
     board->Add<DisableCurrentScrewSystem>();                  // 8
     board->Add<PickScrewSystem>();                            // 9
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
@@ -100,8 +104,8 @@ void MainInstaller::SystemsInit() {
     // 19 SceneScaleSystem
     board->Add<MoneySystem>();                    // 20
     board->Add<ChallengeLevelSelectionSystem>();  // 21
-    // 22 EnergyCreateSystem
-    // 23 EnergyTimeSystem
+    board->Add<EnergyCreateSystem>();             // 22
+    board->Add<EnergyTimeSystem>();               // 23
     board->Add<MovingObjectControlSystem>();     // 24
     board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
     board->Add<LevelStateEndSystem>();           // 26
@@ -115,8 +119,8 @@ void MainInstaller::SystemsInit() {
 
     // Group 2: the screens.
     auto screens = world.CreateSystemsGroup();
-    // 1 MainMenuSystem
-    // 2 InGameMenuSystem
+    screens->Add<Game::UI::System::MainMenuSystem>();             // 1
+    screens->Add<Game::UI::System::InGameMenuSystem>();           // 2
     screens->Add<Game::UI::System::SuccessMenuSystem>();          // 3
     screens->Add<Game::UI::System::FailMenuSystem>();             // 4
     screens->Add<MoneyTextSystem>();                              // 5
@@ -125,15 +129,15 @@ void MainInstaller::SystemsInit() {
     screens->Add<Game::UI::System::TimeCountUISystem>();          // 8
     screens->Add<Game::UI::System::ChallengeLevelMenuSystem>();   // 9
     screens->Add<Game::UI::System::ChallengeLevelPopUpSystem>();  // 10
-    // 11 EnergyMenuSystem
-    // 12 EnergyUISystem
+    screens->Add<EnergyMenuSystem>();                             // 11
+    screens->Add<EnergyUISystem>();                               // 12
     // 13 BoosterMenuSystem
-    screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
-    // 15 RoadMapEnergyMenuSystem
-    screens->Add<GoldItemRemovedSystem>();  // 16
-    // 17 BoosterPopUpMenuSystem
+    screens->Add<Game::UI::System::RoadMapMenuSystem>();       // 14
+    screens->Add<RoadMapEnergyMenuSystem>();                   // 15
+    screens->Add<GoldItemRemovedSystem>();                     // 16
+    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
     // 18 SettingsUISystem
-    // 19 MoneyMenuSystem
+    screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
     world.AddSystemsGroup(2, std::move(screens));
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/ChallengeCountsComponent.h"
 #include "game/ui/ChallengeLevelMenuProvider.h"
 #include "game/ui/GoldItemMenuProvider.h"
+#include "game/ui/HudProviders.h"
 #include "game/ui/LevelUIObject.h"
 #include "game/ui/RoadMapUIProvider.h"
 
@@ -24,4 +25,9 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeLevelPopUpProvider>("ChallengeLevelPopUpProvider");
     registry.Register<BossOfferProvider>("BossOfferProvider");
     registry.Register<GoldItemMenuProvider>("GoldItemMenuProvider");
+    registry.Register<InGameMenuProvider>("InGameMenuProvider");
+    registry.Register<LevelStateUIObject>("LevelStateUIObject");
+    registry.Register<MainMenuProvider>("MainMenuProvider");
+    registry.Register<MoneyMenuProvider>("MoneyMenuProvider");
+    registry.Register<BoosterPopUpMenuProvider>("BoosterPopUpMenuProvider");
 }

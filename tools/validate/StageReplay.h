@@ -3,8 +3,8 @@
 // holding just this stage as the shipped catalogue knows it (a boss or challenge with its move and
 // time limits, the second stage of a level with that level's number so its gold item is gold, or a
 // one-stage level), and a list of screw moves tapped in where the board shows the screws and holes
-// on screen. Each replay runs in a child process of its own, since the game's
-// registries and routing are process-wide.
+// on screen. Each replay is a game session of its own; the validator runs them in child processes
+// to spread them over the cores.
 
 #include <cstdint>
 #include <string>
@@ -48,7 +48,7 @@ struct StagePlay {
 // Narrows the catalogue to the stage and sets the routing that plays it.
 StagePlay PlayStageAs(Zelvo::LevelDatabase& catalogue, const ReplayRequest& request);
 
-// Runs in this process; only once per process.
+// Runs in this process; replays may follow one another.
 ReplayResult ReplayHere(const ReplayRequest& request);
 
 }  // namespace replay
