@@ -1,6 +1,7 @@
 #include "game/flow/TimeControlSystem.h"
 
 #include "framework/events/EventHub.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/flow/LevelEvents.h"
 #include "game/flow/SpecialSceneLevel.h"
 
@@ -25,6 +26,7 @@ void TimeControlSystem::OnUpdate(float deltaTime) {
         if (timer.count <= 0) {
             timer.count = 0;
             Events::SendEvent(world, TimeCountFinishEvent{});
+            LevelEventLog::Note("TimeCountFinishEvent");
             Events::SendEvent(world, LevelPauseEvent{});
         }
     });

@@ -9,12 +9,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
 #include "game/economy/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
 #include "game/flow/ChallengeLevelObject.h"
 #include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/ChallengeScreenEvents.h"
+#include "game/ui/ResultScreenEvents.h"
 
 using Zelvo::LevelStates;
 using Zelvo::Ecs::QueryExtensions;
@@ -111,10 +113,18 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
     const bool close = Events::HasEvent<CloseChallengeMenu>(world);
     const bool loaded = Events::HasEvent<LevelLoadedEvent>(world);
     const bool energyClosed = Events::HasEvent<CloseEnergyMenu>(world);
-    if (!open && !unlocked && !close && !loaded && !energyClosed) return;
+    // A result screen or the gold pop-up covers the level: the open button, drawn above them, would
+    // let the player leave for a challenge mid-screen. It comes back when play resumes.
+    const bool covered =
+        Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
+        Events::HasEvent<MoveCountFinishEvent>(world) || Events::HasEvent<TimeCountFinishEvent>(world) ||
+        Events::HasEvent<GoldItemRemovedEvent>(world);
+    const bool resumed = Events::HasEvent<BoostMoveEvent>(world) || Events::HasEvent<BoostTimeEvent>(world) ||
+                         Events::HasEvent<GoldClaimUiClosedEvent>(world);
+    if (!open && !unlocked && !close && !loaded && !energyClosed && !covered && !resumed) return;
 
     bool special = false;
-    if (loaded) {
+    if (loaded || resumed) {
         const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
         if (!levelEntity.IsNull()) {
             const LevelType type = world.Get<LevelDataComponent>(levelEntity).levelType;
@@ -152,7 +162,9 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
             if (menu.parent) menu.parent->SetActive(false);
             if (menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(true);
         }
-        if (loaded && !special && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(true);
+        if ((loaded || resumed) && !special && menu.challengeMenuOpenButton)
+            menu.challengeMenuOpenButton->SetActive(true);
+        if (covered && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
         if (energyClosed) ShowEnergyPlus(menu);
     });
 }

@@ -1,6 +1,7 @@
 #include "game/ui/GoldItemRemovedSystem.h"
 
 #include <cstdio>
+#include "game/flow/LevelEventLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +52,7 @@ void GoldItemRemovedSystem::OnUpdate(float deltaTime) {
                 if (menu.parent) menu.parent->SetActive(false);
                 Events::SendEvent(world, StickHasFellEvent{});
                 Events::SendEvent(world, GoldClaimUiClosedEvent{});
+                LevelEventLog::Note("GoldClaimUiClosedEvent");
             });
             _goldItemMoneyClaimActiveEComponentQuery.ForEach(
                 [&](engine::ecs::Entity open, GoldItemMoneyClaimActiveComponent&) {

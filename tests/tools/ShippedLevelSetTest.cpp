@@ -22,7 +22,8 @@ TEST(ShippedLevelSet, GoldItemsSitOnlyWhereTheGameMakesThemGoldAndOnAtLeastFiveL
     for (size_t n = 0; n < set.levels.size(); ++n) {
         const auto& stages = set.levels[n].stages;
         for (size_t s = 0; s < stages.size(); ++s) {
-            const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stages[s]));
+            const levels::LevelDescription level =
+                levels::LoadLevelDescription(set.DescriptionPath(stages[s]));
             int marks = 0;
             for (const auto& stick : level.sticks) marks += stick.goldItem;
             if (marks == 0) continue;
@@ -36,8 +37,10 @@ TEST(ShippedLevelSet, GoldItemsSitOnlyWhereTheGameMakesThemGoldAndOnAtLeastFiveL
             for (const auto& stick : level.sticks) EXPECT_FALSE(stick.goldItem) << "a boss or challenge";
     };
     std::vector<levels::LevelDescription> special;
-    for (const auto& boss : set.bosses) special.push_back(levels::LoadLevelDescription(set.DescriptionPath(boss.stage)));
-    for (const auto& c : set.challenges) special.push_back(levels::LoadLevelDescription(set.DescriptionPath(c.stage)));
+    for (const auto& boss : set.bosses)
+        special.push_back(levels::LoadLevelDescription(set.DescriptionPath(boss.stage)));
+    for (const auto& c : set.challenges)
+        special.push_back(levels::LoadLevelDescription(set.DescriptionPath(c.stage)));
     extras(special);
     EXPECT_GE(found.size(), 5u) << "second stages with one gold item past the exclusion list";
     EXPECT_TRUE(wasted.empty()) << "marks the game never turns gold, or more than one, first on "

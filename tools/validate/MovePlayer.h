@@ -80,7 +80,8 @@ inline GoldItemMenuProvider* OpenGoldPopUp() {
 }
 inline int GoldItemsOnBoard() {
     engine::ecs::World* world = engine::ecs::World::Default();
-    return world ? Zelvo::Ecs::QueryExtensions::GetLengthSlow(Zelvo::Ecs::Query<GoldItemComponent>(*world)) : 0;
+    return world ? Zelvo::Ecs::QueryExtensions::GetLengthSlow(Zelvo::Ecs::Query<GoldItemComponent>(*world))
+                 : 0;
 }
 inline bool GoldPopUpOpen() {
     return OpenGoldPopUp() != nullptr;

@@ -13,8 +13,8 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/ui/UiRenderPass.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/UiRenderPass.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
@@ -31,8 +31,9 @@ std::string CatalogueScene(const ReplayRequest& request) {
     const std::string& name = request.sceneName;
     if (name.rfind(probe, 0) != 0) return name;
     const size_t copy = name.rfind('_');
-    return copy == std::string::npos || copy < probe.size() ? name
-                                                            : "generated/" + name.substr(probe.size(), copy - probe.size());
+    return copy == std::string::npos || copy < probe.size()
+               ? name
+               : "generated/" + name.substr(probe.size(), copy - probe.size());
 }
 
 }  // namespace
