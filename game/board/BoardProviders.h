@@ -7,6 +7,7 @@
 #include "game/board/SceneEntityProvider.h"
 #include "game/board/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickComponents.h"
 
 class ScrewProvider : public board::BoardProvider<ScrewComponent> {};
@@ -34,6 +35,12 @@ class SceneObjectProvider : public board::AddOnProvider<SceneObjectComponent> {}
 class SceneScaleProvider : public board::BoardProvider<SceneScaleComponent> {};
 
 class BackgroundProvider : public board::BoardProvider<BackgroundComponent> {
+  protected:
+    void OnBoardEntityCreated(engine::ecs::World& world, engine::ecs::Entity entity) override;
+};
+
+// On the shadow template: the shadow's entity and its two constraints.
+class ShadowEffectProvider : public board::BoardProvider<ShadowEffectComponent> {
   protected:
     void OnBoardEntityCreated(engine::ecs::World& world, engine::ecs::Entity entity) override;
 };

@@ -32,6 +32,7 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     registry.Register<SceneScaleProvider>("SceneScaleProvider");
     registry.Register<BackgroundProvider>("BackgroundProvider");
     registry.Register<HammerAnimProvider>("HammerAnimProvider");
+    registry.Register<ShadowEffectProvider>("ShadowEffectProvider");
     registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
     registry.Register<SceneEntityProvider>("SceneEntityProvider");
     registry.Register<BoardCameraFit>("BoardCameraFit");

@@ -1,8 +1,12 @@
 #include "game/core/MainInstaller.h"
 
+#include <filesystem>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
 #include "game/board/GoldItemSystems.h"
@@ -10,11 +14,17 @@
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
+#include "game/board/SceneScaleSystem.h"
 #include "game/board/ScrewCastRaySystem.h"
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickInitSystem.h"
 #include "game/boosters/BoosterRewardSystem.h"
+#include "game/boosters/HammerAnimationSystem.h"
+#include "game/boosters/RemoveScrewBoosterAnimSystem.h"
+#include "game/boosters/ScrewRemoveBoosterSystem.h"
+#include "game/boosters/StickRemoveBoosterSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
 #include "game/economy/EnergyScreenSystems.h"
@@ -31,8 +41,12 @@
 #include "game/flow/TimeControlSystem.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/AnalyticsSystem.h"
+#include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/theme/InitShaderSystem.h"
+#include "game/ui/BoosterMenuSystem.h"
 #include "game/ui/ChallengeLevelMenuSystem.h"
 #include "game/ui/ChallengeLevelSelectionSystem.h"
 #include "game/ui/FailMenuSystem.h"
@@ -61,7 +75,10 @@ void MainInstaller::InjectInit() {
     AddInjection(&content.levelDatabase);  // 3
     AddInjection(&content.prefabHolder);   // 4
     AddInjection(&content.setting);        // 5
-    // 6 ThemeDatabaseSO: joins with the themes.
+    _themeDatabase = std::make_unique<Game::Theme::ThemeDatabaseSO>(Game::Theme::ThemeDatabaseSO::Load(
+        std::filesystem::path(engine::SceneManager::Current()->contentRoot()) / (themeDatabaseSO + ".json")));
+    _themeDatabase->ChooseFirst(Game::Theme::ThemeDatabaseSO::SavedChoice(engine::SettingsStore::Shared()));
+    AddInjection(_themeDatabase.get());  // 6
     _adsWrapper = std::make_unique<AdsWrapper>(showFakeAds, fakeAdsMenu, *_dataManager);
     AddInjection(_adsWrapper.get());  // 7
 }
@@ -71,21 +88,21 @@ void MainInstaller::SystemsInit() {
 
     // Group 0: level lifecycle, input and services.
     auto managers = world.CreateSystemsGroup();
-    managers->Add<LevelSystem>();   // 1
-    managers->Add<InputSystem>();   // 2
-    managers->Add<HapticSystem>();  // 3 (after-frame)
-    // 4 AnalyticsSystem
-    // 5 DebugPanelWrapperSystem
-    managers->Add<DestroySystem>();  // 6 (cleanup)
-    managers->Add<AdsSystem>();      // 7
-    managers->Add<RateUsSystem>();   // 8
+    managers->Add<LevelSystem>();              // 1
+    managers->Add<InputSystem>();              // 2
+    managers->Add<HapticSystem>();             // 3 (after-frame)
+    managers->Add<AnalyticsSystem>();          // 4
+    managers->Add<DebugPanelWrapperSystem>();  // 5
+    managers->Add<DestroySystem>();            // 6 (cleanup)
+    managers->Add<AdsSystem>();                // 7
+    managers->Add<RateUsSystem>();             // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
-    board->Add<LockedHoleCheckSystem>();  // 1
-    board->Add<GoldItemCheckSystem>();    // 2
-    // 3 BackgroundChangeSystem
+    board->Add<LockedHoleCheckSystem>();                      // 1
+    board->Add<GoldItemCheckSystem>();                        // 2
+    board->Add<BackgroundChangeSystem>();                     // 3
     board->Add<StickInitSystem>();                            // 4
     board->Add<ScrewCastRaySystem>();                         // 5
     board->Add<ScrewMovementSystem>();                        // 6
@@ -94,27 +111,27 @@ void MainInstaller::SystemsInit() {
     board->Add<PickScrewSystem>();                            // 9
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
     board->Add<LevelSuccessSystem>();                         // 11
-    // 12 ShadowEffectSystem (offsetY -0.04)
-    // 13 InitShaderSystem
-    board->Add<DisableScrewOutImageSystem>();        // 14
-    board->Add<BoosterRewardSystem>();               // 15
-    board->Add<MoveCountControlSystem>();            // 16
-    board->Add<TimeControlSystem>();                 // 17
-    board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    // 19 SceneScaleSystem
-    board->Add<MoneySystem>();                    // 20
-    board->Add<ChallengeLevelSelectionSystem>();  // 21
-    board->Add<EnergyCreateSystem>();             // 22
-    board->Add<EnergyTimeSystem>();               // 23
-    board->Add<MovingObjectControlSystem>();     // 24
-    board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
-    board->Add<LevelStateEndSystem>();           // 26
-    // 27 ScrewRemoveBoosterSystem
-    // 28 StickRemoveBoosterSystem
-    // 29 RemoveScrewBoosterAnimSystem
-    // 30 HammerAnimationSystem
-    board->Add<MoneyAnimSystem>();         // 31
-    board->Add<GoldItemParticleSystem>();  // 32
+    board->Add<ShadowEffectSystem>(-0.04f);                   // 12
+    board->Add<InitShaderSystem>();                           // 13
+    board->Add<DisableScrewOutImageSystem>();                 // 14
+    board->Add<BoosterRewardSystem>();                        // 15
+    board->Add<MoveCountControlSystem>();                     // 16
+    board->Add<TimeControlSystem>();                          // 17
+    board->Add<ScrewMovementCompleteCheckSystem>();           // 18
+    board->Add<SceneScaleSystem>();                           // 19
+    board->Add<MoneySystem>();                                // 20
+    board->Add<ChallengeLevelSelectionSystem>();              // 21
+    board->Add<EnergyCreateSystem>();                         // 22
+    board->Add<EnergyTimeSystem>();                           // 23
+    board->Add<MovingObjectControlSystem>();                  // 24
+    board->Add<Zelvo::DelayedLevelEndSystem>();               // 25
+    board->Add<LevelStateEndSystem>();                        // 26
+    board->Add<ScrewRemoveBoosterSystem>();                   // 27
+    board->Add<StickRemoveBoosterSystem>();                   // 28
+    board->Add<RemoveScrewBoosterAnimSystem>();               // 29
+    board->Add<HammerAnimationSystem>();                      // 30
+    board->Add<MoneyAnimSystem>();                            // 31
+    board->Add<GoldItemParticleSystem>();                     // 32
     world.AddSystemsGroup(1, std::move(board));
 
     // Group 2: the screens.
@@ -131,11 +148,11 @@ void MainInstaller::SystemsInit() {
     screens->Add<Game::UI::System::ChallengeLevelPopUpSystem>();  // 10
     screens->Add<EnergyMenuSystem>();                             // 11
     screens->Add<EnergyUISystem>();                               // 12
-    // 13 BoosterMenuSystem
-    screens->Add<Game::UI::System::RoadMapMenuSystem>();       // 14
-    screens->Add<RoadMapEnergyMenuSystem>();                   // 15
-    screens->Add<GoldItemRemovedSystem>();                     // 16
-    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
+    screens->Add<Game::UI::System::BoosterMenuSystem>();          // 13
+    screens->Add<Game::UI::System::RoadMapMenuSystem>();          // 14
+    screens->Add<RoadMapEnergyMenuSystem>();                      // 15
+    screens->Add<GoldItemRemovedSystem>();                        // 16
+    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();     // 17
     // 18 SettingsUISystem
     screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
     world.AddSystemsGroup(2, std::move(screens));
@@ -146,4 +163,5 @@ void MainInstaller::InstallerDisable() {
     _adsWrapper.reset();
     _dataManager.reset();
     _inputData.reset();
+    _themeDatabase.reset();
 }

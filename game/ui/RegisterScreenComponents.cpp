@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/BossOfferProvider.h"
 #include "game/flow/ChallengeLevelObject.h"
+#include "game/ui/BoosterMenuProvider.h"
 #include "game/ui/ChallengeCountsComponent.h"
 #include "game/ui/ChallengeLevelMenuProvider.h"
 #include "game/ui/GoldItemMenuProvider.h"
@@ -25,6 +26,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeLevelPopUpProvider>("ChallengeLevelPopUpProvider");
     registry.Register<BossOfferProvider>("BossOfferProvider");
     registry.Register<GoldItemMenuProvider>("GoldItemMenuProvider");
+    registry.Register<BoosterMenuProvider>("BoosterMenuProvider");
     registry.Register<InGameMenuProvider>("InGameMenuProvider");
     registry.Register<LevelStateUIObject>("LevelStateUIObject");
     registry.Register<MainMenuProvider>("MainMenuProvider");
