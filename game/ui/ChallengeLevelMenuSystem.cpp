@@ -16,6 +16,7 @@
 #include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/ChallengeScreenEvents.h"
+#include "game/ui/MenuEvents.h"
 #include "game/ui/ResultScreenEvents.h"
 
 using Zelvo::LevelStates;
@@ -113,15 +114,21 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
     const bool close = Events::HasEvent<CloseChallengeMenu>(world);
     const bool loaded = Events::HasEvent<LevelLoadedEvent>(world);
     const bool energyClosed = Events::HasEvent<CloseEnergyMenu>(world);
-    // A result screen or the gold pop-up covers the level: the open button, drawn above them, would
-    // let the player leave for a challenge mid-screen. It comes back when play resumes.
+    // A result screen, the gold pop-up or a booster introduction covers the level: the open button,
+    // drawn above them, would let the player leave for a challenge mid-screen. It comes back when
+    // play resumes.
     const bool covered =
         Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
         Events::HasEvent<MoveCountFinishEvent>(world) || Events::HasEvent<TimeCountFinishEvent>(world) ||
-        Events::HasEvent<GoldItemRemovedEvent>(world);
+        Events::HasEvent<GoldItemRemovedEvent>(world) ||
+        Events::HasEvent<ActivateScrewBoosterPopUpEvent>(world) ||
+        Events::HasEvent<ActivateStickBoosterPopUpEvent>(world);
     const bool resumed = Events::HasEvent<BoostMoveEvent>(world) || Events::HasEvent<BoostTimeEvent>(world) ||
-                         Events::HasEvent<GoldClaimUiClosedEvent>(world);
+                         Events::HasEvent<GoldClaimUiClosedEvent>(world) ||
+                         Events::HasEvent<DeactivateBoosterPopUpEvent>(world);
     if (!open && !unlocked && !close && !loaded && !energyClosed && !covered && !resumed) return;
+    if (covered) _covered = true;
+    if (resumed) _covered = false;
 
     bool special = false;
     if (loaded || resumed) {
@@ -162,9 +169,9 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
             if (menu.parent) menu.parent->SetActive(false);
             if (menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(true);
         }
-        if ((loaded || resumed) && !special && menu.challengeMenuOpenButton)
+        if ((loaded || resumed) && !special && !_covered && menu.challengeMenuOpenButton)
             menu.challengeMenuOpenButton->SetActive(true);
-        if (covered && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
+        if (_covered && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
         if (energyClosed) ShowEnergyPlus(menu);
     });
 }

@@ -43,6 +43,7 @@ class ChallengeLevelMenuSystem : public Zelvo::Ecs::UpdateSystem {
     void ShowBadge(ChallengeLevelMenuComponent& menu, int available);
     void ShowEnergyPlus(ChallengeLevelMenuComponent& menu);
     bool _built = false;
+    bool _covered = false;  // a screen over the level hides the open button until play resumes
 };
 
 class ChallengeLevelPopUpSystem : public Zelvo::Ecs::UpdateSystem {

@@ -115,9 +115,12 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
         return result;
     }
     {
-        // The level number decides whether a second stage's gold item is gold.
+        // The level number decides whether a second stage's gold item is gold; a player this far
+        // has met the boosters, whose introductions would cover the board.
         Zelvo::Data data;
         data.level = play.levelNumber;
+        data.isScrewRemoveBoosterActive = true;
+        data.isStickRemoveBoosterActive = true;
         engine::SettingsStore store(std::filesystem::path(dataDir) / "settings.db");
         store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(data));
     }
