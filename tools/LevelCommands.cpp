@@ -14,11 +14,11 @@
 
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Generator.h"
-#include "tools/levels/GoldItems.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
 #include "tools/sheet/ContactSheet.h"
+#include "tools/validate/GoldItems.h"
 #include "tools/validate/StageReplay.h"
 
 namespace tools {

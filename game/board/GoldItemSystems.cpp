@@ -15,8 +15,8 @@
 #include "game/board/EnumConvert.h"
 #include "game/board/GoldMaskObject.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

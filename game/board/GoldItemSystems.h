@@ -9,9 +9,9 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ObjectComponents.h"
-#include "game/board/StickComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/data/DataManager.h"
+#include "game/types/StickComponents.h"
 
 // A stick turned gold this level; gold status is never saved.
 struct GoldItemComponent {};

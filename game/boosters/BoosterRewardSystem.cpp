@@ -2,7 +2,7 @@
 
 #include "framework/events/EventHub.h"
 #include "game/flow/SpecialSceneLevel.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -2,11 +2,11 @@
 
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/flow/LevelEvents.h"
 #include "game/flow/SpecialSceneLevel.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventHub.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

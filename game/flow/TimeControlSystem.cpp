@@ -2,8 +2,8 @@
 
 #include "framework/events/EventHub.h"
 #include "game/flow/LevelEventLog.h"
-#include "game/flow/LevelEvents.h"
 #include "game/flow/SpecialSceneLevel.h"
+#include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -4,8 +4,8 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManager.h"
-#include "game/economy/EnergyEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/EnergyEvents.h"
 #include "game/ui/ChallengeScreenEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -9,15 +9,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
-#include "game/economy/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
 #include "game/flow/ChallengeLevelObject.h"
-#include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/MenuEvents.h"
+#include "game/types/ResultScreenEvents.h"
 #include "game/ui/ChallengeScreenEvents.h"
-#include "game/ui/MenuEvents.h"
-#include "game/ui/ResultScreenEvents.h"
 
 using Zelvo::LevelStates;
 using Zelvo::Ecs::QueryExtensions;

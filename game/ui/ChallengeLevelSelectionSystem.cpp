@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
 #include "game/core/LevelData.h"
-#include "game/economy/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 using Zelvo::LevelStates;

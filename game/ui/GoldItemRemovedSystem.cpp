@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

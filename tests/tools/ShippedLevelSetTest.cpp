@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/GoldItems.h"
 #include "tools/levels/LevelSet.h"
+#include "tools/validate/GoldItems.h"
 
 namespace {
 
