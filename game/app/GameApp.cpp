@@ -142,7 +142,11 @@ int RunGame(int argc, char** argv) {
 
     const int status = host.Run();
 #ifdef SCREW_AUTOPLAY
-    if (autoplay) host.app().RemoveHook(&autoplayer);
+    if (autoplay) {
+        host.app().RemoveHook(&autoplayer);
+        std::printf("%s\n", autoplayer.Summary().c_str());
+        if (!options.reportFile.empty()) std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
+    }
 #endif
     host.scenes().Clear();
     session->Detach(host);
