@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <functional>
 
@@ -101,6 +102,14 @@ int RunGame(int argc, char** argv) {
     rendering.headless = options.headless;
     rendering.windowWidth = options.windowWidth;
     rendering.windowHeight = options.windowHeight;
+    if (replay && !replay->header().remoteValues.empty()) {
+        // The remote values the recorded run read, in the replay's own data folder.
+        const std::filesystem::path values = std::filesystem::path(options.dataDir) / "remote-config.json";
+        std::filesystem::create_directories(values.parent_path());
+        std::ofstream(values, std::ios::binary) << replay->header().remoteValues;
+        options.remoteConfigFile = values.string();
+        start.remoteConfigFile = options.remoteConfigFile;
+    }
     if (replay) {
         rendering.width = rendering.windowWidth = replay->header().screenWidth;
         rendering.height = rendering.windowHeight = replay->header().screenHeight;
