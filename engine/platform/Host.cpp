@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/SdlEventSource.h"
+#include "engine/platform/SdlMixerOutput.h"
 
 namespace engine {
 
@@ -27,7 +28,9 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
     AppPaths::SetDataDir(_options.dataDir);
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    if (_sound && Audio::Shared().output() == _sound.get()) Audio::Shared().SetOutput(nullptr);
+}
 
 void Host::AddReportSection(std::string key, std::function<Json()> fill) {
     _sections.emplace_back(std::move(key), std::move(fill));
@@ -51,6 +54,9 @@ int Host::Run() {
     } else {
         _window = std::make_unique<SdlEventSource>();
         _app->SetEventSource(_window.get());
+        // Headless runs never open an audio device: their plays are only recorded.
+        _sound = SdlMixerOutput::Open();
+        if (_sound) Audio::Shared().SetOutput(_sound.get());
     }
 
     try {

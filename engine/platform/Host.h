@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/InputScript.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Audio.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ class Host {
     std::unique_ptr<Application> _app;
     std::unique_ptr<ScriptedInput> _script;
     std::unique_ptr<IEventSource> _window;
+    std::unique_ptr<IAudioOutput> _sound;  // window runs with an audio device only
     ScriptedInput::ButtonHandler _buttonHandler;
     std::vector<std::pair<std::string, std::function<Json()>>> _sections;
     std::vector<std::string> _screenshotResults;

@@ -16,6 +16,7 @@
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
+#include "game/ui/RegisterSettingsComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::render::RegisterComponents(registry);
@@ -33,6 +34,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);
+    RegisterSettingsComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
         return object.GetComponent<engine::render::Camera>();
     };
