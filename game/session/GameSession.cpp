@@ -23,7 +23,7 @@
 #include "framework/tween/TweenPlugin.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardReport.h"
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"

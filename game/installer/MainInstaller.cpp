@@ -1,4 +1,4 @@
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
@@ -13,7 +13,7 @@
 #include "game/board/RegisterBoardComponents.h"
 #include "game/boosters/RegisterBoosterComponents.h"
 #include "game/core/FPSDisplay.h"
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
