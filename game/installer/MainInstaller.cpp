@@ -54,6 +54,7 @@
 #include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
+#include "game/ui/SettingsUISystem.h"
 #include "game/ui/SuccessMenuSystem.h"
 #include "game/ui/TimeCountUISystem.h"
 
@@ -153,8 +154,8 @@ void MainInstaller::SystemsInit() {
     screens->Add<RoadMapEnergyMenuSystem>();                      // 15
     screens->Add<GoldItemRemovedSystem>();                        // 16
     screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();     // 17
-    // 18 SettingsUISystem
-    screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
+    screens->Add<Game::UI::System::SettingsUISystem>();           // 18
+    screens->Add<Game::UI::System::MoneyMenuSystem>();            // 19
     world.AddSystemsGroup(2, std::move(screens));
 }
 
