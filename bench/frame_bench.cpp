@@ -2,7 +2,8 @@
 // sticks, thirteen screws): every registered system, the tween and event passes and the physics
 // steps of that frame, against the Box2D steps alone for the same bodies. Reports the median frame,
 // the median step, the ratio of the two (per frame, for the steps a frame takes on average) and our
-// own heap allocations per frame.
+// own heap allocations per frame. The top bar runs with energy below the maximum, so its count-down
+// is live.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -59,6 +60,10 @@ struct Game {
             Zelvo::Ecs::EventSystem::EventHubWorldMapping::AddWorld(scratch);
             Zelvo::DataManager saved(scratch);
             for (int i = 1; i < kHeaviestLevel; ++i) saved.LevelUp();
+            // Energy below the maximum: the top bar's count-down label is rewritten every frame.
+            saved.TimeEnergyEarn();
+            saved.GameData.energyData.currentEnergy = 3;
+            saved.Save();
             Zelvo::Ecs::EventSystem::EventHubWorldMapping::RemoveWorld(scratch);
         }
         harness = std::make_unique<test_support::GameHarness>(test_support::HandmadeContent());
@@ -84,12 +89,15 @@ void BM_SteadyFrame(benchmark::State& state) {
     std::vector<double> frames, steps;
     long allocations = 0;
     long frameCount = 0;
+    long allocatingFrames = 0;  // frames where something happened: a point of energy came back
     for (auto _ : state) {
         const long before = bench::AllocationCount();
         auto t0 = std::chrono::steady_clock::now();
         game.app->RunFrame(kFrame);
         auto t1 = std::chrono::steady_clock::now();
-        allocations += bench::AllocationCount() - before;
+        const long made = bench::AllocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0;
         ++frameCount;
         frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
 
@@ -109,6 +117,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     state.counters["steps_per_frame"] = stepsPerFrame;
     state.counters["frame_over_box2d"] = stepUs > 0 ? frameUs / (stepUs * stepsPerFrame) : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameCount);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["bodies"] = static_cast<double>(game.physics->world().bodyCount());
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

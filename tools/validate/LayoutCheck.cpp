@@ -200,9 +200,10 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
     auto report = [&](const std::string& piece, const std::string& where) {
         problems.push_back(std::string(hud.shape.name) + ": " + piece + " " + where);
     };
+    // The topmost of what covers a piece: the counter rather than the bar behind it.
     auto underWhat = [&](auto overlaps) -> const HudRect* {
-        for (const HudRect& r : hud.rects)
-            if (overlaps(Inset(r.screen))) return &r;
+        for (auto r = hud.rects.rbegin(); r != hud.rects.rend(); ++r)
+            if (overlaps(Inset(r->screen))) return &*r;
         return nullptr;
     };
 

@@ -39,7 +39,7 @@ struct HudLayout {
     board::BoardFitSettings fit;
     float cameraX = 0;
     float canvasScale = 1;  // screen pixels per canvas unit
-    std::vector<HudRect> rects;
+    std::vector<HudRect> rects;  // in draw order, bottom first
     // Measured from the prefabs: the drawn radius of a hole and of a lock (board units), the price
     // tag's size (canvas units) and how far below its lock it sits (board units).
     float holeRadius = kHoleRadius;
