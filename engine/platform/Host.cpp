@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/core/AppPaths.h"
@@ -13,8 +14,24 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/SdlEventSource.h"
+#include "engine/platform/SdlMixerOutput.h"
 
 namespace engine {
+
+namespace {
+
+// The remote values file a run reads (--remote-config, else the data folder's), for its recording.
+std::string ReadRemoteValues(const HostOptions& options) {
+    const std::filesystem::path file = !options.remoteConfigFile.empty()
+                                           ? std::filesystem::path(options.remoteConfigFile)
+                                           : std::filesystem::path(options.dataDir) / "remote-config.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > (1u << 20)) return {};
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
 
 Host::Host(HostOptions options, ComponentRegistry* registry)
     : _options(std::move(options)), _scenes(_options.contentDir, registry) {
@@ -32,6 +49,7 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
 }
 
 Host::~Host() {
+    if (_sound && Audio::Shared().output() == _sound.get()) Audio::Shared().SetOutput(nullptr);
     WallClock::SetReadingFilter(nullptr);
     if (_options.temporaryDataDir) {
         std::error_code ec;
@@ -84,6 +102,9 @@ int Host::Run() {
     } else {
         _window = std::make_unique<SdlEventSource>();
         _app->SetEventSource(_window.get());
+        // Headless runs never open an audio device: their plays are only recorded.
+        _sound = SdlMixerOutput::Open();
+        if (_sound) Audio::Shared().SetOutput(_sound.get());
     }
     if (!_options.recordFile.empty() && !_replay) {
         IEventSource& inner = _options.headless ? static_cast<IEventSource&>(*_script) : *_window;
@@ -94,6 +115,7 @@ int Host::Run() {
         header.screenHeight = _surfaceHeight > 0 ? _surfaceHeight : Screen::height();
         header.headless = _options.headless;
         if (_captureStart) header.startState = _captureStart().dump();
+        header.remoteValues = ReadRemoteValues(_options);
         _recorder = std::make_unique<InputRecorder>(inner, _options.recordFile, header);
         if (!_recorder->ok()) {
             std::fprintf(stderr, "%s: cannot write the recording\n", _options.recordFile.c_str());

@@ -82,7 +82,13 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     out["movesLeft"] = nullptr;
     Zelvo::Ecs::Query<MoveCountComponent> moves(world);
     moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
-    out["savedLevel"] = Zelvo::DataManager(world).GameData.level;
+    out["timeLeft"] = nullptr;
+    Zelvo::Ecs::Query<TimeCountComponent> clocks(world);
+    clocks.ForEach([&](engine::ecs::Entity, TimeCountComponent& t) { out["timeLeft"] = t.count; });
+    const Zelvo::DataManager saved(world);
+    out["savedLevel"] = saved.GameData.level;
+    out["money"] = saved.GameData.money;
+    out["energy"] = saved.GameData.energyData.currentEnergy;
     engine::Json events = engine::Json::array();
     for (const LevelEventLog::Entry& e : LevelEventLog::Entries())
         events.push_back({{"frame", e.frame}, {"event", e.event}});

@@ -1,4 +1,6 @@
 #include "game/board/RegisterBoardComponents.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "game/board/GoldMaskObject.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteMask.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
+#include "game/board/PickHighlight.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
 #include "game/board/HoleLockViews.h"
@@ -18,6 +21,8 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     BoardPhysicsSettings::Install();
     registry.Register<ScrewProvider>("ScrewProvider");
     registry.Register<StickProvider>("StickProvider");
+    registry.Register<GoldMaskObject>("GoldMaskObject");
+    registry.Register<GoldItemSparkle>("GoldItemSparkle");
     registry.Register<ScrewHoleProvider>("ScrewHoleProvider");
     registry.Register<HoleInStickProvider>("HoleInStickProvider");
     registry.Register<ScrewHoleLockProvider>("ScrewHoleLockProvider");
@@ -29,6 +34,7 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     registry.Register<BackgroundProvider>("BackgroundProvider");
     registry.Register<HammerAnimProvider>("HammerAnimProvider");
     registry.Register<ShadowEffectProvider>("ShadowEffectProvider");
+    registry.Register<PickHighlight>("PickHighlight");
     registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
     registry.Register<SceneEntityProvider>("SceneEntityProvider");
     registry.Register<BoardCameraFit>("BoardCameraFit");

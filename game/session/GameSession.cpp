@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Audio.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteConfig.h"
@@ -28,6 +29,7 @@
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/GameSounds.h"
 
 namespace {
 
@@ -97,7 +99,9 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     engine::Input::Reset();
     engine::SettingsStore::CloseShared();
     if (!options_.dataDir.empty()) engine::DataFolder::Set(options_.dataDir);
-    if (!options_.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
+    // The remote values are read afresh, from this session's file or its data folder's.
+    engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
+    engine::RemoteConfig::ResetShared();
 
     // The framework's plugins, which every new world runs.
     engine::ecs::World::ClearWorldPlugins();
@@ -115,6 +119,8 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
         engine::render::SpriteLibrary::InstallStandard(*sprites_);
     }
     serviceAnswers_ = std::make_unique<ServiceAnswers>();
+    GameSounds::RegisterAll();
+    engine::Audio::Shared().ClearRecord();
 
     GameContent::Forget();
     content_ = &GameContent::Load(options_.contentDir);
@@ -149,6 +155,12 @@ void GameSession::Attach(engine::Host& host) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    host.AddReportSection("sounds", [] {
+        const engine::Audio& audio = engine::Audio::Shared();
+        engine::Json last = engine::Json::array();
+        for (int effect : audio.played()) last.push_back(GameSounds::Name(static_cast<SoundEffect>(effect)));
+        return engine::Json{{"muted", audio.muted()}, {"count", audio.playCount()}, {"last", std::move(last)}};
+    });
     host.AddReportSection("savedRecord", [] {
         const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);
         return text ? engine::Json(*text) : engine::Json(nullptr);
