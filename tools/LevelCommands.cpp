@@ -369,12 +369,14 @@ int CheckCurve(const levels::LevelSet& set) {
 
 // Every stage on every phone shape: the board's pieces on the screen and clear of the level's
 // display. Returns the number of stages with a piece that is not.
-int CheckLayout(const CommonOptions& common, const levels::LevelSet& set, const std::vector<std::string>& stages) {
+int CheckLayout(const CommonOptions& common, const levels::LevelSet& set,
+                const std::vector<std::string>& stages) {
     if (stages.empty()) return 0;
     std::vector<layout::HudLayout> screens;
     try {
         for (const layout::ScreenShape& shape : layout::kScreenShapes)
-            screens.push_back(layout::MeasureHud(common.contentDir, levels::LevelSet::SceneName(stages.front()), shape));
+            screens.push_back(
+                layout::MeasureHud(common.contentDir, levels::LevelSet::SceneName(stages.front()), shape));
     } catch (const std::exception& e) {
         std::printf("layout: the display could not be measured: %s\n", e.what());
         return 1;
@@ -387,10 +389,12 @@ int CheckLayout(const CommonOptions& common, const levels::LevelSet& set, const 
             for (std::string& p : layout::CheckStageLayout(level, screen)) problems.push_back(std::move(p));
         if (problems.empty()) continue;
         ++misplaced;
-        for (const std::string& p : problems) std::printf("%-16s FAIL  layout %s\n", stage.c_str(), p.c_str());
+        for (const std::string& p : problems)
+            std::printf("%-16s FAIL  layout %s\n", stage.c_str(), p.c_str());
     }
     std::string shapes;
-    for (const layout::HudLayout& screen : screens) shapes += std::string(shapes.empty() ? "" : ", ") + screen.shape.name;
+    for (const layout::HudLayout& screen : screens)
+        shapes += std::string(shapes.empty() ? "" : ", ") + screen.shape.name;
     std::printf("layout: %zu stages on %s: %zu clear, %d with pieces off the board or under the display\n",
                 stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
     return misplaced;

@@ -30,7 +30,8 @@ class LayoutCheck : public ::testing::Test {
             for (const std::string& p : layout::CheckStageLayout(level, screen)) all.push_back(p);
         return all;
     }
-    static bool Mentions(const std::vector<std::string>& problems, const std::string& a, const std::string& b) {
+    static bool Mentions(const std::vector<std::string>& problems, const std::string& a,
+                         const std::string& b) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
             return p.find(a) != std::string::npos && p.find(b) != std::string::npos;
         });
@@ -46,7 +47,8 @@ levels::LevelDescription Moved(levels::LevelDescription level, engine::Vector2 b
 }
 
 bool Drawn(const layout::HudLayout& screen, const std::string& path) {
-    return std::any_of(screen.rects.begin(), screen.rects.end(), [&](const layout::HudRect& r) { return r.path == path; });
+    return std::any_of(screen.rects.begin(), screen.rects.end(),
+                       [&](const layout::HudRect& r) { return r.path == path; });
 }
 
 TEST_F(LayoutCheck, TheFullDisplayIsMeasuredOnEveryShape) {
@@ -88,12 +90,14 @@ TEST_F(LayoutCheck, ALockedHoleNeedsRoomForItsPriceTag) {
     const layout::HudLayout& reference = screens.front();
     const board::BoardFrame frame = board::FitBoard(reference.fit, 1080, 1920);
     const float barTop = 325;  // the booster counts' top, pixels from the bottom
-    const float holeY = (barTop + reference.lockRadius * frame.pixelsPerUnit + 4 - 960) / frame.pixelsPerUnit + frame.cameraY;
+    const float holeY =
+        (barTop + reference.lockRadius * frame.pixelsPerUnit + 4 - 960) / frame.pixelsPerUnit + frame.cameraY;
     level.holes = {{-0.3f, holeY}};
     const std::vector<std::string> problems = layout::CheckStageLayout(level, reference);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems.front().find("Hole 0"), std::string::npos);
-    EXPECT_NE(problems.front().find("its price tag is under Canvas/BoosterMenu/"), std::string::npos) << problems.front();
+    EXPECT_NE(problems.front().find("its price tag is under Canvas/BoosterMenu/"), std::string::npos)
+        << problems.front();
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
 #include "game/board/HoleLockViews.h"
-#include "engine/services/SettingsStore.h"
 #include "game/core/GameContent.h"
 #include "game/data/DataManager.h"
 #include "game/session/GameSession.h"
@@ -36,7 +36,8 @@ using engine::Vector2;
 Rect CanvasBox(const engine::ui::RectTransform& rt) {
     const Rect r = rt.rect();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vector2 p : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
+    for (Vector2 p :
+         {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
         const Vector2 q = rt.localToCanvas().Apply(p);
         x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
     }
@@ -90,7 +91,8 @@ bool PolygonOverlaps(const std::vector<Vector2>& poly, const Rect& r) {
     if (poly.empty() || r.width <= 0 || r.height <= 0) return false;
     for (Vector2 p : poly)
         if (Inside(p, r)) return true;
-    const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    const Vector2 corners[] = {
+        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     for (Vector2 c : corners)
         if (InsidePolygon(c, poly)) return true;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
@@ -158,7 +160,8 @@ HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName
         hud.holeRadius = DrawnRadius(host.scenes(), "screw_hole", "Image", kHoleRadius);
         hud.lockRadius = DrawnRadius(host.scenes(), "hole_lock", "Cap", kLockRadius);
         if (engine::GameObject* tag = host.scenes().Instantiate("hole_lock_price")) {
-            if (auto* rect = tag->GetComponent<engine::ui::RectTransform>()) hud.priceTagSize = rect->sizeDelta;
+            if (auto* rect = tag->GetComponent<engine::ui::RectTransform>())
+                hud.priceTagSize = rect->sizeDelta;
             if (auto* label = tag->GetComponent<LockPriceLabel>()) hud.priceTagDrop = -label->offset.y;
             engine::Destroy(tag);
         }
@@ -195,7 +198,9 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
     const float scale = level.scale > 0 ? level.scale : 1;
     const float ppu = frame.pixelsPerUnit / scale;
     const float cameraY = frame.cameraY * scale;
-    auto toScreen = [&](Vector2 p) { return Vector2{w / 2 + (p.x - hud.cameraX) * ppu, h / 2 + (p.y - cameraY) * ppu}; };
+    auto toScreen = [&](Vector2 p) {
+        return Vector2{w / 2 + (p.x - hud.cameraX) * ppu, h / 2 + (p.y - cameraY) * ppu};
+    };
     const Rect screen{0, 0, w, h};
     auto report = [&](const std::string& piece, const std::string& where) {
         problems.push_back(std::string(hud.shape.name) + ": " + piece + " " + where);
@@ -212,9 +217,11 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
         const std::string piece = "Hole " + std::to_string(i) + " at " + Point(level.holes[i]);
         const Vector2 c = toScreen(level.holes[i]);
         const float r = (locked ? hud.lockRadius : hud.holeRadius) * ppu;
-        if (c.x - r < screen.xMin() || c.x + r > screen.xMax() || c.y - r < screen.yMin() || c.y + r > screen.yMax())
+        if (c.x - r < screen.xMin() || c.x + r > screen.xMax() || c.y - r < screen.yMin() ||
+            c.y + r > screen.yMax())
             report(piece, "is off the screen");
-        else if (const HudRect* cover = underWhat([&](const Rect& rect) { return CircleOverlaps(c, r, rect); }))
+        else if (const HudRect* cover =
+                     underWhat([&](const Rect& rect) { return CircleOverlaps(c, r, rect); }))
             report(piece, "is under " + cover->path);
         if (!locked) continue;
         const Vector2 tagCentre = toScreen({level.holes[i].x, level.holes[i].y - hud.priceTagDrop});
@@ -230,12 +237,12 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
                                   level.sticks[i].colour + " at " + Point(level.sticks[i].position) + ")";
         std::vector<Vector2> outline = level.Outline(i);
         for (Vector2& p : outline) p = toScreen(p);
-        const bool off = std::any_of(outline.begin(), outline.end(), [&](Vector2 p) {
-            return p.x < 0 || p.x > w || p.y < 0 || p.y > h;
-        });
+        const bool off = std::any_of(outline.begin(), outline.end(),
+                                     [&](Vector2 p) { return p.x < 0 || p.x > w || p.y < 0 || p.y > h; });
         if (off)
             report(piece, "is off the screen");
-        else if (const HudRect* cover = underWhat([&](const Rect& rect) { return PolygonOverlaps(outline, rect); }))
+        else if (const HudRect* cover =
+                     underWhat([&](const Rect& rect) { return PolygonOverlaps(outline, rect); }))
             report(piece, "is under " + cover->path);
     }
     return problems;

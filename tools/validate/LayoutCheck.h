@@ -23,7 +23,8 @@ struct ScreenShape {
 
 // The phone shapes the board must fit: the 9:16 reference, the common tall phones and the
 // tallest. A desktop window opens at 9:16.
-inline constexpr ScreenShape kScreenShapes[] = {{"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}};
+inline constexpr ScreenShape kScreenShapes[] = {
+    {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}};
 
 // Drawn sizes of the board pieces when the prefabs cannot be measured, board units.
 inline constexpr float kHoleRadius = 0.18f;
@@ -38,7 +39,7 @@ struct HudLayout {
     ScreenShape shape{};
     board::BoardFitSettings fit;
     float cameraX = 0;
-    float canvasScale = 1;  // screen pixels per canvas unit
+    float canvasScale = 1;       // screen pixels per canvas unit
     std::vector<HudRect> rects;  // in draw order, bottom first
     // Measured from the prefabs: the drawn radius of a hole and of a lock (board units), the price
     // tag's size (canvas units) and how far below its lock it sits (board units).
