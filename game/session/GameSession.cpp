@@ -28,6 +28,7 @@
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
+#include "game/theme/ThemeDatabaseSO.h"
 
 namespace {
 
@@ -118,6 +119,9 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
 
     GameContent::Forget();
     content_ = &GameContent::Load(options_.contentDir);
+    Game::Theme::ThemeDatabaseSO::Forget();
+    Game::Theme::ThemeDatabaseSO::Shared(std::filesystem::path(options_.contentDir) /
+                                         Game::Theme::ThemeDatabaseSO::kContentFile);
     s_live = this;
 }
 
@@ -128,6 +132,7 @@ GameSession::~GameSession() {
     if (sprites_) engine::render::SpriteLibrary::Clear();
     sprites_.reset();
     GameContent::Forget();
+    Game::Theme::ThemeDatabaseSO::Forget();
     engine::SettingsStore::CloseShared();
     engine::DataFolder::Reset();
     engine::Input::Reset();

@@ -8,7 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "game/board/BoardEvents.h"
 #include "game/board/BoardModeComponents.h"
+#include "game/flow/LevelEvents.h"
 #include "game/board/ObjectComponents.h"
 #include "game/board/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
@@ -177,6 +179,26 @@ TEST_F(StickBooster, PaidWithMoneyAtTheDelayedCheckOrRefusedBeforeItStarts) {
         EXPECT_GE(data().GameData.money, 0);
         harness.reset();
     }
+}
+
+TEST_F(StickBooster, AGoldItemSmashedIsCountedAndPausesTheLevelInOneFrame) {
+    Start(Record(5, 0, 1, 1));
+    world().Get<StickComponent>(EntityOf<StickComponent>("Board/Stick 2")).isGoldItem = true;
+    PressStickButton();
+    Frames(1);
+    Tap(kPlank);
+    int fell = -1, gold = -1, pause = -1;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        namespace Events = Zelvo::Ecs::EventSystem;
+        if (fell < 0 && Events::HasEvent<StickHasFellEvent>(world())) fell = frame;
+        if (gold < 0 && Events::HasEvent<GoldItemRemovedEvent>(world())) gold = frame;
+        if (pause < 0 && Events::HasEvent<LevelPauseEvent>(world())) pause = frame;
+    }
+    EXPECT_GE(fell, 0);
+    EXPECT_EQ(gold, fell);
+    EXPECT_EQ(pause, fell);
+    EXPECT_EQ(Fallen(), 1);
 }
 
 }  // namespace
