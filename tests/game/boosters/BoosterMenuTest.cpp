@@ -3,8 +3,8 @@
 
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/ResultScreenEvents.h"
 #include "tests/game/boosters/BoosterFixture.h"
 
 namespace booster_test {
