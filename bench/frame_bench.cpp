@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "engine/ecs/EngineRef.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RegisterComponents.h"
@@ -26,17 +27,16 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
-#include "engine/ecs/EngineRef.h"
 #include "framework/query/Query.h"
+#include "framework/tween/TweenPlugin.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/boosters/BoosterComponents.h"
-#include "game/installer/GameComponents.h"
-#include "game/types/StickComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
+#include "game/installer/GameComponents.h"
+#include "game/types/StickComponents.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HandmadeContent.h"
 
@@ -132,14 +132,15 @@ void BM_HammerStrikeFrame(benchmark::State& state) {
         state.PauseTiming();
         engine::ecs::Entity target;
         Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::Transform>> sticks(world);
-        sticks.ForEach([&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
-            if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
-                target = e;
-                engine::Vector3 at = t->position();
-                at.z = -1;
-                world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
-            }
-        });
+        sticks.ForEach(
+            [&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
+                if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
+                    target = e;
+                    engine::Vector3 at = t->position();
+                    at.z = -1;
+                    world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
+                }
+            });
         world.Set(world.CreateEntity(), StickRemoveBoosterComponent{});
         while (world.IsAlive(target) && world.Get<StickRemoveBoosterAnimComponent>(target).stateIndex != 4)
             game.harness->Frames(1);

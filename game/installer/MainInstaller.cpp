@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/scene/GameObject.h"
-#include "engine/services/SettingsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
@@ -110,13 +110,13 @@ void MainInstaller::SystemsInit() {
     board->Add<LevelSuccessSystem>();                         // 11
     board->Add<ShadowEffectSystem>(-0.04f);                   // 12
     board->Add<InitShaderSystem>();                           // 13
-    board->Add<DisableScrewOutImageSystem>();        // 14
-    board->Add<BoosterRewardSystem>();               // 15
-    board->Add<MoveCountControlSystem>();            // 16
-    board->Add<TimeControlSystem>();                 // 17
-    board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    board->Add<SceneScaleSystem>();                  // 19
-    board->Add<MoneySystem>();                       // 20
+    board->Add<DisableScrewOutImageSystem>();                 // 14
+    board->Add<BoosterRewardSystem>();                        // 15
+    board->Add<MoveCountControlSystem>();                     // 16
+    board->Add<TimeControlSystem>();                          // 17
+    board->Add<ScrewMovementCompleteCheckSystem>();           // 18
+    board->Add<SceneScaleSystem>();                           // 19
+    board->Add<MoneySystem>();                                // 20
     // 21 ChallengeLevelSelectionSystem
     board->Add<EnergyCreateSystem>();            // 22
     board->Add<EnergyTimeSystem>();              // 23
@@ -127,7 +127,7 @@ void MainInstaller::SystemsInit() {
     board->Add<StickRemoveBoosterSystem>();      // 28
     board->Add<RemoveScrewBoosterAnimSystem>();  // 29
     board->Add<HammerAnimationSystem>();         // 30
-    board->Add<MoneyAnimSystem>();  // 31
+    board->Add<MoneyAnimSystem>();               // 31
     // 32 GoldItemParticleSystem
     world.AddSystemsGroup(1, std::move(board));
 
@@ -143,15 +143,15 @@ void MainInstaller::SystemsInit() {
     screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
     // 9 ChallengeLevelMenuSystem
     // 10 ChallengeLevelPopUpSystem
-    screens->Add<EnergyMenuSystem>();  // 11
-    screens->Add<EnergyUISystem>();    // 12
+    screens->Add<EnergyMenuSystem>();                     // 11
+    screens->Add<EnergyUISystem>();                       // 12
     screens->Add<Game::UI::System::BoosterMenuSystem>();  // 13
     screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
     screens->Add<RoadMapEnergyMenuSystem>();              // 15
     // 16 GoldItemRemovedSystem
     screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
-    screens->Add<Game::UI::System::SettingsUISystem>();  // 18
-    screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
+    screens->Add<Game::UI::System::SettingsUISystem>();        // 18
+    screens->Add<Game::UI::System::MoneyMenuSystem>();         // 19
     world.AddSystemsGroup(2, std::move(screens));
 }
 

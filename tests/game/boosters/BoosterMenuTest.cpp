@@ -12,7 +12,9 @@ namespace {
 
 class BoosterMenu : public BoosterGame {
   protected:
-    std::string Label(const std::string& path) { return Object(path)->GetComponent<engine::ui::Text>()->text; }
+    std::string Label(const std::string& path) {
+        return Object(path)->GetComponent<engine::ui::Text>()->text;
+    }
 };
 
 TEST_F(BoosterMenu, EachButtonFromItsLevelOnWithItsStockOrItsPrice) {
@@ -31,13 +33,15 @@ TEST_F(BoosterMenu, EachButtonFromItsLevelOnWithItsStockOrItsPrice) {
             const bool stock = c.screwStock > 0;
             EXPECT_EQ(Shown("Canvas/BoosterMenu/Bar/Screw/Count"), stock);
             EXPECT_EQ(Shown("Canvas/BoosterMenu/Bar/Screw/Price"), !stock);
-            EXPECT_EQ(Label(stock ? "Canvas/BoosterMenu/Bar/Screw/Count/Text" : "Canvas/BoosterMenu/Bar/Screw/Price/Text"),
+            EXPECT_EQ(Label(stock ? "Canvas/BoosterMenu/Bar/Screw/Count/Text"
+                                  : "Canvas/BoosterMenu/Bar/Screw/Price/Text"),
                       c.screwLabel);
         }
         if (c.stick) {
             const bool stock = c.stickStock > 0;
             EXPECT_EQ(Shown("Canvas/BoosterMenu/Bar/Stick/Count"), stock);
-            EXPECT_EQ(Label(stock ? "Canvas/BoosterMenu/Bar/Stick/Count/Text" : "Canvas/BoosterMenu/Bar/Stick/Price/Text"),
+            EXPECT_EQ(Label(stock ? "Canvas/BoosterMenu/Bar/Stick/Count/Text"
+                                  : "Canvas/BoosterMenu/Bar/Stick/Price/Text"),
                       c.stickLabel);
         }
         harness.reset();
