@@ -327,7 +327,11 @@ TEST_F(GoldItemGame, ClaimingWithAWatchedAdPaysTheMultiplierAndPlayGoesOnOnTheSa
     Drop("Stick 0");
     Frames(2);
     ASSERT_TRUE(PopUpOpen());
-    PopUp().ClaimContinueButton();
+    // Until the first test ad has loaded the claim does nothing, as on a phone.
+    for (int frame = 0; frame < 600 && PopUp().claimButton->interactable; ++frame) {
+        PopUp().ClaimContinueButton();
+        Frames(1);
+    }
     EXPECT_FALSE(PopUp().claimButton->interactable) << "the ad is playing";
     EXPECT_FALSE(PopUp().continueButton->interactable);
     Frames(240);  // the test ad plays to its end, the gold comes in and the pop-up closes
