@@ -252,6 +252,22 @@ TEST_F(ChallengeGame, AChallengesEndIsStoredWithItsBestMoves) {
     }
 }
 
+TEST_F(ChallengeGame, AChallengeReachedAtItsLevelIsAnnouncedOnceAndThenOnSale) {
+    const std::vector<LevelStateHolder> locked = {{"levels/level_2", LevelStates::LockNeedLevel, 0, 0},
+                                                  {"levels/level_3", LevelStates::LockNeedLevel, 0, 0},
+                                                  {"levels/level_5", LevelStates::LockNeedLevel, 0, 0}};
+    Start(Record(3, 0, 5, locked));
+    EXPECT_TRUE(Object("ChallengeScreens/ChallengePopUp/Screen")->activeSelf());
+    EXPECT_EQ(Entry(1).levelStateHolder.levelState, LevelStates::LockNeedMoney);
+    EXPECT_EQ(Entry(3).levelStateHolder.levelState, LevelStates::LockNeedLevel) << "opens at level 30";
+    EXPECT_TRUE(Object("ChallengeScreens/ChallengeMenu/OpenButton/Badge")->activeSelf());
+    EXPECT_EQ(Stored().challengeLevelStates[0].levelState, LevelStates::LockNeedMoney);
+
+    Start(Stored());  // the next scene start at the same level
+    EXPECT_FALSE(Object("ChallengeScreens/ChallengePopUp/Screen")->activeSelf()) << "announced once";
+    EXPECT_EQ(Entry(1).levelStateHolder.levelState, LevelStates::LockNeedMoney);
+}
+
 TEST(ChallengeMenuScroll, TheMenuOpensOnTheRowOfTheLastEntryPlayed) {
     using Game::UI::System::ChallengeLevelMenuSystem;
     struct Case {
