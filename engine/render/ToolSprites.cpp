@@ -93,9 +93,9 @@ void InstallToolSprites(SpriteFactory& factory) {
     auto icon = Hammer("icon.hammer", 128 / 2.8f, {-1.4f, -1.0f, 2.8f, 2.8f});
     icon->pivot = {0.5f, 0.5f};
     SpriteLibrary::Add("icon.hammer", icon);
-    SpriteLibrary::Add("spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
-                                      {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(),
-                                        0.0f, 0.0f}}));
+    SpriteLibrary::Add(
+        "spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
+                       {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(), 0.0f, 0.0f}}));
 }
 
 }  // namespace engine::render
