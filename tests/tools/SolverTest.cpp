@@ -86,20 +86,26 @@ TEST(SolverTest, NoFreeHoleOrOnlyLockedOnesMeansNoSolution) {
     }
 }
 
-TEST(SolverTest, StickSwingingIntoAScrewMustWaitForIt) {
-    // A loose screw right under the plank's end: whichever end lets go first, the plank swings
-    // into it, so it has to move out of the way first.
-    const BoardModel model(Level(R"({
+TEST(SolverTest, SticksSwingPastParkedScrewsButNoScrewLandsInTheirWay) {
+    // A hole right under the plank's right end. A screw parked there does not hold the plank, so
+    // letting go of the left end swings it past; a screw flying there while the plank swings down
+    // onto it could end up in one of its holes, so that move is not allowed.
+    const char* board = R"({
         "holes": [[-0.78, 1], [0.78, 1], [0.78, 0.2], [0, 2.2], [1.5, 2.2], [-1.5, 2.2]],
         "sticks": [{"shape": "NormalRectangle", "colour": "Red", "position": [0, 1], "holes": [0, null, 1]}],
-        "screws": [0, 1, 2]})"));
-    std::vector<Move> moves;
-    model.LegalMoves(model.Start(), moves);
-    ASSERT_FALSE(moves.empty());
-    for (Move m : moves) EXPECT_EQ(m.from, 2);
-    const auto solution = levels::Solve(model);
+        "screws": [0, 1, 2]})";
+    const BoardModel parked(Level(board));
+    EXPECT_EQ(Play(parked, {{0, 3}}), 1) << "swings on the right screw, past the parked one";
+    const auto solution = levels::Solve(parked);
     ASSERT_TRUE(solution.solved);
-    EXPECT_EQ(solution.moves.size(), 3u);
+    EXPECT_EQ(solution.moves.size(), 2u);
+
+    auto json = engine::Json::parse(board);
+    json["screws"] = {0, 1};
+    const BoardModel open(levels::ParseLevelDescription(json, "test.json"));
+    EXPECT_EQ(Play(open, {{0, 2}}), -1) << "lands under the swinging end";
+    EXPECT_EQ(Play(open, {{0, 3}, {1, 2}}), -1) << "lands where the plank falls";
+    EXPECT_EQ(Play(open, {{0, 3}, {1, 4}}), 0);
 }
 
 TEST(SolverTest, LeastMovesAgreeWithBreadthFirstOnGeneratedBoards) {

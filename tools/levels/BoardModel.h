@@ -3,9 +3,10 @@
 // it), the holes its body covers (no screw may go there while it is on the board), and the holes
 // in its way down. A stick held by two screws stays put; held by one off its balance point it
 // swings down round that screw and hangs from it, covering whatever it sweeps; with none left it
-// falls from where it hangs. Moves that would let a swinging or falling stick hit a screw are not
-// allowed: where it would come to rest is not something a player can read. Locked holes never
-// take a screw.
+// falls from where it hangs. A screw holds only the sticks it sits in a hole of, so swinging and
+// falling sticks pass parked screws. The one thing not allowed is a screw landing where a stick
+// is still swinging or falling through: it could land in one of that stick's holes and catch it.
+// Locked holes never take a screw.
 
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,8 @@ struct Move {
 class BoardModel {
   public:
     // Throws DescriptionError for a board the model cannot hold, screws under a stick, a stick no
-    // screw holds or one that would swing into a screw at the start.
+    // screw holds or one held by a single screw off its balance point (it would swing before the
+    // first move).
     explicit BoardModel(const LevelDescription& level);
 
     int holeCount() const { return _holeCount; }
@@ -52,6 +54,10 @@ class BoardModel {
     // Screws that still pin a stick: each must move at least once before the board is clear.
     int HoldingScrews(const BoardState& s) const;
     HoleMask Pins(StickMask sticks) const;
+    HoleMask PinsOf(int stick) const { return _sticks[stick].pins; }
+    // Holes a stick covers while it is on the board with these screws (swing included).
+    HoleMask CoveredBy(int stick, HoleMask screws) const { return Covered(_sticks[stick], screws); }
+    HoleMask Locked() const { return _locked; }
 
   private:
     struct PivotGeometry {
