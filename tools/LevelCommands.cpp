@@ -1,9 +1,11 @@
 #include "tools/LevelCommands.h"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/LevelSet.h"
+#include "tools/levels/Readability.h"
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
 #include "tools/sheet/ContactSheet.h"
@@ -54,24 +57,50 @@ uint64_t NameSeed(const std::string& name, uint64_t seed) {
     return h;
 }
 
-// Every stick and hole moved by up to `reach` in x and y, sticks turned by up to a degree.
-levels::LevelDescription Nudged(const levels::LevelDescription& level, uint64_t seed, float reach) {
+// The validator's own seed streams, never used by the generator (whose stream is the set's seed
+// mixed with the stage name): the nudges and the jittered pace are boards no generated level was
+// chosen on.
+constexpr uint64_t kNudgeStream = 0x6E756467655F7631ull;
+constexpr uint64_t kJitterStream = 0x6A69747465725F31ull;
+// The generator proves its boards on nudges and jitters of its own.
+constexpr uint64_t kGeneratorStream = 0x67656E5F70726F76ull;
+
+// Every stick moved rigidly with its holes: 0.05 units in a random direction and turned by 3 degrees
+// one way or the other. The plate holes and the screws stay where they are.
+levels::LevelDescription Nudged(const levels::LevelDescription& level, uint64_t seed) {
+    // (the seed comes from NameSeed(stage, stream + n): the validator's stream or the generator's)
     std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<float> offset(-reach, reach), turn(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> direction(0.0f, 6.2831853f);
     levels::LevelDescription out = level;
-    for (auto& h : out.holes) h = h + engine::Vector2{offset(rng), offset(rng)};
     for (auto& s : out.sticks) {
-        s.position = s.position + engine::Vector2{offset(rng), offset(rng)};
-        s.rotation += turn(rng);
+        const float a = direction(rng);
+        s.position = s.position + engine::Vector2{0.05f * std::cos(a), 0.05f * std::sin(a)};
+        s.rotation += (rng() & 1) ? 3.0f : -3.0f;
     }
     return out;
+}
+
+// A player's pace: anything from 2 to 60 frames between one move and the next.
+std::vector<int> JitteredPaces(uint64_t seed, size_t moves) {
+    std::mt19937_64 rng(seed);
+    std::vector<int> paces;
+    for (size_t i = 0; i < std::max<size_t>(moves, 1); ++i)
+        paces.push_back(std::uniform_int_distribution<int>(2, 60)(rng));
+    return paces;
+}
+
+// The cores this process may run on (taskset, cgroups), not the machine's.
+int AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // Child processes, at most `jobs` at a time; each job returns its exit status to `done`.
 class ProcessPool {
   public:
-    explicit ProcessPool(int jobs)
-        : _jobs(jobs > 0 ? jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+    explicit ProcessPool(int jobs) : _jobs(jobs > 0 ? jobs : AvailableCores()) {}
     void Run(std::vector<std::function<int()>> work, const std::function<void(size_t, int)>& done) {
         std::map<pid_t, size_t> running;
         size_t next = 0;
@@ -109,78 +138,125 @@ struct StageCheck {
     std::string stage;
     int moveCount = 0, optimum = -1;
     double solveSeconds = 0, replaySeconds = 0;
-    replay::ReplayResult straight;
-    int nudgedPassed = 0, nudgedRun = 0;
+    int replaysPassed = 0, replaysRun = 0;
+    int64_t frames = 0;
     std::string problem;
     bool ok() const { return problem.empty(); }
 };
 
-// Solves the stage and replays it straight and nudged; the scene must have been built.
+// One replay of a stage: a pace (frames between moves; 0 for the jittered pace) and a nudge seed
+// (0 for the board as built).
+struct ReplayPlan {
+    int pace = 2;
+    int nudge = 0;
+    uint64_t stream = kNudgeStream;
+    std::string Name() const {
+        const std::string at = pace > 0 ? "pace " + std::to_string(pace) : std::string("jittered pace");
+        return nudge > 0 ? "nudge " + std::to_string(nudge) + " at " + at : at;
+    }
+};
+
+std::vector<std::string> StickNames(const levels::LevelDescription& level) {
+    std::vector<std::string> names;
+    for (const auto& s : level.sticks) names.push_back(s.colour + " " + s.shape);
+    return names;
+}
+
+// Reads the board, solves it and plays the solver's line in the real game once per plan; the
+// scene must have been built. Stops at the first problem.
 StageCheck CheckStage(const CommonOptions& common, const std::string& stage,
-                      const levels::LevelDescription& level, int seeds, int pace = 2,
+                      const levels::LevelDescription& level, const std::vector<ReplayPlan>& plans,
                       const std::string& shot = {}) {
     StageCheck check;
     check.stage = stage;
     check.moveCount = level.moveCount;
+    if (const auto unreadable = levels::ReadabilityProblems(level); !unreadable.empty()) {
+        check.problem =
+            "unreadable: " + unreadable.front() +
+            (unreadable.size() > 1 ? " (and " + std::to_string(unreadable.size() - 1) + " more)" : "");
+        return check;
+    }
     const auto solveStart = Clock::now();
     const levels::BoardModel model(level);
     const levels::Solution solution = levels::Solve(model);
     check.solveSeconds = Seconds(Clock::now() - solveStart);
     if (!solution.solved) {
-        check.problem = solution.exhausted ? "the solver gave up" : "no solution";
+        check.problem = solution.exhausted
+                            ? "the solver gave up"
+                            : "no solution: " + levels::ExplainNoSolution(model, StickNames(level));
         return check;
     }
     check.optimum = static_cast<int>(solution.moves.size());
     if (level.moveCount > 0 && check.optimum > level.moveCount) {
-        check.problem = "optimum " + std::to_string(check.optimum) + " is over the limit";
+        check.problem = "the move limit " + std::to_string(level.moveCount) + " is below the optimum " +
+                        std::to_string(check.optimum);
         return check;
     }
     const auto replayStart = Clock::now();
-    replay::ReplayRequest request;
-    request.contentDir = common.contentDir;
-    request.sceneName = levels::LevelSet::SceneName(stage);
-    request.moveCount = level.moveCount;
-    request.moves = solution.moves;
-    request.paceFrames = pace;
-    request.screenshotPath = shot;
-    check.straight = replay::ReplayInChild(request);
-    auto judge = [&](const replay::ReplayResult& r) -> std::string {
-        if (!r.won) return r.problem.empty() ? "not won" : r.problem;
-        if (level.moveCount > 0 && r.movesUsed > level.moveCount)
-            return "used " + std::to_string(r.movesUsed) + " moves of " + std::to_string(level.moveCount);
-        return {};
-    };
-    check.problem = judge(check.straight);
-    for (int s = 1; s <= seeds && check.problem.empty(); ++s) {
-        const std::string probe = "generated/_replay/" + stage + "_" + std::to_string(s);
-        WriteJson(ScenePath(common, probe),
-                  levels::BuildLevelScene(Nudged(level, NameSeed(stage, static_cast<uint64_t>(s)), 0.02f)),
-                  -1);
-        replay::ReplayRequest nudged = request;
-        nudged.screenshotPath.clear();
-        nudged.sceneName = probe;
-        const replay::ReplayResult r = replay::ReplayInChild(nudged);
-        std::filesystem::remove(ScenePath(common, probe));
-        ++check.nudgedRun;
-        const std::string why = judge(r);
-        if (why.empty())
-            ++check.nudgedPassed;
+    for (const ReplayPlan& plan : plans) {
+        replay::ReplayRequest request;
+        request.contentDir = common.contentDir;
+        request.sceneName = levels::LevelSet::SceneName(stage);
+        request.moveCount = level.moveCount;
+        request.moves = solution.moves;
+        request.maxFrames = 2000 + 80 * static_cast<int64_t>(solution.moves.size());
+        if (plan.pace > 0)
+            request.paceFrames = plan.pace;
         else
-            check.problem = "nudged " + std::to_string(s) + ": " + why;
+            request.paces =
+                JitteredPaces(NameSeed(stage, (plan.stream == kNudgeStream ? kJitterStream : plan.stream) +
+                                                  static_cast<uint64_t>(plan.nudge) * 7919),
+                              solution.moves.size());
+        if (plan.nudge == 0 && check.replaysRun == 0) request.screenshotPath = shot;
+        std::string probe;
+        if (plan.nudge > 0) {
+            probe = "generated/_replay/" + stage + "_" + std::to_string(plan.nudge);
+            WriteJson(
+                ScenePath(common, probe),
+                levels::BuildLevelScene(
+                    Nudged(level, NameSeed(stage, plan.stream + static_cast<uint64_t>(plan.nudge))), false),
+                -1);
+            request.sceneName = probe;
+        }
+        const replay::ReplayResult r = replay::ReplayInChild(request);
+        if (!probe.empty()) std::filesystem::remove(ScenePath(common, probe));
+        ++check.replaysRun;
+        std::string why;
+        if (!r.won)
+            why = r.problem.empty() ? "not won" : r.problem;
+        else if (level.moveCount > 0 && r.movesUsed > level.moveCount)
+            why = "used " + std::to_string(r.movesUsed) + " moves of " + std::to_string(level.moveCount);
+        if (!why.empty()) {
+            check.problem = plan.Name() + ": " + why;
+            break;
+        }
+        ++check.replaysPassed;
+        check.frames = std::max(check.frames, r.frames);
     }
     check.replaySeconds = Seconds(Clock::now() - replayStart);
     return check;
 }
 
 std::string CheckLine(const StageCheck& c) {
-    char line[512];
+    char line[768];
     std::snprintf(
         line, sizeof line,
-        "%-16s %-4s moves %d / %d / optimum %d  frames %lld  nudged %d/%d  (solve %.3fs, replay %.2fs)%s%s",
-        c.stage.c_str(), c.ok() ? "ok" : "FAIL", c.straight.movesUsed, c.moveCount, c.optimum,
-        static_cast<long long>(c.straight.frames), c.nudgedPassed, c.nudgedRun, c.solveSeconds,
-        c.replaySeconds, c.ok() ? "" : "  ", c.problem.c_str());
+        "%-16s %-4s limit %d / optimum %d  frames %lld  replays %d/%d  (solve %.3fs, replay %.2fs)%s%s",
+        c.stage.c_str(), c.ok() ? "ok" : "FAIL", c.moveCount, c.optimum, static_cast<long long>(c.frames),
+        c.replaysPassed, c.replaysRun, c.solveSeconds, c.replaySeconds, c.ok() ? "" : "  ",
+        c.problem.c_str());
     return line;
+}
+
+// The replays of each set. ci (inside make test): the solver's line at 2 and 60 frames between
+// moves and one held-out nudge at a jittered pace. full: 2, 24, 60 and jittered, then eight
+// held-out nudges at those four paces in turn.
+std::vector<ReplayPlan> ReplayPlans(const std::string& set) {
+    if (set == "ci") return {{2, 0}, {60, 0}, {0, 1}};
+    std::vector<ReplayPlan> plans{{2, 0}, {24, 0}, {60, 0}, {0, 0}};
+    const int paces[] = {2, 24, 60, 0};
+    for (int n = 1; n <= 8; ++n) plans.push_back({paces[(n - 1) % 4], n});
+    return plans;
 }
 
 }  // namespace
@@ -276,7 +352,12 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                 gen.accept = [&](const levels::LevelDescription& level, const levels::Solution&) {
                     WriteJson(ScenePath(common, levels::LevelSet::SceneName(plan.stage)),
                               levels::BuildLevelScene(level), -1);
-                    return CheckStage(common, plan.stage, level, 3).ok();
+                    const std::vector<ReplayPlan> own{{2, 0, kGeneratorStream},
+                                                      {24, 0, kGeneratorStream},
+                                                      {60, 0, kGeneratorStream},
+                                                      {0, 1, kGeneratorStream},
+                                                      {24, 2, kGeneratorStream}};
+                    return CheckStage(common, plan.stage, level, own).ok();
                 };
             levels::GeneratedStage out =
                 levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
@@ -312,26 +393,24 @@ engine::Json ReadJson(const std::string& path) {
 }
 
 // What ships must be what the descriptions say: the scenes and the catalogue are rebuilt in memory
-// and compared with the files.
-int CheckBuilt(const CommonOptions& common, const levels::LevelSet& set, const std::string& catalogueName) {
-    int stale = 0;
+// and compared with the files. The stale stages come back; a stale catalogue is reported and counted.
+std::vector<std::string> StaleStages(const CommonOptions& common, const levels::LevelSet& set,
+                                     const std::string& catalogueName, int& staleCatalogue) {
+    std::vector<std::string> stale;
     std::map<std::string, int> limits;
     for (const std::string& stage : set.AllStages()) {
         const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stage));
         limits[stage] = level.moveCount;
         const std::string scene = ScenePath(common, levels::LevelSet::SceneName(stage));
-        if (ReadJson(scene) != levels::BuildLevelScene(level)) {
-            std::printf("%-16s FAIL %s is not built from %s: run screwpuzzle-levels build\n", stage.c_str(),
-                        scene.c_str(), set.DescriptionPath(stage).c_str());
-            ++stale;
-        }
+        if (ReadJson(scene) != levels::BuildLevelScene(level)) stale.push_back(stage);
     }
     const std::string catalogue = common.contentDir + "/" + catalogueName + ".json";
+    staleCatalogue = 0;
     if (ReadJson(catalogue) !=
         set.CatalogueJson([&](const std::string& stage) { return limits.at(stage); })) {
         std::printf("%s is not built from %s/levels.json: run screwpuzzle-levels build\n", catalogue.c_str(),
                     set.folder.c_str());
-        ++stale;
+        staleCatalogue = 1;
     }
     return stale;
 }
@@ -362,14 +441,17 @@ int CheckCurve(const levels::LevelSet& set) {
 }  // namespace
 
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options) {
+    const auto start = Clock::now();
     const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
-    const int stale =
-        CheckBuilt(common, set, "level_database") + (options.only.empty() ? CheckCurve(set) : 0);
+    int staleCatalogue = 0;
+    const std::vector<std::string> stale = StaleStages(common, set, "level_database", staleCatalogue);
+    const int offCurve = options.only.empty() ? CheckCurve(set) : 0;
     std::vector<std::string> stages;
     for (const std::string& stage : set.AllStages())
         if (options.only.empty() ||
             std::find(options.only.begin(), options.only.end(), stage) != options.only.end())
             stages.push_back(stage);
+    const std::vector<ReplayPlan> plans = ReplayPlans(options.set);
     std::filesystem::create_directories(common.contentDir + "/scenes/generated/_replay");
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     // Each child writes its result line to a file of its own; the parent prints them in order.
@@ -377,25 +459,37 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
         std::filesystem::temp_directory_path() / ("screwpuzzle-validate-" + std::to_string(getpid()));
     std::filesystem::create_directories(results);
     std::vector<std::function<int()>> work;
-    for (size_t i = 0; i < stages.size(); ++i)
+    std::vector<size_t> workStage;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        if (std::find(stale.begin(), stale.end(), stages[i]) != stale.end()) continue;
+        workStage.push_back(i);
         work.push_back([&, i]() {
             const levels::LevelDescription level =
                 levels::LoadLevelDescription(set.DescriptionPath(stages[i]));
             const std::string shot =
                 options.shots.empty() ? std::string() : options.shots + "/" + stages[i] + ".png";
-            const StageCheck c = CheckStage(common, stages[i], level, options.seeds, 2, shot);
+            const StageCheck c = CheckStage(common, stages[i], level, plans, shot);
             std::ofstream out(results + "/" + std::to_string(i));
             out << (c.ok() ? 1 : 0) << ' ' << c.solveSeconds << ' ' << c.replaySeconds << ' ' << CheckLine(c)
                 << '\n';
             return 0;
         });
-    const auto start = Clock::now();
+    }
+    const int jobs = options.jobs > 0 ? options.jobs : AvailableCores();
     int crashed = 0;
-    ProcessPool(options.jobs).Run(std::move(work), [&](size_t, int status) { crashed += status != 0; });
-    int passed = 0, failed = 0;
+    ProcessPool(jobs).Run(std::move(work), [&](size_t, int status) { crashed += status != 0; });
+    int passed = 0, failed = 0, staleFailed = 0;
     double solveTotal = 0, replayTotal = 0, slowest = -1;
     std::string slowestStage;
     for (size_t i = 0; i < stages.size(); ++i) {
+        if (std::find(stale.begin(), stale.end(), stages[i]) != stale.end()) {
+            std::printf("%-16s FAIL stale: %s is not built from %s: run screwpuzzle-levels build\n",
+                        stages[i].c_str(), ScenePath(common, levels::LevelSet::SceneName(stages[i])).c_str(),
+                        set.DescriptionPath(stages[i]).c_str());
+            ++failed;
+            ++staleFailed;
+            continue;
+        }
         std::ifstream in(results + "/" + std::to_string(i));
         int ok = 0;
         double solve = 0, replaySeconds = 0;
@@ -415,12 +509,16 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
         }
     }
     std::filesystem::remove_all(results);
+    std::string planNames;
+    for (const ReplayPlan& p : plans) planNames += (planNames.empty() ? "" : ", ") + p.Name();
     std::printf(
-        "validated %zu stages: %d passed, %d failed; solver %.2fs, replays %.1fs in all (%.1fs wall); "
-        "slowest %s (%.2fs)\n",
-        stages.size(), passed, failed, solveTotal, replayTotal, Seconds(Clock::now() - start),
-        slowestStage.c_str(), slowest);
-    return failed == 0 && crashed == 0 && stale == 0 ? 0 : 1;
+        "validated %zu stages (%s set: readability, solver, %s): %d passed, %d failed (%d stale)%s%s; "
+        "solver %.2fs, replays %.1fs in all, %.1fs wall on %d jobs; slowest %s (%.2fs)\n",
+        stages.size(), options.set.c_str(), planNames.c_str(), passed, failed, staleFailed,
+        staleCatalogue ? ", catalogue stale" : "",
+        offCurve ? (", " + std::to_string(offCurve) + " off the curve").c_str() : "", solveTotal, replayTotal,
+        Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
+    return failed == 0 && crashed == 0 && staleCatalogue == 0 && offCurve == 0 ? 0 : 1;
 }
 
 int SheetCommand(const CommonOptions& common, const std::string& outDir) {

@@ -22,9 +22,9 @@ struct GenerateOptions {
 };
 
 struct ValidateOptions {
-    int jobs = 0;
-    int seeds = 3;
-    std::string shots;  // a picture of each straight replay's last frame goes here
+    int jobs = 0;            // 0: one per core this process may use
+    std::string set = "ci";  // ci: the quick set make test runs; full: every pace and nudge
+    std::string shots;       // a picture of each straight replay's last frame goes here
     std::vector<std::string> only;
 };
 

@@ -34,8 +34,11 @@ int main(int argc, char** argv) {
 
     auto* validate = app.add_subcommand("validate", "Replay every stage in the real game");
     tools::ValidateOptions val;
-    validate->add_option("--jobs,-j", val.jobs, "Parallel replays (0: one per core)")->capture_default_str();
-    validate->add_option("--seeds", val.seeds, "Nudged replays per stage")->capture_default_str();
+    validate->add_option("--jobs,-j", val.jobs, "Parallel replays (0: one per core this process may use)")
+        ->capture_default_str();
+    validate->add_option("--set", val.set, "ci (2 and 60 frames between moves, one held-out nudge) or full")
+        ->check(CLI::IsMember({"ci", "full"}))
+        ->capture_default_str();
     validate->add_option("--shots", val.shots, "Folder for a picture of each stage's last frame");
     validate->add_option("--only", val.only, "Only these stages")->expected(0, -1);
 

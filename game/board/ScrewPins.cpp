@@ -13,10 +13,12 @@ void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at
     board.sticks.ForEach([&](engine::ecs::Entity, StickComponent&,
                              engine::ecs::EngineRef<engine::physics::Rigidbody2D>& body) {
         if (!body || !body->id()) return;
+        // A stick on its way down is not caught by a screw landing in one of its holes as it passes.
+        const bool falling = body->velocity().sqrMagnitude() > kFallingSpeed * kFallingSpeed;
         bool holds = false;
         board.holes.ForEach(
             [&](engine::ecs::Entity, HoleInStickComponent&, engine::ecs::EngineRef<engine::Transform>& hole) {
-                if (holds || !hole) return;
+                if (holds || falling || !hole) return;
                 const engine::Transform* parent = hole->parent();
                 if (!parent || parent->gameObject() != body->gameObject()) return;
                 const engine::Vector3 p = hole->position();

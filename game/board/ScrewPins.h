@@ -23,6 +23,8 @@ namespace board {
 // its place by a bump, less than the gap the boards keep between an empty stick hole and any
 // plate hole.
 inline constexpr float kScrewInStickHoleDistance = 0.17f;
+// Units per second: a stick moving faster is falling or swinging hard, not resting on the board.
+inline constexpr float kFallingSpeed = 0.5f;
 
 using StickBodyQuery =
     Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::physics::Rigidbody2D>>;

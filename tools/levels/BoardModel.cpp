@@ -40,22 +40,6 @@ struct Shape {
         return engine::geometry::ContainsPoint(outline, p) ||
                engine::geometry::DistanceToEdges(outline, p) < radius;
     }
-    // A screw at p lies in the path of this shape sliding straight down: some edge point within a
-    // screw's radius of p's column lies above p (a point inside does, so an edge above it does).
-    bool Above(Vector2 p) const {
-        const float lo = p.x - kScrewRadius, hi = p.x + kScrewRadius;
-        for (size_t i = 0; i < outline.size(); ++i) {
-            Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
-            if (a.x > b.x) std::swap(a, b);
-            if (b.x < lo || a.x > hi) continue;
-            const auto yAt = [&](float x) {
-                return b.x - a.x < 1e-6f ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-            };
-            const float top = std::max(yAt(std::max(a.x, lo)), yAt(std::min(b.x, hi)));
-            if (top > p.y - kScrewRadius) return true;
-        }
-        return false;
-    }
 };
 
 constexpr float kBalanced = 0.06f;  // a screw this near the balance point holds a stick still
@@ -81,10 +65,7 @@ BoardModel::BoardModel(const LevelDescription& level) {
         for (int h = 0; h < _holeCount; ++h) {
             const HoleMask bit = HoleMask{1} << h;
             if (stick.pins & bit) continue;
-            if (shape.Touches(level.holes[h], kHoleTriggerRadius))
-                stick.covers |= bit;
-            else if (shape.Above(level.holes[h]))
-                stick.below |= bit;
+            if (shape.Touches(level.holes[h], kHoleTriggerRadius)) stick.covers |= bit;
         }
         const Vector2 centre = level.BalancePoint(i);
         for (int pin : stick.pinHoles) {
@@ -95,8 +76,6 @@ BoardModel::BoardModel(const LevelDescription& level) {
             if (!g.balanced) {
                 // Hanging: the balance point straight below the screw. The swing runs from here
                 // to there and, with nothing to stop it, at most as far again on the other side.
-                // A last screw may be taken while it still swings, so its way down is whatever
-                // lies under any place of the swing.
                 const float now = std::atan2(arm.y, arm.x);
                 float turn = -std::numbers::pi_v<float> / 2 - now;
                 while (turn > std::numbers::pi_v<float>) turn -= 2 * std::numbers::pi_v<float>;
@@ -109,11 +88,8 @@ BoardModel::BoardModel(const LevelDescription& level) {
                     for (int h = 0; h < _holeCount; ++h) {
                         if (h == pin) continue;
                         if (at.Touches(level.holes[h], kScrewRadius)) g.sweep |= HoleMask{1} << h;
-                        if (at.Above(level.holes[h])) g.below |= HoleMask{1} << h;
                     }
                 }
-            } else {
-                g.below = stick.below;
             }
             stick.pivots.push_back(g);
         }
@@ -173,10 +149,10 @@ bool BoardModel::TryApply(const BoardState& s, Move m, BoardState& next) const {
             continue;
         }
         // Its last screw: it falls from where it hangs (or sits, when it was balanced). The flying
-        // screw lands while it drops: not anywhere it still is or passes.
+        // screw lands while it starts to drop: not anywhere it still is. Lower down it is falling
+        // fast, and a stick on its way down is never caught.
         const PivotGeometry* g = Pivot(stick, s.screws);
-        const HoleMask below = g ? g->below : stick.below;
-        if (toBit & (below | stick.pins | stick.covers | (g ? g->sweep : 0))) return false;
+        if (toBit & (stick.pins | stick.covers | (g ? g->sweep : 0))) return false;
         next.sticks &= ~(StickMask{1} << i);
     }
     return true;

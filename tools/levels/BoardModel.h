@@ -1,7 +1,6 @@
 #pragma once
 // The board as the solver sees it. Per stick: the plate holes its holes sit on (a screw there pins
-// it), the holes its body covers (no screw may go there while it is on the board), and the holes
-// in its way down. A stick held by two screws stays put; held by one off its balance point it
+// it) and the holes its body covers (no screw may go there while it is on the board). A stick held by two screws stays put; held by one off its balance point it
 // swings down round that screw and hangs from it, covering whatever it sweeps; with none left it
 // falls from where it hangs. A screw holds only the sticks it sits in a hole of, so swinging and
 // falling sticks pass parked screws. The one thing not allowed is a screw landing where a stick
@@ -63,10 +62,9 @@ class BoardModel {
     struct PivotGeometry {
         bool balanced = false;  // the screw is at the balance point: no swing
         HoleMask sweep = 0;     // holes the swing passes over
-        HoleMask below = 0;     // holes under the hanging stick's way down
     };
     struct Stick {
-        HoleMask pins = 0, covers = 0, below = 0;
+        HoleMask pins = 0, covers = 0;
         std::vector<int> pinHoles;
         std::vector<PivotGeometry> pivots;  // per pin hole
     };
