@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,11 +16,14 @@
 #include <thread>
 
 #include "tools/levels/BoardModel.h"
+#include "tools/levels/Curve.h"
+#include "tools/levels/GoldItems.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/Readability.h"
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
+#include "engine/render/Image.h"
 #include "tools/sheet/ContactSheet.h"
 #include "tools/validate/StageReplay.h"
 
@@ -297,87 +301,155 @@ int SolveCommand(const std::string& file) {
     return 0;
 }
 
-int GenerateCommand(const CommonOptions& common, const GenerateOptions& options) {
+namespace {
+
+std::string StageName(const char* prefix, int n, int stage, int stages) {
+    char buffer[64];
+    if (stages > 1)
+        std::snprintf(buffer, sizeof buffer, "%s_%03d_%d", prefix, n, stage);
+    else
+        std::snprintf(buffer, sizeof buffer, "%s_%03d", prefix, n);
+    return buffer;
+}
+
+// The gold item is the stick that falls last along the solver's line: its pop-up comes at the
+// end of the stage, and no replay waits on a frozen board half way.
+void MarkLastToFallGold(levels::LevelDescription& level, const levels::Solution& solution) {
+    levels::MarkGoldItem(level);
+    const levels::BoardModel model(level);
+    levels::BoardState s = model.Start();
+    int last = -1;
+    for (const levels::Move& m : solution.moves) {
+        levels::BoardState next;
+        if (!model.TryApply(s, m, next)) break;
+        for (levels::StickMask fell = s.sticks & ~next.sticks; fell; fell &= fell - 1) last = std::countr_zero(fell);
+        s = next;
+    }
+    if (last < 0) return;
+    for (auto& stick : level.sticks) stick.goldItem = false;
+    level.sticks[static_cast<size_t>(last)].goldItem = true;
+}
+
+levels::LevelSet PlannedLevelSet(const std::string& folder, int levelCount) {
     levels::LevelSet set;
-    set.folder = common.levelsDir();
+    set.folder = folder;
+    for (int n = 1; n <= levelCount; ++n) {
+        levels::NormalEntry entry;
+        entry.hard = levels::RoleOf(n) != levels::LevelRole::Normal;
+        const int stages = levels::StagesOf(n);
+        for (int s = 1; s <= stages; ++s) entry.stages.push_back(StageName("level", n, s, stages));
+        set.levels.push_back(entry);
+    }
+    // The loop replays the second half of the list, where every level is a full puzzle.
+    set.loopStartIndex = levelCount / 2;
+    const int bossAt[] = {20, 50, 90, 130, 170};
+    for (int b = 0; b < 5; ++b)
+        set.bosses.push_back({StageName("boss", b + 1, 1, 1), bossAt[b], 150.0f, 300 + 100 * b, 20, 5});
+    const int challengeAt[] = {5, 15, 25, 40, 60, 80, 100, 130, 160};
+    for (int c = 0; c < 9; ++c)
+        set.challenges.push_back(
+            {StageName("challenge", c + 1, 1, 1), challengeAt[c], 100 + 50 * c, 1, 200 + 75 * c, 120, 20, 5});
+    return set;
+}
+
+}  // namespace
+
+int GenerateCommand(const CommonOptions& common, const GenerateOptions& options) {
+    const levels::LevelSet set = PlannedLevelSet(common.levelsDir(), options.levels);
     struct Plan {
         std::string stage;
         levels::StageTarget target;
+        bool goldItem = false;  // the stage's last stick is the level's gold item
     };
-    std::vector<Plan> plans;
-    auto name = [](const char* prefix, int n, int stage, int stages) {
-        char buffer[64];
-        if (stages > 1)
-            std::snprintf(buffer, sizeof buffer, "%s_%03d_%d", prefix, n, stage);
-        else
-            std::snprintf(buffer, sizeof buffer, "%s_%03d", prefix, n);
-        return std::string(buffer);
-    };
-    for (int n = 1; n <= options.levels; ++n) {
-        levels::NormalEntry entry;
-        entry.hard = n >= 19 && n % 10 == 9;
-        const int stages = n >= 8 && (n - 8) % 6 == 0 ? ((n / 6) % 2 == 0 ? 3 : 2) : 1;
-        for (int s = 1; s <= stages; ++s) {
-            entry.stages.push_back(name("level", n, s, stages));
-            plans.push_back({entry.stages.back(), levels::CurveTarget(n, entry.hard && s == stages)});
+    // Two rounds: the normal levels, then the bosses and challenges, whose targets are measured
+    // against the normal levels around the level where they are offered.
+    const auto run = [&](const std::vector<Plan>& plans) {
+        std::vector<std::function<int()>> work;
+        std::vector<std::string> stages;
+        for (const Plan& plan : plans) {
+            if (!options.only.empty() &&
+                std::find(options.only.begin(), options.only.end(), plan.stage) == options.only.end())
+                continue;
+            if (options.keep && std::filesystem::exists(set.DescriptionPath(plan.stage))) continue;
+            stages.push_back(plan.stage);
+            work.push_back([&common, &options, &set, plan]() {
+                levels::GeneratorOptions gen;
+                gen.seed = NameSeed(plan.stage, options.seed);
+                gen.playerSeed = levels::PlayerSeed(plan.stage);
+                if (options.physics)
+                    gen.accept = [&](const levels::LevelDescription& level, const levels::Solution&) {
+                        WriteJson(ScenePath(common, levels::LevelSet::SceneName(plan.stage)),
+                                  levels::BuildLevelScene(level), -1);
+                        const std::vector<ReplayPlan> own{{2, 0, kGeneratorStream},  {24, 0, kGeneratorStream},
+                                                          {60, 0, kGeneratorStream}, {0, 1, kGeneratorStream},
+                                                          {24, 2, kGeneratorStream}, {60, 3, kGeneratorStream}};
+                        const StageCheck check = CheckStage(common, plan.stage, level, own);
+                        if (options.verbose && !check.ok())
+                            std::printf("%s: a board fails in the game: %s\n", plan.stage.c_str(),
+                                        check.problem.c_str());
+                        return check.ok();
+                    };
+                try {
+                    levels::GeneratedStage out =
+                        levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
+                    if (plan.goldItem) MarkLastToFallGold(out.level, out.solution);
+                    WriteJson(set.DescriptionPath(plan.stage), out.level.ToJson(), 1);
+                    std::printf("%-16s %d sticks, optimum %zu, limit %d, %s, players win %.0f%% (target %.0f%%)\n",
+                                plan.stage.c_str(), static_cast<int>(out.level.sticks.size()),
+                                out.solution.moves.size(), out.level.moveCount,
+                                levels::TemplateName(plan.target.layout), 100 * out.winRate,
+                                100 * plan.target.winRate);
+                } catch (const std::exception& e) {
+                    std::printf("%s\n", e.what());
+                    return 1;
+                }
+                return 0;
+            });
         }
-        set.levels.push_back(entry);
-    }
-    set.loopStartIndex = options.levels / 2;
-    const int bossAt[] = {10, 25, 40, 60, 80};
-    for (int b = 0; b < 5; ++b) {
-        levels::BossEntry boss{name("boss", b + 1, 1, 1), bossAt[b], 120.0f, 300 + 100 * b, 20, 5};
-        set.bosses.push_back(boss);
-        plans.push_back({boss.stage, levels::CurveTarget(bossAt[b] + 5, true)});
-    }
-    const int challengeAt[] = {5, 10, 15, 20, 30, 40, 50, 65, 80};
-    for (int c = 0; c < 9; ++c) {
-        levels::ChallengeEntry challenge{
-            name("challenge", c + 1, 1, 1), challengeAt[c], 100 + 50 * c, 1, 200 + 75 * c, 90, 20, 5};
-        set.challenges.push_back(challenge);
-        plans.push_back({challenge.stage, levels::CurveTarget(challengeAt[c] + 10, c % 3 == 2)});
-    }
-    std::vector<std::function<int()>> work;
-    std::vector<std::string> stages;
-    for (const Plan& plan : plans) {
-        if (!options.only.empty() &&
-            std::find(options.only.begin(), options.only.end(), plan.stage) == options.only.end())
-            continue;
-        if (options.keep && std::filesystem::exists(set.DescriptionPath(plan.stage))) continue;
-        stages.push_back(plan.stage);
-        work.push_back([&common, &options, &set, plan]() {
-            levels::GeneratorOptions gen;
-            gen.seed = NameSeed(plan.stage, options.seed);
-            if (options.physics)
-                gen.accept = [&](const levels::LevelDescription& level, const levels::Solution&) {
-                    WriteJson(ScenePath(common, levels::LevelSet::SceneName(plan.stage)),
-                              levels::BuildLevelScene(level), -1);
-                    const std::vector<ReplayPlan> own{{2, 0, kGeneratorStream},
-                                                      {24, 0, kGeneratorStream},
-                                                      {60, 0, kGeneratorStream},
-                                                      {0, 1, kGeneratorStream},
-                                                      {24, 2, kGeneratorStream}};
-                    return CheckStage(common, plan.stage, level, own).ok();
-                };
-            levels::GeneratedStage out =
-                levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
-            WriteJson(set.DescriptionPath(plan.stage), out.level.ToJson(), 1);
-            std::printf("%-16s %d sticks, optimum %zu, limit %d (%d boards tried)\n", plan.stage.c_str(),
-                        static_cast<int>(out.level.sticks.size()), out.solution.moves.size(),
-                        out.level.moveCount, out.attempts);
-            return 0;
+        int failures = 0;
+        ProcessPool(options.jobs).Run(std::move(work), [&](size_t i, int status) {
+            if (status != 0) {
+                ++failures;
+                std::printf("%s: not generated\n", stages[i].c_str());
+            }
         });
-    }
-    int failures = 0;
-    ProcessPool(options.jobs).Run(std::move(work), [&](size_t i, int status) {
-        if (status != 0) {
-            ++failures;
-            std::printf("%s: not generated\n", stages[i].c_str());
+        std::fflush(stdout);
+        return std::make_pair(static_cast<int>(stages.size()), failures);
+    };
+
+    std::vector<Plan> normal;
+    for (int n = 1; n <= options.levels; ++n) {
+        const auto& entry = set.levels[n - 1];
+        if (n <= levels::kHandMadeLevels) {
+            for (const std::string& stage : entry.stages)
+                if (!std::filesystem::exists(set.DescriptionPath(stage)))
+                    throw std::runtime_error(set.DescriptionPath(stage) + ": the hand-made level is missing");
+                else
+                    WriteJson(ScenePath(common, levels::LevelSet::SceneName(stage)),
+                              levels::BuildLevelScene(levels::LoadLevelDescription(set.DescriptionPath(stage))), -1);
+            continue;
         }
-    });
+        const int stages = static_cast<int>(entry.stages.size());
+        for (int s = 1; s <= stages; ++s)
+            normal.push_back({entry.stages[s - 1], levels::StageOfLevel(n, s, stages),
+                              levels::StageCarriesGoldItem(n, s, stages)});
+    }
+    const auto [normalRun, normalFailed] = run(normal);
+
+    std::vector<Plan> special;
+    const auto wanted = [&](const std::string& stage) {
+        return options.only.empty() || std::find(options.only.begin(), options.only.end(), stage) != options.only.end();
+    };
+    for (const levels::BossEntry& boss : set.bosses)
+        if (wanted(boss.stage)) special.push_back({boss.stage, levels::BossTarget(set, boss.offerLevel)});
+    for (const levels::ChallengeEntry& challenge : set.challenges)
+        special.push_back(
+            {challenge.stage, levels::CurveTarget(challenge.activateLevelIndex + 10, levels::LevelRole::Challenge)});
+    const auto [specialRun, specialFailed] = run(special);
+
     if (options.only.empty()) levels::SaveLevelSet(set);
-    std::printf("generated %zu stages, %d failed\n", stages.size(), failures);
-    return failures == 0 ? 0 : 1;
+    std::printf("generated %d stages, %d failed\n", normalRun + specialRun, normalFailed + specialFailed);
+    return normalFailed + specialFailed == 0 ? 0 : 1;
 }
 
 namespace {
@@ -415,27 +487,11 @@ std::vector<std::string> StaleStages(const CommonOptions& common, const levels::
     return stale;
 }
 
-// The difficulty curve: generous slack early, tight from level 51, and from level 6 on a greedy
-// player runs out of moves.
+// The difficulty curve as the simulated players meet it.
 int CheckCurve(const levels::LevelSet& set) {
-    int off = 0;
-    for (size_t n = 1; n <= set.levels.size(); ++n)
-        for (const std::string& stage : set.levels[n - 1].stages) {
-            const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stage));
-            const levels::BoardModel model(level);
-            const levels::Solution best = levels::Solve(model);
-            if (!best.solved) continue;  // reported with the stage
-            const int slack = level.moveCount - static_cast<int>(best.moves.size());
-            std::string why;
-            if (n <= 10 && slack < 5) why = "slack " + std::to_string(slack) + " under 5";
-            if (n >= 51 && (slack < 1 || slack > 3))
-                why = "slack " + std::to_string(slack) + " outside 1 to 3";
-            if (n >= 6 && levels::PlayGreedy(model, level.moveCount).solved) why = "a greedy player wins it";
-            if (why.empty()) continue;
-            std::printf("%-16s FAIL off the difficulty curve: %s\n", stage.c_str(), why.c_str());
-            ++off;
-        }
-    return off;
+    const auto problems = levels::CurveProblems(set, levels::MeasureLevels(set));
+    for (const std::string& p : problems) std::printf("FAIL off the difficulty curve: %s\n", p.c_str());
+    return static_cast<int>(problems.size());
 }
 
 }  // namespace
@@ -552,6 +608,96 @@ int SheetCommand(const CommonOptions& common, const std::string& outDir) {
     for (const std::string& page : sheet::WriteContactSheets(tiles, outDir + "/sheet-", 8, 32, 0.2f))
         std::printf("%s\n", page.c_str());
     return missing == 0 ? 0 : 1;
+}
+
+}  // namespace tools
+
+namespace tools {
+
+namespace {
+
+void DrawDot(engine::render::Image& image, int x, int y, int radius, engine::render::Pixel colour) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius && x + dx >= 0 && y + dy >= 0 && x + dx < image.width() &&
+                y + dy < image.height())
+                image.at(x + dx, y + dy) = colour;
+}
+
+void DrawLine(engine::render::Image& image, int x0, int y0, int x1, int y1, int width,
+              engine::render::Pixel colour) {
+    const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int i = 0; i <= steps; ++i)
+        DrawDot(image, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, width, colour);
+}
+
+// The win rate of every level as a line over the catalogue: the curve's target in grey, the
+// measured rate in blue, hard levels orange, spikes red, bosses (at their offer level) purple.
+// Grid: every 10 levels and every 10 points, darker every 50.
+bool WritePlot(const std::string& path, const levels::LevelSet& set, const std::vector<levels::LevelMeasure>& measured) {
+    const int left = 40, right = 20, top = 20, bottom = 40, perLevel = 6;
+    const int n = static_cast<int>(measured.size());
+    const int w = left + right + perLevel * std::max(n, 1), h = 520;
+    engine::render::Image image(w, h);
+    image.Fill({255, 255, 255, 255});
+    const auto X = [&](double level) { return left + static_cast<int>((level - 1) * perLevel); };
+    const auto Y = [&](double rate) { return top + static_cast<int>((1 - rate) * (h - top - bottom)); };
+    for (int l = 0; l <= n; l += 10)
+        DrawLine(image, X(std::max(l, 1)), Y(1), X(std::max(l, 1)), Y(0), 0,
+                 l % 50 == 0 ? engine::render::Pixel{150, 150, 150, 255} : engine::render::Pixel{225, 225, 225, 255});
+    for (int p = 0; p <= 10; ++p)
+        DrawLine(image, X(1), Y(p / 10.0), X(n), Y(p / 10.0), 0,
+                 p % 5 == 0 ? engine::render::Pixel{150, 150, 150, 255} : engine::render::Pixel{225, 225, 225, 255});
+    for (int l = levels::kHandMadeLevels + 2; l <= n; ++l)
+        DrawLine(image, X(l - 1), Y(levels::CurveWinRate(l - 1, levels::RoleOf(l - 1))), X(l),
+                 Y(levels::CurveWinRate(l, levels::RoleOf(l))), 0, {170, 170, 170, 255});
+    for (int l = 2; l <= n; ++l)
+        DrawLine(image, X(l - 1), Y(measured[l - 2].winRate), X(l), Y(measured[l - 1].winRate), 1,
+                 {40, 90, 200, 255});
+    for (int l = 1; l <= n; ++l) {
+        const levels::LevelRole role = levels::RoleOf(l);
+        if (role == levels::LevelRole::Hard) DrawDot(image, X(l), Y(measured[l - 1].winRate), 3, {240, 150, 30, 255});
+        if (role == levels::LevelRole::Spike) DrawDot(image, X(l), Y(measured[l - 1].winRate), 4, {210, 30, 30, 255});
+    }
+    for (const levels::BossEntry& boss : set.bosses) {
+        const levels::StageMeasure m = levels::MeasureStage(set, boss.stage);
+        if (boss.offerLevel >= 1 && boss.offerLevel <= n) DrawDot(image, X(boss.offerLevel), Y(m.winRate), 5, {130, 40, 170, 255});
+    }
+    return image.SavePng(path);
+}
+
+}  // namespace
+
+int CurveCommand(const CommonOptions& common, const std::string& plotPath, bool each) {
+    const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
+    const std::vector<levels::LevelMeasure> measured = levels::MeasureLevels(set);
+    if (each)
+        for (const levels::LevelMeasure& l : measured) {
+            std::printf("level %3d  players win %3.0f%%  target %3.0f%% ", l.number, 100 * l.winRate,
+                        100 * levels::CurveWinRate(l.number, levels::RoleOf(l.number)));
+            for (const levels::StageMeasure& s : l.stages)
+                std::printf(" | %s: %d sticks, optimum %d, limit %d, %.0f%%", s.stage.c_str(), s.sticks, s.optimum,
+                            s.limit, 100 * s.winRate);
+            std::printf("\n");
+        }
+    std::printf("%s", levels::CurveTable(measured).c_str());
+    for (const levels::BossEntry& boss : set.bosses) {
+        const levels::StageMeasure m = levels::MeasureStage(set, boss.stage);
+        std::printf("%s (offered at level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n", boss.stage.c_str(),
+                    boss.offerLevel, m.sticks, m.optimum, m.limit, 100 * m.winRate);
+    }
+    for (const levels::ChallengeEntry& c : set.challenges) {
+        const levels::StageMeasure m = levels::MeasureStage(set, c.stage);
+        std::printf("%s (from level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n", c.stage.c_str(),
+                    c.activateLevelIndex, m.sticks, m.optimum, m.limit, 100 * m.winRate);
+    }
+    const auto problems = levels::CurveProblems(set, measured);
+    for (const std::string& p : problems) std::printf("off the curve: %s\n", p.c_str());
+    if (!plotPath.empty()) {
+        if (!WritePlot(plotPath, set, measured)) return 1;
+        std::printf("plot: %s\n", plotPath.c_str());
+    }
+    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace tools

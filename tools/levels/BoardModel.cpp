@@ -90,6 +90,9 @@ BoardModel::BoardModel(const LevelDescription& level) {
                         if (at.Touches(level.holes[h], kScrewRadius)) g.sweep |= HoleMask{1} << h;
                     }
                 }
+                const Shape hanging = shape.Turned(pivot, turn);
+                for (int h = 0; h < _holeCount; ++h)
+                    if (h != pin && hanging.Touches(level.holes[h], kScrewRadius)) g.hang |= HoleMask{1} << h;
             }
             stick.pivots.push_back(g);
         }
@@ -121,7 +124,8 @@ const BoardModel::PivotGeometry* BoardModel::Pivot(const Stick& stick, HoleMask 
 
 HoleMask BoardModel::Covered(const Stick& stick, HoleMask screws) const {
     const PivotGeometry* g = Pivot(stick, screws);
-    return g ? stick.covers | g->sweep : stick.covers;
+    if (!g) return stick.covers;
+    return _settled ? g->hang : stick.covers | g->sweep;
 }
 
 HoleMask BoardModel::FreeHoles(const BoardState& s) const {
@@ -152,7 +156,8 @@ bool BoardModel::TryApply(const BoardState& s, Move m, BoardState& next) const {
         // screw lands while it starts to drop: not anywhere it still is. Lower down it is falling
         // fast, and a stick on its way down is never caught.
         const PivotGeometry* g = Pivot(stick, s.screws);
-        if (toBit & (stick.pins | stick.covers | (g ? g->sweep : 0))) return false;
+        const HoleMask under = g ? (_settled ? g->hang : stick.covers | g->sweep) : stick.covers;
+        if (toBit & (stick.pins | under)) return false;
         next.sticks &= ~(StickMask{1} << i);
     }
     return true;

@@ -38,6 +38,11 @@ class BoardModel {
     // screw holds or one held by a single screw off its balance point (it would swing before the
     // first move).
     explicit BoardModel(const LevelDescription& level);
+    // At a player's pace a stick left on one screw has come to rest before the next tap: it covers
+    // only what lies under it where it hangs, not everything its swing passed over. The solver
+    // keeps the strict board (its line is replayed two frames apart); the simulated players play
+    // the settled one.
+    void SetSettled(bool settled) { _settled = settled; }
 
     int holeCount() const { return _holeCount; }
     int stickCount() const { return static_cast<int>(_sticks.size()); }
@@ -62,6 +67,7 @@ class BoardModel {
     struct PivotGeometry {
         bool balanced = false;  // the screw is at the balance point: no swing
         HoleMask sweep = 0;     // holes the swing passes over
+        HoleMask hang = 0;      // holes under the stick once it hangs at rest
     };
     struct Stick {
         HoleMask pins = 0, covers = 0;
@@ -71,6 +77,7 @@ class BoardModel {
     const PivotGeometry* Pivot(const Stick& stick, HoleMask screws) const;
     HoleMask Covered(const Stick& stick, HoleMask screws) const;
 
+    bool _settled = false;
     int _holeCount = 0;
     HoleMask _locked = 0;
     std::vector<Stick> _sticks;
