@@ -226,8 +226,10 @@ StageCheck CheckStage(const CommonOptions& common, const std::string& stage,
         if (!probe.empty()) std::filesystem::remove(ScenePath(common, probe));
         ++check.replaysRun;
         std::string why;
-        if (!r.won)
-            why = r.problem.empty() ? "not won" : r.problem;
+        if (!r.problem.empty())
+            why = r.problem;  // a system error fails even a won replay
+        else if (!r.won)
+            why = "not won";
         else if (level.moveCount > 0 && r.movesUsed > level.moveCount)
             why = "used " + std::to_string(r.movesUsed) + " moves of " + std::to_string(level.moveCount);
         if (!why.empty()) {

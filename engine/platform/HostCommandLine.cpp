@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -7,7 +9,8 @@
 
 namespace engine {
 
-int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName) {
+int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName,
+                         const std::function<void(CLI::App&)>& extend) {
     CLI::App cli{appName};
     cli.option_defaults()->always_capture_default();
     bool headless = false;
@@ -15,6 +18,7 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     float fixedDt = options.fixedDt;
     std::string dataDir;
     std::vector<std::string> shots;
+    std::string window;
     cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and scripted input");
     auto* framesOption = cli.add_option(
         "--frames", frames, "Frames to run (headless default 600; windowed default: until closed)");
@@ -25,7 +29,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote values (default: remote-config.json in the data folder)");
     cli.add_option("--script", options.scriptFile,
-                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
+                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume | clock +S, -S or a "
+                   "local time")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", shots, "FRAME PATH: write a PNG of that frame (repeatable)")
         ->expected(2)
@@ -33,7 +38,19 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         ->type_name("FRAME PATH");
     cli.add_option("--report", options.reportFile, "Write a JSON summary to this file at exit");
     cli.add_option("--scene", options.scene, "Start scene, by name under content/scenes");
+    cli.add_option("--window", window,
+                   "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
+        ->type_name("WxH");
+    cli.add_option("--record", options.recordFile,
+                   "Write every input of the run (taps, keys, buttons, pauses, frame times, clock) to FILE")
+        ->type_name("FILE");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a recording back (headless with --headless, else in a window) to the same state")
+        ->check(CLI::ExistingFile);
     cli.add_option("--content-dir", options.contentDir, "The content folder");
+    if (extend) extend(cli);
+    cli.add_flag("--developer", options.developer,
+                 "Developer aids in the game (buttons that win or lose a level)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -69,10 +86,47 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         }
         options.screenshots.emplace_back(f, shots[i + 1]);
     }
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+            w < 64 || h < 64 || w > 16384 || h > 16384) {
+            std::fprintf(stderr, "%s: --window: \"%s\" is not a size such as 540x960 (64 to 16384 a side)\n",
+                         appName.c_str(), window.c_str());
+            return 2;
+        }
+        options.windowWidth = w;
+        options.windowHeight = h;
+    }
+    if (!options.recordFile.empty() && !options.replayFile.empty()) {
+        std::fprintf(stderr, "%s: --record and --replay go one at a time\n", appName.c_str());
+        return 2;
+    }
     options.headless = headless;
     options.fixedDt = fixedDt;
     options.frames = frames >= 0 ? frames : (headless ? 600 : 0);
     options.dataDir = dataDir.empty() ? AppPaths::DefaultDataDir(appName) : dataDir;
+    if (!options.replayFile.empty()) {
+        // A replay starts from the record it carries and writes as it plays: never over a player's files.
+        if (dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / (appName + "-replay-XXXXXX")).string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "%s: --replay: cannot make a data folder to play in\n", appName.c_str());
+                return 2;
+            }
+            options.dataDir = pattern;
+            options.temporaryDataDir = true;
+        } else {
+            std::error_code ec;
+            if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+                std::fprintf(stderr,
+                             "%s: --replay plays in an empty data folder, and %s holds files; leave out "
+                             "--data-dir to play in a temporary one\n",
+                             appName.c_str(), dataDir.c_str());
+                return 2;
+            }
+        }
+    }
     return -1;
 }
 

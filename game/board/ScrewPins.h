@@ -11,7 +11,7 @@
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/query/Query.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 
 namespace engine::physics {
 class Rigidbody2D;

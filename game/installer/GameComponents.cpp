@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
@@ -7,13 +7,17 @@
 #include "framework/levels/LoadingUI.h"
 #include "framework/tween/Tutorial.h"
 #include "framework/tween/Unmask.h"
+#include "framework/utilities/SimpleGizmo.h"
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
-#include "game/core/MainInstaller.h"
+#include "game/boosters/RegisterBoosterComponents.h"
+#include "game/core/FPSDisplay.h"
+#include "game/installer/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
+#include "game/ui/RegisterSettingsComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::render::RegisterComponents(registry);
@@ -26,9 +30,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::Tutorial>("Tutorial");
     registry.Register<Zelvo::Unmask>("Unmask");
     registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
+    registry.Register<Zelvo::SimpleGizmo>("SimpleGizmo");
+    registry.Register<FPSDisplay>("FPSDisplay");
     RegisterBoardComponents(registry);
+    RegisterBoosterComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);
+    RegisterSettingsComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
         return object.GetComponent<engine::render::Camera>();
     };
