@@ -5,8 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+
+#include "engine/core/AppPaths.h"
 
 #include "tools/LevelCommands.h"
+#include "tools/RecordingTest.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Level tools of the screw puzzle"};
@@ -52,8 +56,20 @@ int main(int argc, char** argv) {
     curve->add_option("--plot", plot, "PNG of the simulated players' win rate per level");
     bool each = false;
     curve->add_flag("--each", each, "A line for every level as well");
+    auto* recordingTest =
+        app.add_subcommand("recording-test", "Check in a recording of the game (--record) as a test that replays it");
+    tools::RecordingTestOptions recording;
+    recordingTest->add_option("RECORDING", recording.recording, "The recording")->required();
+    recordingTest->add_option("--name", recording.name, "The test's name")->required();
+    recordingTest->add_option("--tests", recording.testsDir, "Where checked-in recordings live")->capture_default_str();
+    recordingTest->add_option("--game", recording.game, "The game binary (default: the one beside this tool)");
 
     CLI11_PARSE(app, argc, argv);
+    // Run from elsewhere than a checkout's root, the tools find the content the way the game does.
+    if (common.contentDir == "content" && !std::filesystem::exists("content/level_database.json")) {
+        const std::string found = engine::AppPaths::FindContentDir("screwpuzzle", "level_database.json");
+        if (!found.empty()) common.contentDir = found;
+    }
     try {
         if (*build) return tools::BuildCommand(common, catalogueName);
         if (*solve) return tools::SolveCommand(solveFile);
@@ -61,6 +77,7 @@ int main(int argc, char** argv) {
         if (*validate) return tools::ValidateCommand(common, val);
         if (*sheet) return tools::SheetCommand(common, sheetOut);
         if (*curve) return tools::CurveCommand(common, plot, each);
+        if (*recordingTest) return tools::RecordingTestCommand(common.contentDir, recording);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
