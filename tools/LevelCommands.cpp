@@ -17,7 +17,6 @@
 
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Curve.h"
-#include "tools/levels/GoldItems.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/LevelSet.h"
 #include "tools/levels/Readability.h"
@@ -25,6 +24,7 @@
 #include "tools/levels/Solver.h"
 #include "engine/render/Image.h"
 #include "tools/sheet/ContactSheet.h"
+#include "tools/validate/GoldItems.h"
 #include "tools/validate/StageReplay.h"
 
 namespace tools {
