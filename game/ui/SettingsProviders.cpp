@@ -128,7 +128,7 @@ void ThemeSettingUI::Refresh() const {
     std::string current = Game::Theme::ThemeDatabaseSO::SavedChoice(engine::SettingsStore::Shared());
     if (std::find(_names.begin(), _names.end(), current) == _names.end())
         current = _names.empty() ? std::string() : _names.front();
-    nameText->text = DisplayName(current);
+    nameText->text = current.empty() ? std::string("Default") : DisplayName(current);
 }
 
 void PrivacySettingUI::Start() {
