@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/HoleLockViews.h"
 #include "tools/levels/LevelDescription.h"
 #include "tools/validate/LayoutCheck.h"
 
@@ -65,7 +66,7 @@ TEST_F(LayoutCheck, TheFullDisplayIsMeasuredOnEveryShape) {
 }
 
 TEST_F(LayoutCheck, ShippedStagesFitAndTheSameStagesMovedUnderTheDisplayDoNot) {
-    for (const char* name : {"level_001", "level_013", "level_050_2"}) {
+    for (const char* name : {"level_010", "level_013", "level_050_2"}) {
         SCOPED_TRACE(name);
         const levels::LevelDescription level = Stage(name);
         EXPECT_TRUE(Check(level).empty());
@@ -79,24 +80,27 @@ TEST_F(LayoutCheck, ShippedStagesFitAndTheSameStagesMovedUnderTheDisplayDoNot) {
     }
 }
 
-TEST_F(LayoutCheck, ALockedHoleNeedsRoomForItsPriceTag) {
+TEST_F(LayoutCheck, ALockedHoleNearTheBoosterBarHasItsPriceTagAboveAndOneAtTheEdgeFails) {
     levels::LevelDescription level = Stage("level_013");
-    level.holes = {{0, 0}};
-    level.locked = {0};
     level.sticks.clear();
     level.screws.clear();
+    level.locked = {0};
+    // Low on the board: under the lock the tag would reach the booster bar; it goes over the lock.
+    level.holes = {{0.1f, -2.33f}};
     EXPECT_TRUE(Check(level).empty());
-    // Just above the booster bar on the 9:16 reference: the hole clears it, its tag does not.
+    const float bottom = -screens.front().fit.boardSize.y / 2;
+    EXPECT_GT(PriceTagRise(-2.33f, 0.27f, 0.12f, bottom, 0.05f), 0);
+    EXPECT_LT(PriceTagRise(-1.0f, 0.27f, 0.12f, bottom, 0.05f), 0) << "elsewhere it hangs under the lock";
+
+    // At the screen's side on the reference phone: the lock is on screen, its wider tag is not.
     const layout::HudLayout& reference = screens.front();
     const board::BoardFrame frame = board::FitBoard(reference.fit, 1080, 1920);
-    const float barTop = 325;  // the booster counts' top, pixels from the bottom
-    const float holeY =
-        (barTop + reference.lockRadius * frame.pixelsPerUnit + 4 - 960) / frame.pixelsPerUnit + frame.cameraY;
-    level.holes = {{-0.3f, holeY}};
+    const float edge = -540 / frame.pixelsPerUnit;
+    level.holes = {{edge + reference.lockRadius + 0.02f, 0}};
     const std::vector<std::string> problems = layout::CheckStageLayout(level, reference);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems.front().find("Hole 0"), std::string::npos);
-    EXPECT_NE(problems.front().find("its price tag is under Canvas/BoosterMenu/"), std::string::npos)
+    EXPECT_NE(problems.front().find("9:16: Hole 0"), std::string::npos) << problems.front();
+    EXPECT_NE(problems.front().find("its price tag is off the screen"), std::string::npos)
         << problems.front();
 }
 

@@ -162,7 +162,10 @@ HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName
         if (engine::GameObject* tag = host.scenes().Instantiate("hole_lock_price")) {
             if (auto* rect = tag->GetComponent<engine::ui::RectTransform>())
                 hud.priceTagSize = rect->sizeDelta;
-            if (auto* label = tag->GetComponent<LockPriceLabel>()) hud.priceTagDrop = -label->offset.y;
+            if (auto* label = tag->GetComponent<LockPriceLabel>()) {
+                hud.priceTagDrop = -label->offset.y;
+                hud.priceTagEdgeMargin = label->edgeMargin;
+            }
             engine::Destroy(tag);
         }
         std::vector<engine::ui::UiTreeEntry> drawn;
@@ -224,8 +227,12 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
                      underWhat([&](const Rect& rect) { return CircleOverlaps(c, r, rect); }))
             report(piece, "is under " + cover->path);
         if (!locked) continue;
-        const Vector2 tagCentre = toScreen({level.holes[i].x, level.holes[i].y - hud.priceTagDrop});
+        // Placed as the game places it: under the lock, over it near the board's lower edge.
         const Vector2 half = hud.priceTagSize * (hud.canvasScale / 2);
+        const float boardBottom = (hud.fit.boardCenter.y - hud.fit.boardSize.y / 2) * scale;
+        const float rise = PriceTagRise(level.holes[i].y, hud.priceTagDrop, half.y / ppu, boardBottom,
+                                        hud.priceTagEdgeMargin);
+        const Vector2 tagCentre = toScreen({level.holes[i].x, level.holes[i].y + rise});
         const Rect tag{tagCentre.x - half.x, tagCentre.y - half.y, half.x * 2, half.y * 2};
         if (tag.xMin() < 0 || tag.xMax() > w || tag.yMin() < 0 || tag.yMax() > h)
             report(piece + ": its price tag", "is off the screen");

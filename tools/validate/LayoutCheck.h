@@ -42,11 +42,13 @@ struct HudLayout {
     float canvasScale = 1;       // screen pixels per canvas unit
     std::vector<HudRect> rects;  // in draw order, bottom first
     // Measured from the prefabs: the drawn radius of a hole and of a lock (board units), the price
-    // tag's size (canvas units) and how far below its lock it sits (board units).
+    // tag's size (canvas units), how far below its lock it sits and how far it keeps from the
+    // board's lower edge (board units; nearer, it moves over the lock).
     float holeRadius = kHoleRadius;
     float lockRadius = kLockRadius;
     engine::Vector2 priceTagSize{132, 56};
     float priceTagDrop = 0.27f;
+    float priceTagEdgeMargin = 0.05f;
 };
 
 // Runs the main scene headless at the shape's size with `sceneName` as its one level and reads what
