@@ -12,10 +12,10 @@
 #include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/IndicatorComponent.h"
-#include "game/board/PickHighlight.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
 #include "game/board/HoleLockViews.h"
+#include "game/board/PickHighlight.h"
 #include "game/board/ScrewHoleProvider.h"
 
 void RegisterBoardComponents(engine::ComponentRegistry& registry) {
