@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "tools/LevelCommands.h"
+#include "tools/levels/LevelDescription.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Level tools of the screw puzzle"};
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
         if (*generate) return tools::GenerateCommand(common, gen);
         if (*validate) return tools::ValidateCommand(common, val);
         if (*sheet) return tools::SheetCommand(common, sheetOut);
+    } catch (const levels::DescriptionError& e) {
+        // Broken level files: the file and the member are named, the status says "bad content".
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -87,11 +88,13 @@ std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::s
 }
 
 std::vector<ScriptAction> LoadInputScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file + ": cannot open the script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseInputScript(text.str(), file);
+    std::string text;
+    try {
+        text = ReadTextFile(file, kScriptFileLimit);
+    } catch (const TextFileError& e) {
+        throw ScriptError(e.what());
+    }
+    return ParseInputScript(text, file);
 }
 
 ScriptedInput::ScriptedInput(std::vector<ScriptAction> actions) : _actions(std::move(actions)) {

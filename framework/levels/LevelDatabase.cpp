@@ -1,9 +1,7 @@
 #include "framework/levels/LevelDatabase.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/JsonVisit.h"
+#include "engine/core/TextFile.h"
 
 namespace Zelvo {
 
@@ -69,13 +67,15 @@ void LevelDatabase::Validate(const std::string& file,
 
 LevelDatabase LevelDatabase::LoadFile(const std::string& path,
                                       const std::function<bool(const std::string&)>& sceneExists) {
-    std::ifstream in(path);
-    if (!in) throw CatalogueError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    try {
+        text = engine::ReadTextFile(path, engine::kContentFileLimit);
+    } catch (const engine::TextFileError& e) {
+        throw CatalogueError(e.what());
+    }
     LevelDatabase db;
     try {
-        engine::FromJson(engine::Json::parse(text.str()), db);
+        engine::FromJson(engine::Json::parse(text), db);
     } catch (const engine::Json::exception& e) {
         throw CatalogueError(path + ": not valid JSON: " + e.what());
     } catch (const engine::JsonError& e) {

@@ -3,12 +3,11 @@
 // right, so any fault stops the load with the file and member named.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/JsonVisit.h"
+#include "engine/core/TextFile.h"
 
 class TuningFileError : public std::runtime_error {
   public:
@@ -19,14 +18,12 @@ class TuningFileError : public std::runtime_error {
 // would otherwise silently keep a default).
 template <class T>
 T LoadTuningFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw TuningFileError(file.string() + ": cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
     engine::Json json;
     try {
-        json = engine::Json::parse(text.str());
-    } catch (const engine::Json::parse_error& e) {
+        json = engine::Json::parse(engine::ReadTextFile(file, engine::kContentFileLimit));
+    } catch (const engine::TextFileError& e) {
+        throw TuningFileError(e.what());
+    } catch (const engine::Json::exception& e) {
         throw TuningFileError(file.string() + ": not valid JSON: " + e.what());
     }
     T record;
