@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
-#include <cstring>
 #include <thread>
 
 #include "engine/core/TextFile.h"

@@ -26,8 +26,9 @@ std::string ReadTextFile(const std::filesystem::path& file, size_t maxBytes) {
     // Non-blocking so that opening a pipe does not wait for a writer; fstat then refuses it.
     Descriptor in{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) throw TextFileError(name + ": cannot open the file: " + std::strerror(errno));
-    struct stat info{};
-    if (::fstat(in.fd, &info) != 0) throw TextFileError(name + ": cannot read the file: " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0)
+        throw TextFileError(name + ": cannot read the file: " + std::strerror(errno));
     if (!S_ISREG(info.st_mode)) throw TextFileError(name + ": not a regular file");
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         throw TextFileError(name + ": too large (" + std::to_string(info.st_size) + " bytes; at most " +

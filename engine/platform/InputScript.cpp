@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "game/board/BoardReport.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
@@ -82,7 +84,15 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     out["movesLeft"] = nullptr;
     Zelvo::Ecs::Query<MoveCountComponent> moves(world);
     moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
-    out["savedLevel"] = Zelvo::DataManager(world).GameData.level;
+    // The scene's own manager: a report reads the record, it does not load it again.
+    out["savedLevel"] = nullptr;
+    try {
+        for (const auto& injection : Zelvo::Ecs::ZelvoInject::GetWorldInjections(world))
+            if (const auto* data = dynamic_cast<const Zelvo::DataManager*>(injection.object))
+                out["savedLevel"] = data->GameData.level;
+    } catch (const std::logic_error&) {
+        // A world without services (a sample scene) has no saved record to show.
+    }
     engine::Json events = engine::Json::array();
     for (const LevelEventLog::Entry& e : LevelEventLog::Entries())
         events.push_back({{"frame", e.frame}, {"event", e.event}});

@@ -1,8 +1,12 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <limits>
+#include <map>
+#include <stdexcept>
 
 #include "engine/core/JsonVisit.h"
 #include "engine/core/Log.h"
@@ -13,10 +17,24 @@ namespace Zelvo {
 
 namespace {
 
-// Balances wrap like the 32-bit counters they are rather than overflowing into undefined
-// behaviour.
+// Balances and counters stop at the ends of their range rather than wrapping into the other sign.
 int Add(int a, int b) {
-    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Per store file: the record of a launch that could not read it, carried from scene to scene.
+std::map<std::string, Data>& UnsavedLaunches() {
+    static std::map<std::string, Data> launches;
+    return launches;
+}
+
+void RaiseTo(int& value, int lowest, const char* name, bool& changed) {
+    if (value >= lowest) return;
+    engine::Log::Warning("saved data: {} {} is below {}; using {}", name, value, lowest, lowest);
+    value = lowest;
+    changed = true;
 }
 
 }  // namespace
@@ -33,9 +51,86 @@ std::string DataManager::ToText(const Data& data) {
 }
 
 Data DataManager::FromText(const std::string& text) {
+    if (text.size() > kMaxRecordText)
+        throw std::length_error("the record text is " + std::to_string(text.size()) + " bytes, at most " +
+                                std::to_string(kMaxRecordText) + " are read");
     Data data;
     engine::FromJson(engine::Json::parse(text), data);
     return data;
+}
+
+bool DataManager::Sanitize(Data& data) {
+    bool changed = false;
+    RaiseTo(data.level, 1, "level", changed);
+    RaiseTo(data.money, 0, "money", changed);
+    RaiseTo(data.challengeLevelCountIndex, 1, "challengeLevelCountIndex", changed);
+    RaiseTo(data.energyData.currentEnergy, 0, "energyData.currentEnergy", changed);
+    RaiseTo(data.stickRemoveBoosterCount, 0, "stickRemoveBoosterCount", changed);
+    RaiseTo(data.screwRemoveBoosterCount, 0, "screwRemoveBoosterCount", changed);
+    return changed;
+}
+
+Data DataManager::Merge(const Data& stored, const Data& launch) {
+    const Data fresh;
+    Data out = stored;
+    // The level never goes back; counts gain what the launch gained on top of a new record.
+    out.level = std::max(stored.level, launch.level);
+    out.money = std::max(0, Add(stored.money, Add(launch.money, -fresh.money)));
+    out.challengeLevelCountIndex = Add(stored.challengeLevelCountIndex,
+                                       Add(launch.challengeLevelCountIndex, -fresh.challengeLevelCountIndex));
+    out.stickRemoveBoosterCount =
+        std::max(0, Add(stored.stickRemoveBoosterCount,
+                        Add(launch.stickRemoveBoosterCount, -fresh.stickRemoveBoosterCount)));
+    out.screwRemoveBoosterCount =
+        std::max(0, Add(stored.screwRemoveBoosterCount,
+                        Add(launch.screwRemoveBoosterCount, -fresh.screwRemoveBoosterCount)));
+    // Energy recharges by the clock; a launch that saw a new player granted the first energy.
+    if (!stored.energyData.saved) out.energyData = launch.energyData;
+    if (launch.hapticActive != fresh.hapticActive) out.hapticActive = launch.hapticActive;
+    out.isStickRemoveBoosterActive = stored.isStickRemoveBoosterActive || launch.isStickRemoveBoosterActive;
+    out.isScrewRemoveBoosterActive = stored.isScrewRemoveBoosterActive || launch.isScrewRemoveBoosterActive;
+    out.showRateUsActive = stored.showRateUsActive && launch.showRateUsActive;
+    for (int level : launch.bossLevelOfferList)
+        if (std::find(out.bossLevelOfferList.begin(), out.bossLevelOfferList.end(), level) ==
+            out.bossLevelOfferList.end())
+            out.bossLevelOfferList.push_back(level);
+    for (const LevelStateHolder& held : launch.challengeLevelStates) {
+        const bool known =
+            std::any_of(out.challengeLevelStates.begin(), out.challengeLevelStates.end(),
+                        [&](const LevelStateHolder& h) { return h.levelName == held.levelName; });
+        if (!known) out.challengeLevelStates.push_back(held);
+    }
+    return out;
+}
+
+bool DataManager::Unsaved() const {
+    return UnsavedLaunches().count(_store->file().string()) != 0;
+}
+
+void DataManager::KeepUnreadable(const std::string& text, const std::string& why) {
+    try {
+        // One copy per distinct text: the same damaged record read at every scene start is kept once.
+        for (const std::string& key : _store->Keys(kCorruptKeyPrefix)) {
+            if (_store->GetString(key) == text) {
+                engine::Log::Error(
+                    "saved data unreadable ({}); already kept under \"{}\"; using a new record", why, key);
+                return;
+            }
+        }
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        std::string backup = kCorruptKeyPrefix + std::to_string(now);
+        for (int n = 1; _store->HasKey(backup); ++n)
+            backup = kCorruptKeyPrefix + std::to_string(now) + "." + std::to_string(n);
+        _store->SetString(backup, text);
+        engine::Log::Error("saved data unreadable ({}); kept it under \"{}\" and started a new record", why,
+                           backup);
+    } catch (const engine::SettingsStoreError& storeError) {
+        engine::Log::Error(
+            "saved data unreadable ({}) and could not be kept aside ({}); starting a new record", why,
+            storeError.what());
+    }
 }
 
 void DataManager::Load() {
@@ -43,44 +138,63 @@ void DataManager::Load() {
     try {
         text = _store->GetString(kSaveKey);
     } catch (const engine::SettingsStoreError& e) {
-        engine::Log::Error("saved data: {}; starting from a new record", e.what());
-        GameData = Data{};
+        auto& launches = UnsavedLaunches();
+        const auto [it, first] = launches.try_emplace(_store->file().string());
+        if (first)
+            engine::Log::Error("saved data: {}; playing on a new record until the store answers", e.what());
+        GameData = it->second;
         return;
     }
-    if (!text || text->empty()) {
-        GameData = Data{};
-        return;
-    }
-    try {
-        GameData = FromText(*text);
-        return;
-    } catch (const std::exception& e) {
-        // Keep the only copy before anything can overwrite "Save".
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-        std::string backup = kCorruptKeyPrefix + std::to_string(now);
+    Data stored;
+    if (text && !text->empty()) {
         try {
-            for (int n = 1; _store->HasKey(backup); ++n)
-                backup = kCorruptKeyPrefix + std::to_string(now) + "." + std::to_string(n);
-            _store->SetString(backup, *text);
-            engine::Log::Error("saved data unreadable ({}); kept it under \"{}\" and started a new record",
-                               e.what(), backup);
-        } catch (const engine::SettingsStoreError& storeError) {
-            engine::Log::Error(
-                "saved data unreadable ({}) and could not be kept aside ({}); starting a new record",
-                e.what(), storeError.what());
+            stored = FromText(*text);
+            Sanitize(stored);
+        } catch (const std::exception& e) {
+            // Keep the only copy before anything can overwrite "Save".
+            KeepUnreadable(*text, e.what());
+            stored = Data{};
         }
     }
-    GameData = Data{};
+    GameData = stored;
+    if (Unsaved()) TryJoinStoredRecord();
+}
+
+bool DataManager::TryJoinStoredRecord() {
+    auto& launches = UnsavedLaunches();
+    const auto it = launches.find(_store->file().string());
+    std::optional<std::string> text;
+    try {
+        text = _store->GetString(kSaveKey);
+    } catch (const engine::SettingsStoreError&) {
+        return false;
+    }
+    Data stored;
+    if (text && !text->empty()) {
+        try {
+            stored = FromText(*text);
+            Sanitize(stored);
+        } catch (const std::exception& e) {
+            KeepUnreadable(*text, e.what());
+            stored = Data{};
+        }
+    }
+    GameData = Merge(stored, it->second);
+    launches.erase(it);
+    engine::Log::Info(
+        "saved data: the store answers again; this launch's progress is added to the stored record");
+    _store->SetString(kSaveKey, ToText(GameData));
+    return true;
 }
 
 void DataManager::Save() {
-    try {
-        _store->SetString(kSaveKey, ToText(GameData));
-    } catch (const engine::SettingsStoreError& e) {
-        engine::Log::Error("saved data not written: {}", e.what());
+    if (Unsaved()) {
+        // Nothing goes over the stored record until it has been read.
+        UnsavedLaunches()[_store->file().string()] = GameData;
+        TryJoinStoredRecord();
+        return;
     }
+    _store->SetString(kSaveKey, ToText(GameData));
 }
 
 void DataManager::LevelUp() {

@@ -137,7 +137,8 @@ LevelDescription ParseLevelDescription(const engine::Json& json, const std::stri
     }
     if (json.contains("moveCount")) {
         if (!FitsInt(json["moveCount"], 0, LevelDescription::kMaxMoveCount))
-            Refuse(file, "moveCount", "expected a whole number from 0 to " + std::to_string(LevelDescription::kMaxMoveCount));
+            Refuse(file, "moveCount",
+                   "expected a whole number from 0 to " + std::to_string(LevelDescription::kMaxMoveCount));
         level.moveCount = json["moveCount"].get<int>();
     }
     const engine::Json& holes = Member(json, "holes", file, "level");

@@ -23,11 +23,12 @@ void Read(const engine::Json& j, const char* name, T& value, const std::string& 
     const engine::Json& member = j[name];
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         // get<int> would wrap a large number into some other value.
-        const bool fits = member.is_number_integer() &&
-                          (member.is_number_unsigned()
-                               ? member.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                               : member.get<int64_t>() >= std::numeric_limits<T>::min() &&
-                                     member.get<int64_t>() <= std::numeric_limits<T>::max());
+        const bool fits =
+            member.is_number_integer() &&
+            (member.is_number_unsigned()
+                 ? member.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                 : member.get<int64_t>() >= std::numeric_limits<T>::min() &&
+                       member.get<int64_t>() <= std::numeric_limits<T>::max());
         if (!fits) Refuse(file, where, std::string("\"") + name + "\" is not a whole number in range");
     } else if constexpr (std::is_floating_point_v<T>) {
         const bool fits = member.is_number() && member.get<double>() >= -std::numeric_limits<T>::max() &&

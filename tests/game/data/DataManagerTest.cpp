@@ -32,7 +32,7 @@ TEST_F(DataManagerTest, FirstRunStartsFromANewRecordAndStoresNothingUntilAChange
 TEST_F(DataManagerTest, RecordReadsBackFieldForField) {
     Data sparse;  // empty lastEnergyTime and empty lists
     sparse.level = 12;
-    sparse.money = -40;
+    sparse.money = 40;
     sparse.hapticActive = false;
     sparse.energyData.currentEnergy = 3;
     sparse.energyData.saved = true;
@@ -86,7 +86,10 @@ TEST_F(DataManagerTest, EveryChangeIsStoredAndAnnouncedNextFrame) {
     expected.challengeLevelCountIndex = 2;
     expected.showRateUsActive = false;
     EXPECT_EQ(manager.GameData, expected);
-    EXPECT_EQ(Fresh().GameData, expected);
+    // A negative balance is no balance the next scene starts from: it reads back as 0.
+    Data reloaded = expected;
+    reloaded.money = 0;
+    EXPECT_EQ(Fresh().GameData, reloaded);
 
     hub().DispatchEvents();
     const auto& money = hub().ListenEvent<MoneyUpdateEvent>();
@@ -174,8 +177,12 @@ TEST_P(UnreadableSave, IsKeptUnderABackupKeyAndTheGameStartsFromANewRecord) {
     EXPECT_EQ(Fresh().GameData.money, 5);
     EXPECT_EQ(store->GetString(backups[0]), text);
 
-    // A second bad text in the same second gets its own key.
+    // The same bad text read at every scene start (and every report) is kept once; another bad
+    // text, even in the same second, gets its own key.
     store->SetString("Save", text);
+    for (int load = 0; load < 50; ++load) Fresh();
+    EXPECT_EQ(store->Keys(DataManager::kCorruptKeyPrefix).size(), 1u);
+    store->SetString("Save", text + " ");
     Fresh();
     EXPECT_EQ(store->Keys(DataManager::kCorruptKeyPrefix).size(), 2u);
 }
