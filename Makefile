@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/bin/screwpuzzle
 
-.PHONY: deps configure build test run bench lint asan-test clean
+.PHONY: deps configure build test run bench lint asan-test package clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,10 @@ asan-test: deps
 
 run: build
 	@scripts/run-game $(GAME)
+
+# A tarball of the installed game (bin/, share/screwpuzzle/content) under build/release/package.
+package: build
+	@cd $(BUILD_DIR) && cpack -G TGZ >/dev/null && ls -l package/*.tar.gz | awk '{print "package: " $$NF " (" $$5 " bytes)"}'
 
 bench: build
 	@for b in $$(ls $(BUILD_DIR)/bin/*_bench 2>/dev/null); do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

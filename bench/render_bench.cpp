@@ -207,7 +207,7 @@ void WindowFrame(benchmark::State& state) {
     InstallFor(1920);
     std::unique_ptr<SceneRenderer> renderer;
     try {
-        renderer = SceneRenderer::Create({false, 1080, 1920, false, "render_bench"});
+        renderer = SceneRenderer::Create({false, 1080, 1920, false, "render_bench", 1080, 1920});
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

@@ -15,6 +15,7 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     float fixedDt = options.fixedDt;
     std::string dataDir;
     std::vector<std::string> shots;
+    std::string window;
     cli.add_flag("--headless", headless, "Run without a window, with a fixed frame time and scripted input");
     auto* framesOption = cli.add_option(
         "--frames", frames, "Frames to run (headless default 600; windowed default: until closed)");
@@ -33,6 +34,9 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         ->type_name("FRAME PATH");
     cli.add_option("--report", options.reportFile, "Write a JSON summary to this file at exit");
     cli.add_option("--scene", options.scene, "Start scene, by name under content/scenes");
+    cli.add_option("--window", window,
+                   "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
+        ->type_name("WxH");
     cli.add_option("--content-dir", options.contentDir, "The content folder");
     try {
         cli.parse(argc, argv);
@@ -68,6 +72,18 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
             return 2;
         }
         options.screenshots.emplace_back(f, shots[i + 1]);
+    }
+    if (!window.empty()) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+            w < 64 || h < 64 || w > 16384 || h > 16384) {
+            std::fprintf(stderr, "%s: --window: \"%s\" is not a size such as 540x960 (64 to 16384 a side)\n",
+                         appName.c_str(), window.c_str());
+            return 2;
+        }
+        options.windowWidth = w;
+        options.windowHeight = h;
     }
     options.headless = headless;
     options.fixedDt = fixedDt;

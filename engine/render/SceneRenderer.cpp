@@ -44,8 +44,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const RendererOptions& o) {
         return std::make_unique<SceneRenderer>(std::make_unique<SoftwareRenderDevice>(o.width, o.height));
     WindowOptions w;
     w.title = o.title;
-    w.width = o.width;
-    w.height = o.height;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
     w.vsync = o.vsync;
     return std::make_unique<SceneRenderer>(std::make_unique<SdlRenderDevice>(w));
 }

@@ -24,9 +24,10 @@ class IRenderPass {
 
 struct RendererOptions {
     bool headless = true;
-    int width = 1080, height = 1920;  // the surface, or the window's first size
+    int width = 1080, height = 1920;  // the headless surface
     bool vsync = true;
     std::string title = "Screw Puzzle";
+    int windowWidth = 0, windowHeight = 0;  // the window's first size; 0: the largest 9:16 that fits
 };
 
 class SceneRenderer : public IFrameRenderer {

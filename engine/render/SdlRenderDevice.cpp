@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine::render {
@@ -20,16 +22,46 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
+// Sizes the window to the largest 9:16 that fits the display's usable area (without task bars)
+// less its own borders, and centres it there.
+void FitToDisplay(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 540, 960};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    const int roomWidth = usable.w - left - right, roomHeight = usable.h - top - bottom;
+    const WindowSize size = FitWindow(roomWidth, roomHeight);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, usable.x + left + (roomWidth - size.width) / 2,
+                          usable.y + top + (roomHeight - size.height) / 2);
+}
+
 }  // namespace
+
+WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth, int shapeHeight) {
+    roomWidth = std::max(1, roomWidth);
+    roomHeight = std::max(1, roomHeight);
+    // Widest first; if that is too tall, the tallest that fits. 64-bit: room sizes times shapes.
+    int64_t height = static_cast<int64_t>(roomWidth) * shapeHeight / shapeWidth;
+    int64_t width = roomWidth;
+    if (height > roomHeight) {
+        height = roomHeight;
+        width = static_cast<int64_t>(roomHeight) * shapeWidth / shapeHeight;
+    }
+    return {static_cast<int>(std::max<int64_t>(1, width)), static_cast<int>(std::max<int64_t>(1, height))};
+}
 
 SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     // No high-DPI back buffer: pointer events arrive in window units, and they must be pixels here.
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    const bool fit = options.width <= 0 || options.height <= 0;
+    // A fitted window opens hidden so that its borders are known before it is sized and shown.
+    Uint32 flags = fit ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+                               fit ? 540 : options.width, fit ? 960 : options.height, flags);
     if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -37,6 +69,11 @@ SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("SDL accelerated renderer: " + why);
+    }
+    // After the renderer: creating it may make the window anew, at its first place.
+    if (fit) {
+        FitToDisplay(window_);
+        SDL_ShowWindow(window_);
     }
     RefreshSize();
 }

@@ -15,9 +15,16 @@ struct SDL_Texture;
 
 namespace engine::render {
 
+// The largest size of the given width:height shape that fits inside the room (window borders
+// already taken off). Never smaller than 1x1.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth = 9, int shapeHeight = 16);
+
 struct WindowOptions {
     std::string title = "Screw Puzzle";
-    int width = 540;
+    int width = 540;  // 0 (either): the largest 9:16 window that fits the display's usable area
     int height = 960;
     bool vsync = true;
     bool resizable = true;

@@ -43,15 +43,24 @@ TextRasterizer::~TextRasterizer() {
 }
 
 std::string TextRasterizer::Find(bool bold) const {
-    const char* candidates[] = {
-        bold ? "content/fonts/DejaVuSans-Bold.ttf" : "content/fonts/DejaVuSans.ttf",
-        bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-             : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    const std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    const std::string candidates[] = {
+        fontFolder_.empty() ? std::string() : (std::filesystem::path(fontFolder_) / name).string(),
+        "content/fonts/" + name,
+        "/usr/share/fonts/truetype/dejavu/" + name,
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
-    for (const char* c : candidates)
+    for (const std::string& c : candidates)
         if (Exists(c)) return c;
     return {};
+}
+
+void TextRasterizer::SetFontFolder(const std::string& folder) {
+    fontFolder_ = folder;
+    regular_ = Find(false);
+    boldPath_ = Find(true);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
 }
 
 bool TextRasterizer::SetFontPath(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns (marked-up) text into an image with SDL_ttf. Fonts are looked up once per size: a font set
-// by SetFontPath wins, then the game's content/fonts, then DejaVu Sans from the system.
+// by SetFontPath wins, then the font folder the game ships (SetFontFolder), then ./content/fonts,
+// then DejaVu Sans from the system.
 
 #include <map>
 #include <string>
@@ -28,6 +29,8 @@ class TextRasterizer {
     // Overrides the font; empty restores the search. Returns false if the file cannot be opened.
     bool SetFontPath(const std::string& path);
     const std::string& fontPath();
+    // The folder of the game's own DejaVuSans.ttf and DejaVuSans-Bold.ttf (its content's fonts).
+    void SetFontFolder(const std::string& folder);
     // False when no font could be found at all; Render then gives empty images.
     bool available();
 
@@ -48,6 +51,7 @@ class TextRasterizer {
 
     bool initialised_ = false;
     std::string override_;
+    std::string fontFolder_;
     std::string regular_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };

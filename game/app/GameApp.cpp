@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/AppPaths.h"
 #include "engine/ecs/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RegisterComponents.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -111,8 +113,7 @@ engine::Json LevelReport() {
 
 int RunGame(int argc, char** argv) {
     engine::HostOptions options;
-    // Run from the repository or from anywhere in a developer build.
-    if (!std::filesystem::is_directory(options.contentDir)) options.contentDir = SCREW_CONTENT_DIR;
+    options.contentDir.clear();  // --content-dir, else found from the program's own place
     options.scene = "start";
     options.buildOrder = {"start", "main"};
 #ifdef SCREW_AUTOPLAY
@@ -123,6 +124,21 @@ int RunGame(int argc, char** argv) {
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle"); status >= 0)
         return status;
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
+    if (options.contentDir.empty()) {
+        options.contentDir = engine::AppPaths::FindContentDir("screwpuzzle", "level_database.json");
+        if (options.contentDir.empty()) {
+            std::string tried;
+            for (const std::string& dir : engine::AppPaths::ContentDirCandidates("screwpuzzle"))
+                tried += "\n  " + dir;
+            std::fprintf(
+                stderr,
+                "cannot start: the game's content was not found; looked in:%s\nName it with --content-dir.\n",
+                tried.c_str());
+            return 2;
+        }
+    }
+    engine::render::TextRasterizer::Instance().SetFontFolder(
+        (std::filesystem::path(options.contentDir) / "fonts").string());
 
     if (!options.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options.remoteConfigFile);
     StartFramework();
@@ -144,6 +160,8 @@ int RunGame(int argc, char** argv) {
 
     engine::render::RendererOptions rendering;
     rendering.headless = options.headless;
+    rendering.windowWidth = options.windowWidth;
+    rendering.windowHeight = options.windowHeight;
     auto factory = std::make_unique<engine::render::SpriteFactory>(rendering.height / 6.4f);
     engine::render::SpriteLibrary::InstallStandard(*factory);
 

@@ -96,6 +96,16 @@ TEST(HostCommandLineTest, OptionsAndTheirErrors) {
     HostOptions d;
     EXPECT_EQ(parse({"screwpuzzle", "--frames", "3"}, d), -1);
     EXPECT_FALSE(d.dataDir.empty());  // the user's data folder
+    EXPECT_EQ(d.windowWidth, 0);      // fitted to the display
+
+    HostOptions w;
+    EXPECT_EQ(parse({"screwpuzzle", "--window", "607x1080"}, w), -1);
+    EXPECT_EQ(w.windowWidth, 607);
+    EXPECT_EQ(w.windowHeight, 1080);
+    for (const char* size : {"1080", "0x0", "600x900px", "x960", "-540x960", "540x99999"}) {
+        HostOptions b;
+        EXPECT_EQ(parse({"screwpuzzle", "--window", size}, b), 2) << size;
+    }
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"screwpuzzle", "--fly"},
                                          {"screwpuzzle", "--frames", "many"},

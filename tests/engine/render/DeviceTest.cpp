@@ -2,6 +2,7 @@
 
 #include "engine/render/OrthoView.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteFactory.h"
 
@@ -70,6 +71,22 @@ TEST(SoftwareRenderDevice, MasksShowSpritesInsideOrOutside) {
         bool inside = mode == MaskMode::VisibleInside;
         EXPECT_EQ(dev.target().at(1, 1).r, inside ? 255 : 0);
         EXPECT_EQ(dev.target().at(6, 1).r, inside ? 0 : 255);
+    }
+}
+
+TEST(SdlWindow, FitsTheLargestPortraitWindowIntoTheRoom) {
+    struct Case {
+        int roomWidth, roomHeight, width, height;
+    } cases[] = {
+        {1920, 1080 - 40, 585, 1040},  // a landscape desktop less its task bar: height bounds
+        {1080, 1920, 1080, 1920},      // a portrait screen of the reference size
+        {1080, 2340, 1080, 1920},      // taller than 9:16: width bounds
+        {0, 0, 1, 1},                  // nothing usable reported
+    };
+    for (const Case& c : cases) {
+        const WindowSize size = FitWindow(c.roomWidth, c.roomHeight);
+        EXPECT_EQ(size.width, c.width) << c.roomWidth << "x" << c.roomHeight;
+        EXPECT_EQ(size.height, c.height) << c.roomWidth << "x" << c.roomHeight;
     }
 }
 

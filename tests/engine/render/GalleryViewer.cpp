@@ -14,8 +14,8 @@
 int main(int argc, char** argv) {
     engine::render::RendererOptions o;
     o.headless = false;
-    o.width = 540;
-    o.height = 960;
+    o.width = o.windowWidth = 540;
+    o.height = o.windowHeight = 960;
     long frames = 120;
     std::vector<std::pair<long, std::string>> shots;
     for (int i = 1; i < argc; ++i) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         if (a == "--headless")
             o.headless = true;
         else if (a == "--size" && i + 2 < argc)
-            o.width = std::atoi(argv[++i]), o.height = std::atoi(argv[++i]);
+            o.width = o.windowWidth = std::atoi(argv[++i]), o.height = o.windowHeight = std::atoi(argv[++i]);
         else if (a == "--frames" && i + 1 < argc)
             frames = std::atol(argv[++i]);
         else if (a == "--screenshot" && i + 2 < argc) {

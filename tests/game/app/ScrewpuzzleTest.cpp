@@ -29,10 +29,10 @@ class ScrewpuzzleTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    Outcome Start(const std::string& args) {
+    Outcome Start(const std::string& args, const std::string& program = SCREWPUZZLE_BIN) {
         const std::string err = (dir / "stderr.txt").string();
-        std::string cmd = std::string(SCREWPUZZLE_BIN) + " " + args + " --data-dir " +
-                          (dir / "data").string() + " > /dev/null 2> " + err;
+        std::string cmd =
+            program + " " + args + " --data-dir " + (dir / "data").string() + " > /dev/null 2> " + err;
         int raw = std::system(cmd.c_str());
         std::ifstream in(err);
         std::stringstream text;
@@ -90,6 +90,35 @@ TEST_F(ScrewpuzzleTest, BadOptionsAndScriptsExitWithStatusTwo) {
     Outcome missing = Start("--headless --frames 5 --scene ../outside");
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr("refused"));
+}
+
+// The installed tree (bin/, share/screwpuzzle/content) moved as a whole still finds its content and
+// its font, and plays from the road map into level 1 without the checkout's content folder.
+TEST_F(ScrewpuzzleTest, AnInstalledGameMovedElsewhereStartsAndPlaysLevelOne) {
+    const std::filesystem::path installed = dir / "installed", moved = dir / "moved";
+    const std::string install = std::string(CMAKE_COMMAND) + " --install " + SCREW_BINARY_DIR + " --prefix " +
+                                installed.string() + " --component game > " + (dir / "install.txt").string();
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    std::filesystem::rename(installed, moved);
+    ASSERT_TRUE(std::filesystem::exists(moved / "share/screwpuzzle/content/fonts/DejaVuSans.ttf"));
+    EXPECT_FALSE(std::filesystem::exists(moved / "share/screwpuzzle/content/scenes/gallery.json"));
+    EXPECT_FALSE(std::filesystem::exists(moved / "share/screwpuzzle/content/scenes/levels"));
+
+    // Run from a folder without content, so nothing is found relative to the working folder.
+    const std::string report = (dir / "report.json").string();
+    const std::string script = File("continue.txt", "60 button RoadMap/Continue\n");
+    Outcome r = Start("--headless --frames 200 --script " + script + " --report " + report,
+                      "cd " + dir.string() + " && " + (moved / "bin/screwpuzzle").string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(report);
+    engine::Json j = engine::Json::parse(in);
+    EXPECT_EQ(j["level"]["level"], 1);
+    EXPECT_EQ(j["level"]["levelData"]["showRoadMap"], false);
+    EXPECT_TRUE(j["level"].contains("scene")) << j["level"].dump();
+
+    Outcome lost = Start("--headless --frames 5 --content-dir " + (dir / "nothing").string(),
+                         (moved / "bin/screwpuzzle").string());
+    EXPECT_EQ(lost.status, 2);
 }
 
 }  // namespace
