@@ -12,29 +12,16 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManagerEvents.h"
+#include "game/data/Saturating.h"
 
 namespace Zelvo {
 
 namespace {
 
-// Balances and counters stop at the ends of their range rather than wrapping into the other sign.
-int Add(int a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // Per store file: the record of a launch that could not read it, carried from scene to scene.
 std::map<std::string, Data>& UnsavedLaunches() {
     static std::map<std::string, Data> launches;
     return launches;
-}
-
-void RaiseTo(int& value, int lowest, const char* name, bool& changed) {
-    if (value >= lowest) return;
-    engine::Log::Warning("saved data: {} {} is below {}; using {}", name, value, lowest, lowest);
-    value = lowest;
-    changed = true;
 }
 
 }  // namespace
@@ -44,63 +31,6 @@ DataManager::DataManager(engine::ecs::World& world) : DataManager(world, engine:
 DataManager::DataManager(engine::ecs::World& world, engine::SettingsStore& store)
     : _world(&world), _store(&store) {
     Load();
-}
-
-std::string DataManager::ToText(const Data& data) {
-    return engine::ToJson(data).dump();
-}
-
-Data DataManager::FromText(const std::string& text) {
-    if (text.size() > kMaxRecordText)
-        throw std::length_error("the record text is " + std::to_string(text.size()) + " bytes, at most " +
-                                std::to_string(kMaxRecordText) + " are read");
-    Data data;
-    engine::FromJson(engine::Json::parse(text), data);
-    return data;
-}
-
-bool DataManager::Sanitize(Data& data) {
-    bool changed = false;
-    RaiseTo(data.level, 1, "level", changed);
-    RaiseTo(data.money, 0, "money", changed);
-    RaiseTo(data.challengeLevelCountIndex, 1, "challengeLevelCountIndex", changed);
-    RaiseTo(data.energyData.currentEnergy, 0, "energyData.currentEnergy", changed);
-    RaiseTo(data.stickRemoveBoosterCount, 0, "stickRemoveBoosterCount", changed);
-    RaiseTo(data.screwRemoveBoosterCount, 0, "screwRemoveBoosterCount", changed);
-    return changed;
-}
-
-Data DataManager::Merge(const Data& stored, const Data& launch) {
-    const Data fresh;
-    Data out = stored;
-    // The level never goes back; counts gain what the launch gained on top of a new record.
-    out.level = std::max(stored.level, launch.level);
-    out.money = std::max(0, Add(stored.money, Add(launch.money, -fresh.money)));
-    out.challengeLevelCountIndex = Add(stored.challengeLevelCountIndex,
-                                       Add(launch.challengeLevelCountIndex, -fresh.challengeLevelCountIndex));
-    out.stickRemoveBoosterCount =
-        std::max(0, Add(stored.stickRemoveBoosterCount,
-                        Add(launch.stickRemoveBoosterCount, -fresh.stickRemoveBoosterCount)));
-    out.screwRemoveBoosterCount =
-        std::max(0, Add(stored.screwRemoveBoosterCount,
-                        Add(launch.screwRemoveBoosterCount, -fresh.screwRemoveBoosterCount)));
-    // Energy recharges by the clock; a launch that saw a new player granted the first energy.
-    if (!stored.energyData.saved) out.energyData = launch.energyData;
-    if (launch.hapticActive != fresh.hapticActive) out.hapticActive = launch.hapticActive;
-    out.isStickRemoveBoosterActive = stored.isStickRemoveBoosterActive || launch.isStickRemoveBoosterActive;
-    out.isScrewRemoveBoosterActive = stored.isScrewRemoveBoosterActive || launch.isScrewRemoveBoosterActive;
-    out.showRateUsActive = stored.showRateUsActive && launch.showRateUsActive;
-    for (int level : launch.bossLevelOfferList)
-        if (std::find(out.bossLevelOfferList.begin(), out.bossLevelOfferList.end(), level) ==
-            out.bossLevelOfferList.end())
-            out.bossLevelOfferList.push_back(level);
-    for (const LevelStateHolder& held : launch.challengeLevelStates) {
-        const bool known =
-            std::any_of(out.challengeLevelStates.begin(), out.challengeLevelStates.end(),
-                        [&](const LevelStateHolder& h) { return h.levelName == held.levelName; });
-        if (!known) out.challengeLevelStates.push_back(held);
-    }
-    return out;
 }
 
 bool DataManager::Unsaved() const {
@@ -198,18 +128,18 @@ void DataManager::Save() {
 }
 
 void DataManager::LevelUp() {
-    GameData.level = Add(GameData.level, 1);
+    GameData.level = SaturatingAdd(GameData.level, 1);
     Save();
 }
 
 void DataManager::EarnMoney(int amount) {
-    GameData.money = Add(GameData.money, amount);
+    GameData.money = SaturatingAdd(GameData.money, amount);
     Save();
     Ecs::EventSystem::SendEvent(*_world, MoneyUpdateEvent{.totalMoney = GameData.money, .amount = amount});
 }
 
 void DataManager::EarnEnergy(int amount) {
-    GameData.energyData.currentEnergy = Add(GameData.energyData.currentEnergy, amount);
+    GameData.energyData.currentEnergy = SaturatingAdd(GameData.energyData.currentEnergy, amount);
     Save();
     Ecs::EventSystem::SendEvent(
         *_world, EnergyUpdateEvent{.totalEnergy = GameData.energyData.currentEnergy, .amount = amount});
@@ -226,13 +156,13 @@ void DataManager::TimeEnergyEarn() {
 }
 
 void DataManager::EarnScrewRemoveBooster(int count) {
-    GameData.screwRemoveBoosterCount = Add(GameData.screwRemoveBoosterCount, count);
+    GameData.screwRemoveBoosterCount = SaturatingAdd(GameData.screwRemoveBoosterCount, count);
     Save();
     Ecs::EventSystem::SendEvent(*_world, ScrewRemoveBoosterUpdateEvent{});
 }
 
 void DataManager::EarnStickRemoveBooster(int count) {
-    GameData.stickRemoveBoosterCount = Add(GameData.stickRemoveBoosterCount, count);
+    GameData.stickRemoveBoosterCount = SaturatingAdd(GameData.stickRemoveBoosterCount, count);
     Save();
     Ecs::EventSystem::SendEvent(*_world, StickRemoveBoosterUpdateEvent{});
 }
@@ -248,7 +178,7 @@ void DataManager::ActivateStickRemoveBooster() {
 }
 
 void DataManager::ChallengeIndexUp() {
-    GameData.challengeLevelCountIndex = Add(GameData.challengeLevelCountIndex, 1);
+    GameData.challengeLevelCountIndex = SaturatingAdd(GameData.challengeLevelCountIndex, 1);
     Save();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
 #include "game/board/BoardEvents.h"
+#include "game/data/Saturating.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/flow/LevelEvents.h"
 #include "game/services/RemoteManager.h"
@@ -29,7 +30,7 @@ void MoneySystem::OnUpdate(float) {
         int factor = 1;
         _moneyClaimQuery.ForEach(
             [&](engine::ecs::Entity, MoneyClaimComponent& claim) { factor = claim.claimFactor; });
-        _dataManager->EarnMoney(revenue * factor);
+        _dataManager->EarnMoney(Zelvo::SaturatingMultiply(revenue, factor));
     }
     if (Events::HasEvent<MoneyEvent>(world)) _dataManager->EarnMoney(Revenue());
 

@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "engine/core/Log.h"
@@ -103,6 +104,29 @@ TEST_F(DataManagerTest, EveryChangeIsStoredAndAnnouncedNextFrame) {
     EXPECT_EQ(energy[1].amount, -1);
     EXPECT_EQ(hub().ListenEvent<ScrewRemoveBoosterUpdateEvent>().size(), 1u);
     EXPECT_EQ(hub().ListenEvent<StickRemoveBoosterUpdateEvent>().size(), 1u);
+}
+
+TEST_F(DataManagerTest, BalancesAndCountersStopAtTheEndsOfTheirRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    DataManager manager = Fresh();
+    manager.EarnMoney(kMax);  // a remote reward of 2147483647
+    manager.EarnMoney(kMax);
+    manager.EarnEnergy(kMax);
+    manager.EarnEnergy(1);
+    manager.EarnScrewRemoveBooster(kMax);
+    manager.EarnStickRemoveBooster(kMax);
+    manager.GameData.level = kMax;
+    manager.LevelUp();
+    EXPECT_EQ(manager.GameData.money, kMax);
+    EXPECT_EQ(manager.GameData.energyData.currentEnergy, kMax);
+    EXPECT_EQ(manager.GameData.screwRemoveBoosterCount, kMax);
+    EXPECT_EQ(manager.GameData.stickRemoveBoosterCount, kMax);
+    EXPECT_EQ(manager.GameData.level, kMax);
+    EXPECT_EQ(Fresh().GameData, manager.GameData);  // the stored record holds the same, not a wrapped one
+    manager.EarnMoney(-kMax);
+    manager.EarnMoney(-kMax);
+    manager.EarnMoney(-kMax);
+    EXPECT_EQ(manager.GameData.money, std::numeric_limits<int>::min());
 }
 
 TEST_F(DataManagerTest, TimeEnergyEarnStampsTheTimeButLeavesStoringToEarnEnergy) {
