@@ -51,11 +51,16 @@ class Host {
     // Adds a member to the report, filled at exit (the game adds its level state this way).
     void AddReportSection(std::string key, std::function<Json()> fill);
 
-    // Returns the process exit status: 0, 1 when the start scene cannot be loaded, 2 for a bad script.
+    // Returns the process exit status: 0; 2 for a bad script or a scene that cannot be loaded (the
+    // start scene or any later one: a headless run stops at once, a window shows the message
+    // first); 1 when the report cannot be written.
     int Run();
     Json Report() const;
 
   private:
+    const SceneEvent* NewLoadFailure();
+    static void ShowError(const std::string& message);
+
     HostOptions _options;
     SceneManager _scenes;
     std::unique_ptr<Application> _app;
@@ -65,6 +70,8 @@ class Host {
     std::vector<std::pair<std::string, std::function<Json()>>> _sections;
     std::vector<std::string> _screenshotResults;
     std::string _startError;
+    std::string _loadError;  // a scene load that failed after the start
+    size_t _sceneEventsSeen = 0;
 };
 
 }  // namespace engine

@@ -136,11 +136,16 @@ SceneManager::~SceneManager() {
     if (s_current == this) s_current = _previous;
 }
 
-std::string SceneManager::ResolvePath(const std::string& folder, const std::string& name) const {
+std::string SceneManager::ContentFilePath(const std::string& contentRoot, const std::string& folder,
+                                          const std::string& name) {
     if (!SafeName(name))
         throw SceneLoadError("\"" + name + "\" is refused: " + folder.substr(0, folder.size() - 1) +
-                             " names are paths inside " + _contentRoot + "/" + folder);
-    return JoinPath(_contentRoot, folder.c_str(), name);
+                             " names are paths inside " + contentRoot + "/" + folder);
+    return JoinPath(contentRoot, folder.c_str(), name);
+}
+
+std::string SceneManager::ResolvePath(const std::string& folder, const std::string& name) const {
+    return ContentFilePath(_contentRoot, folder, name);
 }
 
 std::string SceneManager::ScenePath(const std::string& name) const {

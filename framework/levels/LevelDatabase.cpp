@@ -47,7 +47,13 @@ void LevelDatabase::Validate(const std::string& file,
                                    " must be at least 0 and not the list's length " + std::to_string(size));
     auto checkScene = [&](const std::string& entry, const std::string& scene) {
         if (scene.empty()) fail(entry, "no scene named");
-        if (!sceneExists(scene)) fail(entry, "scene '" + scene + "' does not exist");
+        bool exists = false;
+        try {
+            exists = sceneExists(scene);
+        } catch (const std::exception& e) {  // a name the scene loader would refuse
+            fail(entry, e.what());
+        }
+        if (!exists) fail(entry, "scene '" + scene + "' does not exist");
     };
     auto checkStages = [&](const std::string& entry, const SceneLevel& level) {
         if (level.levelScenes.empty()) fail(entry + ".levelScenes", "a level needs at least one stage");

@@ -46,7 +46,8 @@ class LevelDatabase : public Zelvo::Ecs::Injectable {
 
     // Reads the catalogue and checks that every lookup the game will make can succeed: a non-empty
     // level list, 0 <= loopStartIndex != size, at least one stage per level, and every scene named
-    // exists (`sceneExists`). Throws CatalogueError naming the file and the entry.
+    // exists (`sceneExists`, which may throw to refuse a name). Throws CatalogueError naming the
+    // file and the entry.
     static LevelDatabase LoadFile(const std::string& path,
                                   const std::function<bool(const std::string&)>& sceneExists);
     void Validate(const std::string& file, const std::function<bool(const std::string&)>& sceneExists) const;
