@@ -149,7 +149,8 @@ StageCheck CheckStage(const CommonOptions& common, const std::string& stage,
     request.screenshotPath = shot;
     check.straight = replay::ReplayInChild(request);
     auto judge = [&](const replay::ReplayResult& r) -> std::string {
-        if (!r.won) return r.problem.empty() ? "not won" : r.problem;
+        if (!r.problem.empty()) return r.problem;  // a system error fails even a won replay
+        if (!r.won) return "not won";
         if (level.moveCount > 0 && r.movesUsed > level.moveCount)
             return "used " + std::to_string(r.movesUsed) + " moves of " + std::to_string(level.moveCount);
         return {};

@@ -157,10 +157,12 @@ def fail_menu():
 
 
 def money_display():
-    root = obj("MoneyDisplay", [rect((40, -40), (320, 110), (0, 1), (0, 1))], [
-        obj("Counter", [rect((160, -55), (320, 110), (0, 1)), image("panel.dark")], [
-            obj("Coin", [rect((-100, 0), (84, 84)), image("icon.coin", sliced=False)]),
-            obj("Amount", [rect((45, 0), (190, 100)), text("0", 64, WHITE),
+    # The left end of the level's top bar; the road map shows it too.
+    root = obj("MoneyDisplay", [rect((24, -24), (290, 104), (0, 1), (0, 1)),
+                                {"type": "MoneyMenuProvider", "fields": {"parent": "MoneyDisplay/Counter"}}], [
+        obj("Counter", [rect((145, -52), (290, 104), (0, 1)), image("panel.dark")], [
+            obj("Coin", [rect((-92, 0), (80, 80)), image("icon.coin", sliced=False)]),
+            obj("Amount", [rect((40, 0), (180, 96)), text("0", 60, WHITE),
                            {"type": "MoneyTextProvider", "fields": {"moneyText": "MoneyDisplay/Counter/Amount"}}]),
         ]),
     ])

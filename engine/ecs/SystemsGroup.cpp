@@ -22,10 +22,12 @@ void SystemsGroup::AwakeNewSystems() {
     // A system's OnAwake may add further systems; those are awakened in the same sweep.
     for (size_t i = 0; i < notAwake_.size(); ++i) {
         ISystem* s = notAwake_[i];
+        world_->SetRunningSystem(s);
         s->OnAwake();
         world_->Commit();
     }
     notAwake_.clear();
+    world_->SetRunningSystem(nullptr);
 }
 
 void SystemsGroup::RunPass(SystemKind kind, float deltaTime) {
@@ -33,9 +35,11 @@ void SystemsGroup::RunPass(SystemKind kind, float deltaTime) {
     if (list.empty()) return;
     world_->Commit();
     for (ISystem* s : list) {
+        world_->SetRunningSystem(s);
         s->OnUpdate(deltaTime);
         world_->Commit();
     }
+    world_->SetRunningSystem(nullptr);
 }
 
 void SystemsGroup::DisposeSystems() {

@@ -9,6 +9,7 @@
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/SystemsGroup.h"
+#include "engine/ecs/WorldContext.h"
 
 namespace engine::ecs {
 
@@ -54,6 +55,12 @@ class World {
     // Unique per world for the whole run: a new world may reuse a dead one's address.
     uint64_t serial() const { return serial_; }
     bool CanUpdate = true;
+
+    // Data kept with this world and dropped with it (event hub, services, ...).
+    WorldContext& context() const { return context_; }
+    // The system whose awake or update is running or last threw; null between passes.
+    const ISystem* runningSystem() const { return runningSystem_; }
+    void SetRunningSystem(const ISystem* system) { runningSystem_ = system; }
 
     // --- entities and components ---
     Entity CreateEntity();
@@ -133,6 +140,8 @@ class World {
 
     std::string friendlyName_;
     uint64_t serial_;
+    mutable WorldContext context_;  // before the groups: their systems may use it until they go
+    const ISystem* runningSystem_ = nullptr;
     std::vector<Slot> slots_;
     // Generation of each live id, 0 for a free or disposed id: what a query walk reads.
     ComponentStore<uint32_t> liveGeneration_;

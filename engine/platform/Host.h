@@ -30,6 +30,7 @@ struct HostOptions {
     std::string contentDir = "content";
     std::vector<std::string> buildOrder;
     int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: the largest 9:16 that fits the display
+    bool developer = false;  // the game's developer aids; off in the shipped configuration
 };
 
 // Parses the host's command line (CLI11). Returns the exit code to stop with (0 after --help,

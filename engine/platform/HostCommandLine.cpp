@@ -27,7 +27,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--remote-config", options.remoteConfigFile,
                    "JSON file of remote values (default: remote-config.json in the data folder)");
     cli.add_option("--script", options.scriptFile,
-                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume")
+                   "Scripted input: FRAME tap X Y | key K | button PATH | pause | resume | clock +S, -S or a "
+                   "local time")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", shots, "FRAME PATH: write a PNG of that frame (repeatable)")
         ->expected(2)
@@ -39,6 +40,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
                    "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
         ->type_name("WxH");
     cli.add_option("--content-dir", options.contentDir, "The content folder");
+    cli.add_flag("--developer", options.developer,
+                 "Developer aids in the game (buttons that win or lose a level)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

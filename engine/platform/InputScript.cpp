@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TextFile.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -33,6 +37,25 @@ bool ParseFloat(const std::string& s, float& out) {
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 
+// "2026-12-24 18:00:00" as local time -> seconds since 1970.
+bool ParseLocalTime(const std::string& text, int64_t& out) {
+    std::tm t{};
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                    &t.tm_min, &t.tm_sec, &tail) != 6)
+        return false;
+    if (t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59 ||
+        t.tm_sec > 60)
+        return false;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    t.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&t);
+    if (seconds == static_cast<std::time_t>(-1)) return false;
+    out = seconds;
+    return true;
+}
+
 }  // namespace
 
 std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::string& source) {
@@ -54,7 +77,7 @@ std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::s
         auto r = std::from_chars(frameText.data(), frameText.data() + frameText.size(), a.frame);
         if (r.ec != std::errc() || r.ptr != frameText.data() + frameText.size() || a.frame < 0)
             fail("the line must start with a frame number (0 or more)");
-        if (!(words >> verb)) fail("missing action (tap, key, button, pause or resume)");
+        if (!(words >> verb)) fail("missing action (tap, key, button, pause, resume or clock)");
         std::string rest;
         if (verb == "tap") {
             a.kind = ScriptAction::Kind::Tap;
@@ -78,6 +101,23 @@ std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::s
         } else if (verb == "pause" || verb == "resume") {
             a.kind = verb == "pause" ? ScriptAction::Kind::Pause : ScriptAction::Kind::Resume;
             if (words >> rest) fail("unexpected text after " + verb);
+        } else if (verb == "clock") {
+            a.kind = ScriptAction::Kind::Clock;
+            std::string value;
+            std::getline(words, value);
+            value.erase(0, value.find_first_not_of(" \t"));
+            value.erase(value.find_last_not_of(" \t") + 1);
+            const bool shift = !value.empty() && (value[0] == '+' || value[0] == '-');
+            if (shift) {
+                const char* begin = value.data() + (value[0] == '+' ? 1 : 0);
+                auto c = std::from_chars(begin, value.data() + value.size(), a.clockSeconds);
+                if (c.ec != std::errc() || c.ptr != value.data() + value.size())
+                    fail("clock needs +SECONDS, -SECONDS or a local time YYYY-MM-DD HH:MM:SS");
+            } else {
+                a.clockAbsolute = true;
+                if (!ParseLocalTime(value, a.clockSeconds))
+                    fail("clock needs +SECONDS, -SECONDS or a local time YYYY-MM-DD HH:MM:SS");
+            }
         } else {
             fail("unknown action \"" + verb + "\"");
         }
@@ -140,6 +180,12 @@ IEventSource::Events ScriptedInput::Poll(int64_t frame) {
                 break;
             case ScriptAction::Kind::Resume:
                 ev.resume = true;
+                break;
+            case ScriptAction::Kind::Clock:
+                if (a.clockAbsolute)
+                    WallClock::Set(WallClock::TimePoint{std::chrono::seconds{a.clockSeconds}});
+                else
+                    WallClock::Shift(std::chrono::seconds{a.clockSeconds});
                 break;
         }
     }

@@ -6,6 +6,8 @@
 //   FRAME key L          key down at FRAME, up at FRAME + 1 (letters, Escape, Space, Return, Back)
 //   FRAME button PATH    clicks the UI button at that object path (needs a button handler)
 //   FRAME pause | resume the window system sends the game to the background and back
+//   FRAME clock +S | -S  the date and time the game reads moves on or back by S seconds
+//   FRAME clock YYYY-MM-DD HH:MM:SS   ... or is set to that local time
 //
 // Blank lines and lines starting with '#' are skipped. Frames count from 0.
 
@@ -22,12 +24,15 @@
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { Tap, Key, Button, Pause, Resume };
+    enum class Kind { Tap, Key, Button, Pause, Resume, Clock };
     int64_t frame = 0;
     Kind kind = Kind::Tap;
     Vector2 position;  // reference pixels, top-left origin
     KeyCode key = KeyCode::None;
     std::string path;
+    // Clock: a shift in seconds, or (clockAbsolute) a local time as seconds since 1970.
+    int64_t clockSeconds = 0;
+    bool clockAbsolute = false;
     int line = 0;
 };
 

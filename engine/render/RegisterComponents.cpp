@@ -4,6 +4,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Constraints.h"
 
 namespace engine::render {
 
@@ -13,6 +14,8 @@ void RegisterComponents(ComponentRegistry& r) {
     r.Register<SpriteRenderer>("SpriteRenderer");
     r.Register<SpriteMask>("SpriteMask");
     r.Register<SortingGroup>("SortingGroup");
+    r.Register<engine::PositionConstraint>("PositionConstraint");
+    r.Register<engine::RotationConstraint>("RotationConstraint");
 }
 
 }  // namespace engine::render

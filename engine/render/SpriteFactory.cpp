@@ -226,6 +226,113 @@ std::shared_ptr<Sprite> SpriteFactory::Hole() {
     return baked_.emplace("hole", MakeSprite(std::move(img), g, "hole")).first->second;
 }
 
+std::shared_ptr<Sprite> SpriteFactory::Backdrop(const std::string& key, Color top, Color bottom, Color dots,
+                                                float width, float height) {
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    // Coarse: a backdrop is smooth and scaled up; a quarter of the board's resolution is plenty.
+    const float ppu = std::max(8.0f, ppu_ / 4);
+    Grid g = MakeGrid({-width / 2, -height / 2, width, height}, ppu, 0);
+    Image img(g.w, g.h);
+    const float spacing = 0.55f, dotRadius = 0.07f;
+    for (int j = 0; j < g.h; ++j) {
+        const float t = static_cast<float>(j) / std::max(1, g.h - 1);
+        const Color base = Color::Lerp(top, bottom, t);
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            // Dots on a staggered grid.
+            const float row = std::round(p.y / spacing);
+            const float shift = std::fmod(std::fabs(row), 2.0f) * spacing / 2;
+            const float col = std::round((p.x - shift) / spacing);
+            const Vector2 centre{col * spacing + shift, row * spacing};
+            const float d = (p - centre).magnitude() - dotRadius;
+            Pixel px = Premultiply(base, 1);
+            px = OverPixel(px, Premultiply(dots, Coverage(d * ppu)));
+            img.at(i, j) = px;
+        }
+    }
+    return baked_.emplace(key, MakeSprite(std::move(img), g, key)).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Glow() {
+    auto it = baked_.find("glow");
+    if (it != baked_.end()) return it->second;
+    const float r = 0.5f;
+    Grid g = MakeGrid({-r, -r, 2 * r, 2 * r}, ppu_, 1.0f / ppu_);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j)
+        for (int i = 0; i < g.w; ++i) {
+            const float d = g.Point(i, j).magnitude() / r;  // 0 centre, 1 rim
+            // Bright ring around the hole's edge fading outwards and inwards.
+            const float ring = std::exp(-std::pow((d - 0.62f) / 0.16f, 2.0f));
+            const float halo = Clamp01(1 - d) * 0.35f;
+            img.at(i, j) =
+                Premultiply(Color{1, 1, 1, 1}, Clamp01(std::max(ring, halo)) * Clamp01((1 - d) * 8));
+        }
+    return baked_.emplace("glow", MakeSprite(std::move(img), g, "glow")).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::SoftDisc() {
+    auto it = baked_.find("disc.soft");
+    if (it != baked_.end()) return it->second;
+    const float r = 0.5f;
+    Grid g = MakeGrid({-r, -r, 2 * r, 2 * r}, ppu_ / 2, 1.0f / ppu_);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j)
+        for (int i = 0; i < g.w; ++i) {
+            const float d = g.Point(i, j).magnitude() / r;
+            img.at(i, j) = Premultiply(Color{1, 1, 1, 1}, Clamp01((1 - d) * 1.6f));
+        }
+    return baked_.emplace("disc.soft", MakeSprite(std::move(img), g, "disc.soft")).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Finger(bool pressed) {
+    const std::string key = pressed ? "finger.closed" : "finger.open";
+    auto it = baked_.find(key);
+    if (it != baked_.end()) return it->second;
+    // A round fingertip with a nail; pressed, it is smaller with a ripple around it.
+    const float size = 128, r = pressed ? 36.0f : 44.0f;
+    Grid g = MakeGrid({-size / 2, -size / 2, size, size}, 1.0f, 2);
+    Image img(g.w, g.h);
+    const Color skin = Color::FromBytes(255, 214, 180), rim = Color::FromBytes(190, 120, 90);
+    for (int j = 0; j < g.h; ++j)
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            const float d = p.magnitude() - r;
+            Pixel px{0, 0, 0, 0};
+            if (pressed) px = Premultiply(Color{1, 1, 1, 0.5f}, Coverage(std::fabs(p.magnitude() - 56) - 3));
+            px = OverPixel(px, Premultiply(rim, Coverage(d)));
+            px = OverPixel(px, Premultiply(skin, Coverage(d + 5)));
+            const float nail = (Vector2{p.x, (p.y - r * 0.35f) * 1.3f}).magnitude() - r * 0.45f;
+            px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 226), Coverage(nail)));
+            img.at(i, j) = px;
+        }
+    auto sprite = MakeSprite(std::move(img), g, key);
+    sprite->pixelsPerUnit = 100;
+    return baked_.emplace(key, sprite).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteFactory::Arrow() {
+    auto it = baked_.find("arrow");
+    if (it != baked_.end()) return it->second;
+    const float size = 96;
+    Grid g = MakeGrid({-size / 2, -size / 2, size, size}, 1.0f, 2);
+    Image img(g.w, g.h);
+    for (int j = 0; j < g.h; ++j)
+        for (int i = 0; i < g.w; ++i) {
+            Vector2 p = g.Point(i, j);
+            // A rounded triangle pointing up over a disc.
+            const float disc = p.magnitude() - 40;
+            const float tri = std::max(std::fabs(p.x) * 0.87f + p.y * 0.5f - 14, -p.y - 20);
+            Pixel px = Premultiply(Color::FromBytes(255, 168, 48), Coverage(disc));
+            px = OverPixel(px, Premultiply(Color::white(), Coverage(tri)));
+            img.at(i, j) = px;
+        }
+    auto sprite = MakeSprite(std::move(img), g, "arrow");
+    sprite->pixelsPerUnit = 100;
+    return baked_.emplace("arrow", sprite).first->second;
+}
+
 std::shared_ptr<Sprite> SpriteFactory::Plate() {
     const float radius = 0.35f, size = 1.0f;
     auto s = Baked("plate", Sdf::RoundedBox({0, 0}, {size * 2, size * 2}, radius),
@@ -322,6 +429,15 @@ std::shared_ptr<Sprite> SpriteFactory::Icon(const std::string& name, float size)
         shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.3f}, size * 0.12f),
                            Sdf::RoundedBox({0, 0}, {size * 0.3f, size * 0.9f}, size * 0.12f));
         rim = Color::FromBytes(30, 130, 40), fill = Color::FromBytes(90, 210, 90);
+    } else if (name == "restart") {
+        // A ring open at the upper right, its upper end an arrowhead turning clockwise.
+        Sdf ring = Sdf::Subtract(Sdf::Circle({0, 0}, r * 0.78f), Sdf::Circle({0, 0}, r * 0.46f));
+        Sdf gap =
+            Sdf::Polygon({{0, 0}, {r * 0.226f, r * 1.28f}, {r * 1.3f, r * 1.3f}, {r * 1.256f, r * 0.336f}});
+        Sdf head = Sdf::Polygon({{r * 0.03f, r * 0.2f}, {r * 0.19f, r * 1.06f}, {r * 0.6f, r * 0.53f}});
+        shape = Sdf::Union(Sdf::Subtract(ring, gap), head);
+        rim = Color::FromBytes(150, 80, 10), fill = Color::FromBytes(255, 250, 240);
+        rimWidth = size * 0.035f;
     } else if (name == "close") {
         shape = Sdf::Union(Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, 45),
                            Sdf::RoundedBox({0, 0}, {size * 0.9f, size * 0.26f}, size * 0.12f, -45));

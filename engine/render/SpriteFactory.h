@@ -57,8 +57,20 @@ class SpriteFactory {
     // Interface pieces at one texture pixel per canvas unit, nine-sliced.
     std::shared_ptr<Sprite> Panel(Color fill, Color rim, float radius = 48);
     std::shared_ptr<Sprite> Button(Color fill, Color rim, float radius = 40);
-    // Icons, `size` canvas units across: "coin", "heart", "star", "gear", "lock", "plus", "close".
+    // Icons, `size` canvas units across: "coin", "heart", "star", "gear", "lock", "plus", "close", "restart".
     std::shared_ptr<Sprite> Icon(const std::string& name, float size = 128);
+
+    // A backdrop `width` x `height` units: a vertical gradient with a soft pattern of dots.
+    std::shared_ptr<Sprite> Backdrop(const std::string& key, Color top, Color bottom, Color dots, float width,
+                                     float height);
+    // A soft glowing ring one unit across (the free-hole highlight), white for tinting.
+    std::shared_ptr<Sprite> Glow();
+    // A soft round blot one unit across (a lifted screw's shadow), white for tinting.
+    std::shared_ptr<Sprite> SoftDisc();
+    // The hand cursor, open or pressed, 128 canvas units across.
+    std::shared_ptr<Sprite> Finger(bool pressed);
+    // An arrow pointing up, 96 canvas units across (the off-screen indicator).
+    std::shared_ptr<Sprite> Arrow();
 
   private:
     std::shared_ptr<Sprite> BakedAt(const std::string& key, const Sdf& sdf, float ppu, Color rim, Color fill,

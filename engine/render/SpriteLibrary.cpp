@@ -114,7 +114,24 @@ void SpriteLibrary::InstallStandard(SpriteFactory& f) {
     button("button.gray", Color::FromBytes(196, 198, 206), Color::FromBytes(140, 142, 152));
     button("button.white", Color::white(), Color::FromBytes(190, 190, 190));
     button("bar", Color::FromBytes(255, 255, 255), Color::FromBytes(255, 255, 255), 24);
-    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close"}) {
+    // Backdrops behind the board, one per kind of level, 8 x 14 units (the camera shows 3.6 x 6.4).
+    auto backdrop = [&f](const char* name, Color top, Color bottom, Color dots) {
+        AddLazy({name}, [&f, name, top, bottom, dots] {
+            AddNamed(name, f.Backdrop(name, top, bottom, dots, 8, 14));
+        });
+    };
+    backdrop("background.normal", Color::FromBytes(255, 236, 204), Color::FromBytes(246, 206, 160),
+             Color{1, 1, 1, 0.28f});
+    backdrop("background.boss", Color::FromBytes(120, 72, 150), Color::FromBytes(60, 34, 90),
+             Color{1, 1, 1, 0.1f});
+    backdrop("background.challenge", Color::FromBytes(96, 170, 226), Color::FromBytes(40, 96, 170),
+             Color{1, 1, 1, 0.14f});
+    AddLazy({"glow"}, [&f] { AddNamed("glow", f.Glow()); });
+    AddLazy({"disc.soft"}, [&f] { AddNamed("disc.soft", f.SoftDisc()); });
+    AddLazy({"finger.open"}, [&f] { AddNamed("finger.open", f.Finger(false)); });
+    AddLazy({"finger.closed"}, [&f] { AddNamed("finger.closed", f.Finger(true)); });
+    AddLazy({"arrow"}, [&f] { AddNamed("arrow", f.Arrow()); });
+    for (const char* icon : {"coin", "heart", "star", "gear", "lock", "plus", "close", "restart"}) {
         const std::string name = std::string("icon.") + icon;
         AddLazy({name}, [&f, name, icon] { AddNamed(name, f.Icon(icon)); });
     }

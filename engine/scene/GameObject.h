@@ -42,6 +42,12 @@ class GameObject {
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool isDestroyPending() const { return _destroyPending; }
+    // A token that expires when this object is freed: whoever keeps a plain pointer to the object
+    // (or its transform) across frames checks it before use.
+    std::weak_ptr<const void> lifetime() const {
+        if (!_lifetime) _lifetime = std::make_shared<char>(0);
+        return _lifetime;
+    }
 
     // Adds a component; on an active object it gets Awake and OnEnable at once.
     template <class T, class... Args>
@@ -144,6 +150,7 @@ class GameObject {
     Transform _transform{this};
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    mutable std::shared_ptr<const void> _lifetime;
 };
 
 // A new empty object in the active scene, or under `parent` (in the parent's scene).

@@ -196,6 +196,11 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     object->MoveTo(_keep.get(), nullptr, true);
 }
 
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
+    if (!object || !scene || object->parent() || object->scene() == scene) return;
+    object->MoveTo(scene, nullptr, true);
+}
+
 // ---- loading ----
 
 std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string name, int buildIndex, LoadSceneMode mode,

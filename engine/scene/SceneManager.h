@@ -125,6 +125,8 @@ class SceneManager {
     bool hasPendingOperations() const { return !_requests.empty(); }
 
     void DontDestroyOnLoad(GameObject* object);
+    // Moves a root object (and its children) into another open scene: it unloads with that scene.
+    void MoveGameObjectToScene(GameObject* object, Scene* scene);
 
     // Run-time prefab instances. `parent` may be null (a root of the active scene).
     GameObject* Instantiate(const std::string& prefab, GameObject* parent = nullptr);

@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Time.h"
 #include "framework/ecs/ApplicationPauseEvent.h"
+#include "framework/ecs/SystemErrorLog.h"
 
 namespace Zelvo::Ecs {
 
@@ -29,7 +31,13 @@ void BaseInstaller::Guarded(F&& pass) {
         pass(*world_);
     } catch (const std::exception& e) {
         ++caughtErrors_;
-        spdlog::error("system error, rest of this frame's pass skipped: {}", e.what());
+        const engine::ecs::ISystem* system = world_->runningSystem();
+        SystemError error{system ? ReadableTypeName(typeid(*system)) : std::string("the frame loop"),
+                          e.what()};
+        spdlog::error("system error in {}, rest of this frame's pass skipped: {}", error.system,
+                      error.message);
+        if (SystemErrorLog* log = world_->context().Find<SystemErrorLog>()) log->Add(std::move(error));
+        world_->SetRunningSystem(nullptr);
     }
 }
 

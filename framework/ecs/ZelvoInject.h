@@ -1,10 +1,11 @@
 #pragma once
 // Per-world service registry and field injection.
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/System.h"
@@ -27,36 +28,55 @@ struct Injection {
 };
 using WorldInjections = std::vector<Injection>;  // registration order
 
+// "Zelvo::DataManager" rather than the compiler's mangled name, for messages.
+std::string ReadableTypeName(const std::type_info& type);
+
 // Walks one system's fields (see IInjectable::Inject). Service fields get the first registered
-// service assignable to their type; empty query fields get a query on the system's world;
-// a field with no match is left as it is.
+// service assignable to their type; empty query fields get a query on the system's world. A
+// service field that nothing registered fills is an error naming the system and the field, found
+// at start-up rather than as a null pointer in the middle of a level.
 class Injector {
   public:
-    Injector(engine::ecs::World& world, const WorldInjections& injections)
-        : world_(world), injections_(injections) {}
+    Injector(engine::ecs::World& world, const WorldInjections& injections,
+             std::string systemName = "a system")
+        : world_(world), injections_(injections), systemName_(std::move(systemName)) {}
 
     template <class T>
-    void operator()(T*& field) {
+    void operator()(const char* fieldName, T*& field) {
         for (const Injection& i : injections_) {
             if (T* match = dynamic_cast<T*>(i.object)) {
                 field = match;
                 return;
             }
         }
+        if (!field)
+            throw std::logic_error(systemName_ + ": no registered service fills the field " + fieldName +
+                                   " (" + ReadableTypeName(typeid(T)) + ")");
     }
     template <class Q>
     requires std::is_base_of_v<IQuery, Q>
-    void operator()(Q& query) {
+    void operator()(const char* fieldName, Q& query) {
+        (void)fieldName;
         if (!query.IsBuilt()) query = Q(world_);
     }
+    // The same without the field's name: a missing service is named by its type only.
+    template <class T>
+    void operator()(T*& field) {
+        (*this)("of type", field);
+    }
+    template <class Q>
+    requires std::is_base_of_v<IQuery, Q>
+    void operator()(Q& query) { (*this)("", query); }
 
   private:
     engine::ecs::World& world_;
     const WorldInjections& injections_;
+    std::string systemName_;
 };
 
-// A system whose fields the injector fills. List every injected field once, in declaration order:
-//   void Inject(Injector& in) override { in(_dataManager); in(_setting); in(_stickQuery); }
+// A system whose fields the injector fills. List every injected field once, in declaration order,
+// with its name for the start-up error:
+//   void Inject(Injector& in) override { in("_dataManager", _dataManager); in("_stickQuery", _stickQuery); }
 class IInjectable {
   public:
     virtual ~IInjectable() = default;
@@ -76,7 +96,7 @@ class ZelvoInject {
     static void AddInjection(T* o, engine::ecs::World& world) {
         static_assert(std::is_base_of_v<Injectable, T>, "services derive from Zelvo::Ecs::Injectable");
         if (!o) throw std::invalid_argument("AddInjection: null service");
-        WorldInjections& map = _injections()[&world];
+        WorldInjections& map = Registry(world);
         const std::type_index type(typeid(*o));
         for (const Injection& i : map)
             if (i.type == type)
@@ -100,10 +120,11 @@ class ZelvoInject {
     // Injects every system of every group registered in the world but not yet started.
     static void WorldInject(engine::ecs::World& world);
     static void SystemInject(engine::ecs::ISystem& system, const WorldInjections& injections);
-    static void Clear();
+    // Each world keeps its services in its own context, so there is nothing process-wide to empty.
+    static void Clear() {}
 
   private:
-    static std::map<const engine::ecs::World*, WorldInjections>& _injections();
+    static WorldInjections& Registry(engine::ecs::World& world);
 };
 
 }  // namespace Zelvo::Ecs

@@ -12,33 +12,21 @@ void EventHub::DispatchEvents() {
     }
 }
 
-std::map<const engine::ecs::World*, std::unique_ptr<EventHub>>& EventHubWorldMapping::Mapping() {
-    static std::map<const engine::ecs::World*, std::unique_ptr<EventHub>> mapping;
-    return mapping;
-}
-
 void EventHubWorldMapping::AddWorld(engine::ecs::World& world) {
-    auto& mapping = Mapping();
-    if (mapping.count(&world)) {
+    if (world.context().Find<EventHub>()) {
         spdlog::error("{} already have eventhub", world.friendlyName());
         return;
     }
-    mapping.emplace(&world, std::make_unique<EventHub>());
+    world.context().Emplace<EventHub>();
 }
 
 EventHub& EventHubWorldMapping::GetEventHub(const engine::ecs::World& world) {
-    auto& mapping = Mapping();
-    auto it = mapping.find(&world);
-    if (it == mapping.end()) throw std::logic_error("world '" + world.friendlyName() + "' has no event hub");
-    return *it->second;
+    if (EventHub* hub = world.context().Find<EventHub>()) return *hub;
+    throw std::logic_error("world '" + world.friendlyName() + "' has no event hub");
 }
 
 void EventHubWorldMapping::RemoveWorld(const engine::ecs::World& world) {
-    Mapping().erase(&world);
-}
-
-void EventHubWorldMapping::ClearWorldMapping() {
-    Mapping().clear();
+    world.context().Erase<EventHub>();
 }
 
 void EventSystemPlugin::AddPlugin() {

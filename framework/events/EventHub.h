@@ -97,16 +97,15 @@ class EventHub {
     std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;
 };
 
-// Which hub belongs to which world; process-wide.
+// Which hub belongs to which world. The hub is kept in the world's own context, so it goes with
+// the world and a new world at the same address never finds an old hub.
 class EventHubWorldMapping {
   public:
     static void AddWorld(engine::ecs::World& world);
     static EventHub& GetEventHub(const engine::ecs::World& world);
     static void RemoveWorld(const engine::ecs::World& world);
-    static void ClearWorldMapping();
-
-  private:
-    static std::map<const engine::ecs::World*, std::unique_ptr<EventHub>>& Mapping();
+    // Nothing outlives its world any more; kept for the program-start sequence.
+    static void ClearWorldMapping() {}
 };
 
 // The end-of-frame swap; the last system of every frame.

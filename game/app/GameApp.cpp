@@ -5,55 +5,21 @@
 #include <memory>
 
 #include "engine/core/AppPaths.h"
-#include "engine/ecs/World.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterComponents.h"
 #include "engine/platform/Host.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/Haptics.h"
-#include "engine/services/MainThreadQueue.h"
-#include "engine/services/RemoteConfig.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UiRenderPass.h"
-#include "framework/ecs/ZelvoInject.h"
-#include "framework/events/EventHub.h"
 #include "framework/levels/LevelDatabase.h"
-#include "framework/query/Query.h"
-#include "framework/tween/TweenPlugin.h"
 #include "game/app/SampleComponents.h"
-#include "game/board/BoardPhysicsSettings.h"
-#include "game/board/BoardReport.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
+#include "game/core/DeveloperOptions.h"
 #include "game/core/TuningFile.h"
-#include "game/flow/LevelComponents.h"
+#include "game/session/GameSession.h"
 #ifdef SCREW_AUTOPLAY
 #include "tools/autoplay/AutoPlayer.h"
 #endif
 
 namespace {
-
-// Process start: the framework's static registries, before the first scene.
-void StartFramework() {
-    engine::ecs::World::ClearWorldPlugins();
-    Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-    Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
-    Zelvo::Ecs::EventSystem::EventHubWorldMapping::ClearWorldMapping();
-    Zelvo::Ecs::ZelvoInject::Clear();
-}
-
-// Answers of the phone-service stand-ins (store review, ads) reach the game between frames.
-class ServiceAnswers : public engine::IFrameHook {
-  public:
-    void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
-};
 
 // Headless runs draw a frame only when a screenshot asks for it: nobody looks at the others.
 class OnDemandRenderer : public engine::IFrameRenderer {
@@ -71,43 +37,6 @@ class OnDemandRenderer : public engine::IFrameRenderer {
     engine::IFrameRenderer& inner_;
     bool headless_;
 };
-
-// A script's `button PATH`: the object at that path in any open scene, clicked if it is a live button.
-bool ClickButton(engine::SceneManager& scenes, const std::string& path) {
-    for (size_t i = 0; i < scenes.sceneCount(); ++i) {
-        engine::GameObject* object = scenes.GetSceneAt(i)->Find(path);
-        if (!object) continue;
-        auto* button = object->GetComponent<engine::ui::Button>();
-        if (!button || !button->interactable || !object->activeInHierarchy()) return false;
-        button->Click();
-        return true;
-    }
-    return false;
-}
-
-engine::Json LevelReport() {
-    engine::Json out = engine::Json::object();
-    out["levelData"] = {{"nextLevelType", static_cast<int>(LevelData::nextLevelType)},
-                        {"levelIndex", LevelData::levelIndex},
-                        {"levelStateIndex", LevelData::levelStateIndex},
-                        {"levelStateCount", LevelData::levelStateCount},
-                        {"showRoadMap", LevelData::showRoadMap}};
-    engine::ecs::World* world = engine::ecs::World::Default();
-    if (!world) return out;
-    Zelvo::Ecs::Query<LevelStateComponent> states(*world);
-    states.ForEach(
-        [&](engine::ecs::Entity, LevelStateComponent& s) { out["state"] = ToString(s.levelState); });
-    Zelvo::Ecs::Query<LevelDataComponent> levels(*world);
-    levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
-        out["level"] = l.level;
-        out["levelType"] = static_cast<int>(l.levelType);
-        if (l.currentLevel) {
-            out["scene"] = l.currentLevel->sceneName;
-            out["moveCount"] = l.currentLevel->moveCount;
-        }
-    });
-    return out;
-}
 
 }  // namespace
 
@@ -140,16 +69,19 @@ int RunGame(int argc, char** argv) {
     engine::render::TextRasterizer::Instance().SetFontFolder(
         (std::filesystem::path(options.contentDir) / "fonts").string());
 
-    if (!options.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options.remoteConfigFile);
-    StartFramework();
-    engine::ComponentRegistry& registry = engine::ComponentRegistry::Default();
-    RegisterGameComponents(registry);
-    engine::physics::RegisterComponents(registry);
-    sample::RegisterSampleComponents(registry);
-
     // Broken shipped content stops the game here, before the first frame, with the entry named.
+    DeveloperOptions::testButtons = options.developer;
+    GameSessionOptions start;
+    start.contentDir = options.contentDir;
+    start.remoteConfigFile = options.remoteConfigFile;
+    engine::render::RendererOptions rendering;
+    rendering.headless = options.headless;
+    rendering.windowWidth = options.windowWidth;
+    rendering.windowHeight = options.windowHeight;
+    start.spritePixelsPerUnit = rendering.height / 6.4f;
+    std::unique_ptr<GameSession> session;
     try {
-        GameContent::Load(options.contentDir);
+        session = std::make_unique<GameSession>(start);
     } catch (const Zelvo::CatalogueError& e) {
         std::fprintf(stderr, "cannot start: %s\n", e.what());
         return 2;
@@ -157,18 +89,9 @@ int RunGame(int argc, char** argv) {
         std::fprintf(stderr, "cannot start: %s\n", e.what());
         return 2;
     }
+    sample::RegisterSampleComponents(session->registry());
 
-    engine::render::RendererOptions rendering;
-    rendering.headless = options.headless;
-    rendering.windowWidth = options.windowWidth;
-    rendering.windowHeight = options.windowHeight;
-    auto factory = std::make_unique<engine::render::SpriteFactory>(rendering.height / 6.4f);
-    engine::render::SpriteLibrary::InstallStandard(*factory);
-
-    engine::Host host(options);
-    engine::physics::Physics2D physics;
-    physics.SetCollisionMatrix(BoardPhysicsSettings::Matrix());
-    host.app().SetPhysics(&physics);
+    engine::Host host(options, &session->registry());
     std::unique_ptr<engine::render::SceneRenderer> renderer;
     try {
         renderer = engine::render::SceneRenderer::Create(rendering);
@@ -181,11 +104,7 @@ int RunGame(int argc, char** argv) {
     renderer->AddPass(&interfacePass);
     OnDemandRenderer frames(*renderer, rendering.headless);
     host.app().SetRenderer(&frames);
-    host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
-    host.AddReportSection("level", LevelReport);
-    host.AddReportSection("board", [] { return board::DescribeBoard(); });
-    ServiceAnswers answers;
-    host.app().AddHook(&answers);
+    session->Attach(host);
 #ifdef SCREW_AUTOPLAY
     autoplayOptions.contentDir = options.contentDir;
     autoplay::AutoPlayer autoplayer(host, autoplayOptions);
@@ -197,8 +116,19 @@ int RunGame(int argc, char** argv) {
     if (autoplay) host.app().RemoveHook(&autoplayer);
 #endif
     host.scenes().Clear();
-    host.app().RemoveHook(&answers);
+    session->Detach(host);
     renderer->RemovePass(&interfacePass);
     engine::Haptics::Shared().CloseDevice();
+    // A headless or autoplay run is a check: an error a system threw fails it, named. A player's
+    // window only logs it, as the frame loop did.
+    bool checkedRun = options.headless;
+#ifdef SCREW_AUTOPLAY
+    checkedRun = checkedRun || autoplay;
+#endif
+    const Zelvo::Ecs::SystemErrorLog& errors = session->systemErrors();
+    if (status == 0 && checkedRun && !errors.empty()) {
+        std::fprintf(stderr, "%s\n", errors.Describe().c_str());
+        return 3;
+    }
     return status;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The providers that bind board objects to entities without reacting to anything themselves.
 // The two that react to triggers have files of their own (ScrewHoleProvider,
-// FallenStickCounterProvider).
+// FallenStickCounterProvider), and so has the locked hole's (HoleLockViews).
 
 #include "game/board/ObjectComponents.h"
 #include "game/board/SceneEntityProvider.h"
 #include "game/board/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickComponents.h"
 
 class ScrewProvider : public board::BoardProvider<ScrewComponent> {};
@@ -25,9 +26,6 @@ class HoleInStickProvider : public board::BoardProvider<HoleInStickComponent> {
     }
 };
 
-// On a plate hole, after its ScrewHoleProvider.
-class ScrewHoleLockProvider : public board::AddOnProvider<ScrewHoleLockComponent> {};
-
 // On every themed board object, after the object's own provider.
 class ObjectProvider : public board::AddOnProvider<ObjectComponent> {};
 
@@ -37,6 +35,12 @@ class SceneObjectProvider : public board::AddOnProvider<SceneObjectComponent> {}
 class SceneScaleProvider : public board::BoardProvider<SceneScaleComponent> {};
 
 class BackgroundProvider : public board::BoardProvider<BackgroundComponent> {
+  protected:
+    void OnBoardEntityCreated(engine::ecs::World& world, engine::ecs::Entity entity) override;
+};
+
+// On the shadow template: the shadow's entity and its two constraints.
+class ShadowEffectProvider : public board::BoardProvider<ShadowEffectComponent> {
   protected:
     void OnBoardEntityCreated(engine::ecs::World& world, engine::ecs::Entity entity) override;
 };

@@ -5,10 +5,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
+#include "game/board/HoleLockViews.h"
 #include "game/board/ScrewHoleProvider.h"
 
 void RegisterBoardComponents(engine::ComponentRegistry& registry) {
@@ -18,11 +21,15 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScrewHoleProvider>("ScrewHoleProvider");
     registry.Register<HoleInStickProvider>("HoleInStickProvider");
     registry.Register<ScrewHoleLockProvider>("ScrewHoleLockProvider");
+    registry.Register<HoleLockView>("HoleLockView");
+    registry.Register<LockPriceLabel>("LockPriceLabel");
     registry.Register<ObjectProvider>("ObjectProvider");
     registry.Register<SceneObjectProvider>("SceneObjectProvider");
     registry.Register<SceneScaleProvider>("SceneScaleProvider");
     registry.Register<BackgroundProvider>("BackgroundProvider");
     registry.Register<HammerAnimProvider>("HammerAnimProvider");
+    registry.Register<ShadowEffectProvider>("ShadowEffectProvider");
     registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
     registry.Register<SceneEntityProvider>("SceneEntityProvider");
+    registry.Register<BoardCameraFit>("BoardCameraFit");
 }

@@ -7,9 +7,11 @@
 #include "framework/levels/LoadingUI.h"
 #include "framework/tween/Tutorial.h"
 #include "framework/tween/Unmask.h"
+#include "framework/utilities/SimpleGizmo.h"
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
+#include "game/core/FPSDisplay.h"
 #include "game/core/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
@@ -26,6 +28,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::Tutorial>("Tutorial");
     registry.Register<Zelvo::Unmask>("Unmask");
     registry.Register<Zelvo::ZelvoMonoHelper>("ZelvoMonoHelper");
+    registry.Register<Zelvo::SimpleGizmo>("SimpleGizmo");
+    registry.Register<FPSDisplay>("FPSDisplay");
     RegisterBoardComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);

@@ -3,18 +3,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
+#include "game/board/LockedHoleSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
+#include "game/board/SceneScaleSystem.h"
 #include "game/board/ScrewCastRaySystem.h"
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"
+#include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickInitSystem.h"
 #include "game/boosters/BoosterRewardSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
+#include "game/economy/EnergyScreenSystems.h"
+#include "game/economy/EnergyTimeSystems.h"
 #include "game/economy/MoneyAnimSystem.h"
 #include "game/economy/MoneySystem.h"
 #include "game/economy/MoneyTextSystem.h"
@@ -26,9 +32,12 @@
 #include "game/flow/TimeControlSystem.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/AnalyticsSystem.h"
+#include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
 #include "game/ui/FailMenuSystem.h"
+#include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
 #include "game/ui/SuccessMenuSystem.h"
@@ -62,41 +71,41 @@ void MainInstaller::SystemsInit() {
 
     // Group 0: level lifecycle, input and services.
     auto managers = world.CreateSystemsGroup();
-    managers->Add<LevelSystem>();   // 1
-    managers->Add<InputSystem>();   // 2
-    managers->Add<HapticSystem>();  // 3 (after-frame)
-    // 4 AnalyticsSystem
-    // 5 DebugPanelWrapperSystem
-    managers->Add<DestroySystem>();  // 6 (cleanup)
-    managers->Add<AdsSystem>();      // 7
-    managers->Add<RateUsSystem>();   // 8
+    managers->Add<LevelSystem>();              // 1
+    managers->Add<InputSystem>();              // 2
+    managers->Add<HapticSystem>();             // 3 (after-frame)
+    managers->Add<AnalyticsSystem>();          // 4
+    managers->Add<DebugPanelWrapperSystem>();  // 5
+    managers->Add<DestroySystem>();            // 6 (cleanup)
+    managers->Add<AdsSystem>();                // 7
+    managers->Add<RateUsSystem>();             // 8
     world.AddSystemsGroup(0, std::move(managers));
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
-    // 1 LockedHoleCheckSystem
+    board->Add<LockedHoleCheckSystem>();  // 1
     // 2 GoldItemCheckSystem
-    // 3 BackgroundChangeSystem
-    board->Add<StickInitSystem>();      // 4
-    board->Add<ScrewCastRaySystem>();   // 5
-    board->Add<ScrewMovementSystem>();  // 6
-    // 7 ScrewHoleLockingSystem
+    board->Add<BackgroundChangeSystem>();                     // 3
+    board->Add<StickInitSystem>();                            // 4
+    board->Add<ScrewCastRaySystem>();                         // 5
+    board->Add<ScrewMovementSystem>();                        // 6
+    board->Add<ScrewHoleLockingSystem>();                     // 7
     board->Add<DisableCurrentScrewSystem>();                  // 8
     board->Add<PickScrewSystem>();                            // 9
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
     board->Add<LevelSuccessSystem>();                         // 11
-    // 12 ShadowEffectSystem (offsetY -0.04)
+    board->Add<ShadowEffectSystem>(-0.04f);                   // 12
     // 13 InitShaderSystem
     board->Add<DisableScrewOutImageSystem>();        // 14
     board->Add<BoosterRewardSystem>();               // 15
     board->Add<MoveCountControlSystem>();            // 16
     board->Add<TimeControlSystem>();                 // 17
     board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    // 19 SceneScaleSystem
-    board->Add<MoneySystem>();  // 20
+    board->Add<SceneScaleSystem>();                  // 19
+    board->Add<MoneySystem>();                       // 20
     // 21 ChallengeLevelSelectionSystem
-    // 22 EnergyCreateSystem
-    // 23 EnergyTimeSystem
+    board->Add<EnergyCreateSystem>();            // 22
+    board->Add<EnergyTimeSystem>();              // 23
     board->Add<MovingObjectControlSystem>();     // 24
     board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
     board->Add<LevelStateEndSystem>();           // 26
@@ -110,8 +119,8 @@ void MainInstaller::SystemsInit() {
 
     // Group 2: the screens.
     auto screens = world.CreateSystemsGroup();
-    // 1 MainMenuSystem
-    // 2 InGameMenuSystem
+    screens->Add<Game::UI::System::MainMenuSystem>();     // 1
+    screens->Add<Game::UI::System::InGameMenuSystem>();   // 2
     screens->Add<Game::UI::System::SuccessMenuSystem>();  // 3
     screens->Add<Game::UI::System::FailMenuSystem>();     // 4
     screens->Add<MoneyTextSystem>();                      // 5
@@ -120,15 +129,15 @@ void MainInstaller::SystemsInit() {
     screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
     // 9 ChallengeLevelMenuSystem
     // 10 ChallengeLevelPopUpSystem
-    // 11 EnergyMenuSystem
-    // 12 EnergyUISystem
+    screens->Add<EnergyMenuSystem>();  // 11
+    screens->Add<EnergyUISystem>();    // 12
     // 13 BoosterMenuSystem
     screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
-    // 15 RoadMapEnergyMenuSystem
+    screens->Add<RoadMapEnergyMenuSystem>();              // 15
     // 16 GoldItemRemovedSystem
-    // 17 BoosterPopUpMenuSystem
+    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
     // 18 SettingsUISystem
-    // 19 MoneyMenuSystem
+    screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
     world.AddSystemsGroup(2, std::move(screens));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManagerEvents.h"
+#include "game/data/EnergyTime.h"
 #include "game/data/Saturating.h"
 
 namespace Zelvo {
@@ -146,12 +147,7 @@ void DataManager::EarnEnergy(int amount) {
 }
 
 void DataManager::TimeEnergyEarn() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-    GameData.energyData.lastEnergyTime = text;
+    GameData.energyData.lastEnergyTime = EnergyTime::Format(engine::WallClock::Now());
     GameData.energyData.saved = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ChallengeCountsComponent.h"
+#include "game/ui/HudProviders.h"
 #include "game/ui/LevelUIObject.h"
 #include "game/ui/RoadMapUIProvider.h"
 
@@ -13,4 +14,9 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeCountsProvider>("ChallengeCountsProvider");
     registry.Register<RoadMapUIProvider>("RoadMapUIProvider");
     registry.Register<LevelUIObject>("LevelUIObject");
+    registry.Register<InGameMenuProvider>("InGameMenuProvider");
+    registry.Register<LevelStateUIObject>("LevelStateUIObject");
+    registry.Register<MainMenuProvider>("MainMenuProvider");
+    registry.Register<MoneyMenuProvider>("MoneyMenuProvider");
+    registry.Register<BoosterPopUpMenuProvider>("BoosterPopUpMenuProvider");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game binary's entry point in-process, headless, over the hand-made catalogue, as a
-// fresh process would start it; returns its report.
+// One run of the game binary's entry point in-process, headless, over the hand-made catalogue; its
+// game session starts as a fresh process would. Returns its report.
 
 #include <filesystem>
 #include <fstream>
@@ -10,9 +10,6 @@
 
 #include "engine/core/JsonVisit.h"
 #include "game/app/GameApp.h"
-#include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
-#include "game/flow/LevelEventLog.h"
 #include "tests/support/HandmadeContent.h"
 
 namespace test_support {
@@ -22,13 +19,6 @@ namespace test_support {
 inline engine::Json RunScriptedGame(const std::filesystem::path& out, const std::string& scriptFile,
                                     int frames, const std::vector<std::pair<int, std::string>>& shots,
                                     int& status) {
-    LevelData::nextLevelType = LevelType::Normal;
-    LevelData::levelIndex = 0;
-    LevelData::levelStateIndex = 0;
-    LevelData::levelStateCount = 0;
-    LevelData::showRoadMap = true;
-    LevelEventLog::Clear();
-    GameContent::Forget();
     std::vector<std::string> args = {
         "screwpuzzle",   "--headless",      "--frames",   std::to_string(frames),
         "--content-dir", HandmadeContent(), "--data-dir", (out / "data").string(),

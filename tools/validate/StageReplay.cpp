@@ -10,55 +10,31 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/ecs/World.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterComponents.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/services/MainThreadQueue.h"
 #include "engine/ui/UiRenderPass.h"
-#include "framework/ecs/ZelvoInject.h"
-#include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
-#include "game/board/BoardPhysicsSettings.h"
-#include "game/board/BoardReport.h"
-#include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
-#include "game/core/LevelData.h"
+#include "game/session/GameSession.h"
 
 namespace replay {
 
-namespace {
-
-class ServiceAnswers : public engine::IFrameHook {
-  public:
-    void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
-};
-
-}  // namespace
-
 ReplayResult ReplayHere(const ReplayRequest& request) {
     ReplayResult result;
-    engine::ecs::World::ClearWorldPlugins();
-    Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
-    Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
-    Zelvo::Ecs::EventSystem::EventHubWorldMapping::ClearWorldMapping();
-    Zelvo::Ecs::ZelvoInject::Clear();
-    RegisterGameComponents(engine::ComponentRegistry::Default());
-    engine::physics::RegisterComponents(engine::ComponentRegistry::Default());
-
-    GameContent& content = GameContent::Load(request.contentDir);
+    GameSessionOptions start;
+    start.contentDir = request.contentDir;
+    start.showRoadMap = false;
+    // Scenes name their sprites, so the library is needed even when nothing is drawn.
+    engine::render::RendererOptions rendering;
+    rendering.headless = true;
+    start.spritePixelsPerUnit = rendering.height / 6.4f;
+    GameSession session(start);
+    GameContent& content = session.content();
     Zelvo::SceneLevel stage;
     stage.levelScenes = {{request.sceneName, request.moveCount}};
     content.levelDatabase.levelList = {stage};
     content.levelDatabase.loopStartIndex = 0;
     content.levelDatabase.loadingScreenOpen = false;
-    LevelData::showRoadMap = false;
-    LevelData::levelStateIndex = 0;
 
     char dataDir[] = "/tmp/screwpuzzle-replay-XXXXXX";
     if (!mkdtemp(dataDir)) {
@@ -71,16 +47,7 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
     options.dataDir = dataDir;
     options.scene = "start";
     options.buildOrder = {"start", "main"};
-    engine::Host host(options);
-    engine::physics::Physics2D physics;
-    physics.SetCollisionMatrix(BoardPhysicsSettings::Matrix());
-    host.app().SetPhysics(&physics);
-
-    // Scenes name their sprites, so the library is needed even when nothing is drawn.
-    engine::render::RendererOptions rendering;
-    rendering.headless = true;
-    auto factory = std::make_unique<engine::render::SpriteFactory>(rendering.height / 6.4f);
-    engine::render::SpriteLibrary::InstallStandard(*factory);
+    engine::Host host(options, &session.registry());
     std::unique_ptr<engine::render::SceneRenderer> renderer;
     engine::ui::UiRenderPass interfacePass;
     if (!request.screenshotPath.empty()) {
@@ -88,8 +55,7 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
         renderer->AddPass(&interfacePass);
         host.app().SetRenderer(renderer.get());
     }
-    ServiceAnswers answers;
-    host.app().AddHook(&answers);
+    session.Attach(host.app());
     TapSource taps;
     host.app().SetEventSource(&taps);
     MovePlayer player(request, taps, 0);
@@ -99,8 +65,11 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
         if (player.Step(frame, result)) break;
     }
     if (renderer && !renderer->Screenshot(request.screenshotPath)) result.problem = "screenshot not written";
-    host.app().RemoveHook(&answers);
     host.scenes().Clear();
+    session.Detach(host.app());
+    // The frame loop only logs what a system threw: a replay with such an error is not a pass.
+    if (!session.systemErrors().empty() && result.problem.empty())
+        result.problem = session.systemErrors().Describe();
     if (renderer) renderer->RemovePass(&interfacePass);
     std::filesystem::remove_all(dataDir);
     return result;

@@ -1,8 +1,8 @@
 #pragma once
 // Plays one stage scene in the real game, headless: the main scene with its installer, a one-level
 // catalogue holding just this stage, and a list of screw moves tapped in where the board shows
-// the screws and holes on screen. Each replay runs in a child process of its own, since the game's
-// registries and routing are process-wide.
+// the screws and holes on screen. Each replay is a game session of its own; the validator runs
+// them in child processes to spread them over the cores.
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ struct ReplayResult {
 
 // Runs the replay in a forked child and waits for it.
 ReplayResult ReplayInChild(const ReplayRequest& request);
-// Runs in this process; only once per process.
+// Runs in this process; replays may follow one another.
 ReplayResult ReplayHere(const ReplayRequest& request);
 
 }  // namespace replay

@@ -45,6 +45,25 @@ def badge_prefab():
     }]}
 
 
+def energy_group():
+    # Energy under the title's right end; the plus shows only when energy has run out.
+    white = [1, 1, 1, 1]
+    return {"name": "Energy", "layer": UI,
+            "components": [rect((1, 1), (1, 1), (1, 1), (-24, -196), (290, 104)), image("panel.dark"),
+                           {"type": "RoadMapEnergyMenuProvider", "fields": {"energyPlusObject": "RoadMap/Energy/Plus"}}],
+            "children": [
+                {"name": "Heart", "layer": UI, "components": [centred((-92, 0), (88, 88)), image("icon.heart", sliced=False)]},
+                {"name": "Count", "layer": UI,
+                 "components": [centred((-92, 2), (80, 70)), text("5", 44, white),
+                                {"type": "EnergyTextProvider", "fields": {"countText": "RoadMap/Energy/Count"}}]},
+                {"name": "Time", "layer": UI,
+                 "components": [centred((18, 0), (140, 80)), text("MAX", 44, white),
+                                {"type": "EnergyTimeTextProvider", "fields": {"timeText": "RoadMap/Energy/Time"}}]},
+                {"name": "Plus", "layer": UI, "active": False,
+                 "components": [centred((108, 0), (72, 72)), image("icon.plus", sliced=False), {"type": "Button", "fields": {}}]},
+            ]}
+
+
 def roadmap_scene():
     return {"objects": [{
         "name": "RoadMap", "layer": UI,
@@ -60,6 +79,7 @@ def roadmap_scene():
             {"name": "Grid", "layer": UI,
              "components": [centred((0, 120), (320, 1240)),
                             {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4}}]},
+            energy_group(),
             {"name": "Continue", "layer": UI,
              "components": [centred((0, -720), (620, 190)), image("button.green"), {"type": "Button", "fields": {}}],
              "children": [{"name": "Label", "layer": UI,
@@ -70,7 +90,7 @@ def roadmap_scene():
 def counts_prefab():
     return {"objects": [{
         "name": "ChallengeCounts", "layer": UI, "active": True,
-        "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (420, 150)),
+        "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -142), (300, 98)),
                        {"type": "ChallengeCountsProvider", "fields": {
                            "moves": "ChallengeCounts/Panel/Moves", "time": "ChallengeCounts/Panel/Time",
                            "parent": "ChallengeCounts/Panel", "moveText": "ChallengeCounts/Panel/Moves/Count",
@@ -81,11 +101,11 @@ def counts_prefab():
             "children": [
                 {"name": "Moves", "layer": UI, "active": False, "components": [rect((0, 0), (1, 1))],
                  "children": [
-                     {"name": "Label", "layer": UI, "components": [centred((0, 38), (400, 56)), text("MOVES", 40)]},
-                     {"name": "Count", "layer": UI, "components": [centred((0, -22), (400, 90)), text("0", 80)]}]},
+                     {"name": "Label", "layer": UI, "components": [centred((0, 28), (280, 36)), text("MOVES", 30)]},
+                     {"name": "Count", "layer": UI, "components": [centred((0, -14), (280, 66)), text("0", 58)]}]},
                 {"name": "Time", "layer": UI, "active": False, "components": [rect((0, 0), (1, 1))],
                  "children": [
-                     {"name": "Count", "layer": UI, "components": [centred((0, 0), (400, 100)), text("00:00", 80)]}]},
+                     {"name": "Count", "layer": UI, "components": [centred((0, 0), (280, 80)), text("00:00", 60)]}]},
             ]}],
     }]}
 

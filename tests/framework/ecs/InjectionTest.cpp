@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "InstallerFixture.h"
@@ -47,6 +48,17 @@ struct Needy : Zelvo::Ecs::UpdateSystem {
         in(_tagged);
     }
     void OnAwake() override { awakeSawServices = _ads && _fresh.IsBuilt(); }
+    void OnUpdate(float) override {}
+};
+
+// Names its field, as the game's systems do.
+struct Lonely : Zelvo::Ecs::UpdateSystem {
+    DataStore* _dataStore = nullptr;
+    RealAds* _ads = nullptr;
+    void Inject(Injector& in) override {
+        in("_ads", _ads);
+        in("_dataStore", _dataStore);
+    }
     void OnUpdate(float) override {}
 };
 
@@ -111,4 +123,34 @@ TEST_F(Injection, ADuplicateServiceStopsTheStartUpThere) {
     installer.setup = [&](World&) { systemsCreated = true; };
     EXPECT_THROW(installer.Enable(), std::logic_error);
     EXPECT_FALSE(systemsCreated);
+}
+
+TEST_F(Injection, AServiceFieldNothingFillsStopsTheStartUpNamingTheSystemAndTheField) {
+    RealAds real;
+    test::TestInstaller installer;
+    installer.inject = [&] { installer.AddInjection(&real); };
+    installer.setup = [&](World& w) {
+        auto g = w.CreateSystemsGroup();
+        g->Add<Lonely>();
+        w.AddSystemsGroup(0, std::move(g));
+    };
+    try {
+        installer.Enable();
+        ADD_FAILURE() << "the start-up went on without a DataStore";
+    } catch (const std::logic_error& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Lonely"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("_dataStore"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("DataStore"));
+    }
+
+    // A field the system filled itself needs no service.
+    DataStore own;
+    Lonely prefilled;
+    prefilled._dataStore = &own;
+    World world;
+    ZelvoInject::AddInjection(&real, world);
+    prefilled.World = &world;
+    ZelvoInject::SystemInject(prefilled, ZelvoInject::GetWorldInjections(world));
+    EXPECT_EQ(prefilled._dataStore, &own);
+    EXPECT_EQ(prefilled._ads, &real);
 }

@@ -2,6 +2,7 @@
 
 #include "InstallerFixture.h"
 #include "framework/ecs/ApplicationPauseEvent.h"
+#include "framework/ecs/SystemErrorLog.h"
 
 using namespace test;
 using engine::ecs::World;
@@ -134,6 +135,8 @@ TEST_F(FrameLoop, AnErrorEndsThatCallbackForOneFrameOnly) {
         w.AddSystemsGroup(0, std::move(g));
     };
     Start();
+    Zelvo::Ecs::SystemErrorLog errors;  // what a game session links into each of its worlds
+    installer.World()->context().Link(errors);
     Step();
     EXPECT_EQ(log, (Log{"a:awake", "b:awake", "a:update", "late", "cleanup"}));
     log.clear();
@@ -143,6 +146,11 @@ TEST_F(FrameLoop, AnErrorEndsThatCallbackForOneFrameOnly) {
     Step();
     EXPECT_EQ(log, (Log{"a:update", "b:update", "late", "cleanup"}));
     EXPECT_EQ(installer.caughtErrors(), 2);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.errors()[0].system, "test::ProbeSystem");
+    EXPECT_EQ(errors.errors()[0].message, "boom");
+    EXPECT_EQ(errors.errors()[1].system, "test::PhaseProbe<Zelvo::Ecs::LateSystem>");
+    EXPECT_EQ(errors.errors()[1].message, "late boom");
 }
 
 TEST_F(FrameLoop, PauseIsVisibleInTheFollowingFrameOnly) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's main scene with its installer, run frame by frame over a small catalogue of fixture
 // boards (tests/game/board/content) built from the game's own prefabs, with the physics stepped
-// by the loop as in the game. Taps are given in board units.
+// by the loop as in the game: a GameHarness over a copy of the content. Taps are given in board units.
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,11 @@
 #include "engine/core/Input.h"
 #include "engine/ecs/EngineRef.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RegisterComponents.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
-#include "framework/tween/TweenPlugin.h"
-#include "game/board/BoardPhysicsSettings.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
@@ -59,29 +50,16 @@ class BoardGame : public ::testing::Test {
         fs::copy(source / "content/scenes/levels", root / "content/scenes/levels",
                  fs::copy_options::recursive);
         test_support::ResetGameProcess(root / "data", false);
-        InstallSprites();
-        RegisterGameComponents(registry);
-        engine::physics::RegisterComponents(registry);
-
-        physics = std::make_unique<engine::physics::Physics2D>();
-        physics->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
-        scenes = std::make_unique<engine::SceneManager>((root / "content").string(), &registry);
-        scenes->SetBuildOrder({"main"});
-        engine::ApplicationOptions options;
-        options.fixedFrameTime = kFrame;
-        app = std::make_unique<engine::Application>(*scenes, options);
-        app->SetEventSource(&input);
-        app->SetPhysics(physics.get());
+        // Coarse textures: the tests look at placement, not pixels.
+        harness = std::make_unique<test_support::GameHarness>((root / "content").string(), 24.0f);
+        registry = &harness->registry;
+        physics = harness->physics.get();
+        scenes = harness->scenes.get();
+        app = harness->app.get();
+        input = &harness->input;
     }
     void TearDown() override {
-        app.reset();
-        scenes->Clear();
-        scenes.reset();
-        physics.reset();
-        engine::ecs::World::ClearWorldPlugins();
-        engine::SettingsStore::CloseShared();
-        engine::DataFolder::Reset();
-        engine::Input::Reset();
+        harness.reset();
         fs::remove_all(root);
     }
 
@@ -99,9 +77,8 @@ class BoardGame : public ::testing::Test {
         Frames(4);
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->RunFrame(kFrame);
-    }
+    // A system error during these frames fails the test (see GameHarness).
+    void Frames(int n) { harness->Frames(n); }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
     // Runs frames until `done` holds or `limit` frames passed; returns the frames run.
     template <class F>
@@ -117,7 +94,7 @@ class BoardGame : public ::testing::Test {
     void Tap(engine::Vector2 boardPoint) {
         const engine::Vector3 s =
             engine::render::Camera::main()->WorldToScreenPoint({boardPoint.x, boardPoint.y, 0});
-        input.press = engine::Vector2{s.x, s.y};
+        input->press = engine::Vector2{s.x, s.y};
         Frames(1);
     }
 
@@ -170,20 +147,13 @@ class BoardGame : public ::testing::Test {
     }
 
     fs::path root;
-    engine::ComponentRegistry registry;
-    std::unique_ptr<engine::physics::Physics2D> physics;
-    std::unique_ptr<engine::SceneManager> scenes;
-    std::unique_ptr<engine::Application> app;
-    TapSource input;
-
-  private:
-    static void InstallSprites() {
-        static std::unique_ptr<engine::render::SpriteFactory> factory;
-        if (factory) return;
-        // Coarse textures: the tests look at placement, not pixels.
-        factory = std::make_unique<engine::render::SpriteFactory>(24.0f);
-        engine::render::SpriteLibrary::InstallStandard(*factory);
-    }
+    std::unique_ptr<test_support::GameHarness> harness;
+    // The harness's parts, by their old names.
+    engine::ComponentRegistry* registry = nullptr;
+    engine::physics::Physics2D* physics = nullptr;
+    engine::SceneManager* scenes = nullptr;
+    engine::Application* app = nullptr;
+    TapSource* input = nullptr;
 };
 
 }  // namespace board_test

@@ -17,6 +17,7 @@
 #include "engine/services/SettingsStore.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
+#include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
 #include "game/core/Setting.h"
 #include "game/data/DataManager.h"
@@ -28,6 +29,7 @@ class GameWorldFixture : public testing::Test {
         Zelvo::Ecs::EventSystem::EventHubWorldMapping::AddWorld(world);
         Zelvo::Ecs::ZelvoInject::AddInjection(dataManager.get(), world);
         Zelvo::Ecs::ZelvoInject::AddInjection(&setting, world);
+        Zelvo::Ecs::ZelvoInject::AddInjection(&levelDatabase, world);
         scene = scenes.CreateScene("fixture");
     }
     ~GameWorldFixture() override {
@@ -40,8 +42,7 @@ class GameWorldFixture : public testing::Test {
     S& Add() {
         auto system = std::make_unique<S>();
         system->World = &world;
-        Zelvo::Ecs::Injector in(world, Zelvo::Ecs::ZelvoInject::GetWorldInjections(world));
-        system->Inject(in);
+        Zelvo::Ecs::ZelvoInject::SystemInject(*system, Zelvo::Ecs::ZelvoInject::GetWorldInjections(world));
         S& ref = *system;
         systems.push_back(std::move(system));
         return ref;
@@ -80,6 +81,7 @@ class GameWorldFixture : public testing::Test {
     engine::ecs::World world{"Game World"};
     std::unique_ptr<Zelvo::DataManager> dataManager = std::make_unique<Zelvo::DataManager>(world, *store);
     Setting setting;
+    Zelvo::LevelDatabase levelDatabase;  // empty: the systems under test read no level records
     engine::SceneManager scenes{"content"};
     engine::Scene* scene = nullptr;
     std::vector<std::unique_ptr<engine::ecs::ISystem>> systems;

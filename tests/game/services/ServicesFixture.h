@@ -22,8 +22,7 @@ class ServicesFixture : public testing::Test {
     void Inject(S& system) {
         system.World = &world;
         Zelvo::Ecs::WorldInjections injections{{typeid(Zelvo::DataManager), dataManager.get()}};
-        Zelvo::Ecs::Injector in(world, injections);
-        system.Inject(in);
+        Zelvo::Ecs::ZelvoInject::SystemInject(system, injections);
     }
     // One pass of a system as the frame loop runs it: commit, update, commit.
     template <class S>

@@ -5,34 +5,33 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/SpriteFactory.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameComponents.h"
 #include "game/services/FakeAdManager.h"
 #include "game/services/FakeAdsMenu.h"
+#include "game/session/GameSession.h"
 
 namespace {
 
 class FakeAds : public ::testing::Test {
   protected:
     void SetUp() override {
-        static std::unique_ptr<engine::render::SpriteFactory> factory;
-        if (!factory) {
-            factory = std::make_unique<engine::render::SpriteFactory>(24.0f);
-            engine::render::SpriteLibrary::InstallStandard(*factory);
-        }
-        RegisterGameComponents(registry);
-        scenes =
-            std::make_unique<engine::SceneManager>(std::string(SCREW_SOURCE_DIR) + "/content", &registry);
+        GameSessionOptions start;
+        start.contentDir = std::string(SCREW_SOURCE_DIR) + "/content";
+        start.spritePixelsPerUnit = 24.0f;
+        session = std::make_unique<GameSession>(start);
+        scenes = std::make_unique<engine::SceneManager>(start.contentDir, &session->registry());
         scenes->CreateScene("level");
+    }
+    void TearDown() override {
+        scenes->Clear();
+        scenes.reset();
+        session.reset();
     }
     // What the scene does before a panel's first frame: its buttons get their listeners.
     void Frame() { scenes->RunUpdate(); }
 
-    engine::ComponentRegistry registry;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<engine::SceneManager> scenes;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// The date and time of day the game reads (energy that recharges while the game is closed). It is the
+// system clock unless a test replaces the source; a headless script can set it or move it, so clock
+// changes a player makes can be played in the real game. One place to read it, so a recording of a
+// run can capture what it returned.
+
+#include <chrono>
+#include <functional>
+
+namespace engine {
+
+class WallClock {
+  public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    // The source's time plus the shift set by Set or Shift.
+    static TimePoint Now();
+    // Moves the clock by a signed number of seconds (a player setting the phone's clock back or on).
+    static void Shift(std::chrono::seconds by);
+    // From now on Now() reads `at`, running on with the source from there.
+    static void Set(TimePoint at);
+    // A test's own source; null restores the system clock. Keeps the shift.
+    static void SetSource(std::function<TimePoint()> source);
+    // The system clock, no shift.
+    static void Reset();
+
+    WallClock() = delete;
+
+  private:
+    static TimePoint SourceNow();
+    static inline std::function<TimePoint()> s_source;
+    static inline TimePoint::duration s_shift{};
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Stand-ins for the two analytics services' clients. Nothing leaves the device: every call is
+// appended as one JSON line to the event log in the data folder. The log is capped: once it
+// passes kMaxBytes it is renamed to "<name>.1" (replacing the older one) and a new one starts.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class AnalyticsEventLog {
+  public:
+    static constexpr const char* kFileName = "analytics-events.jsonl";
+    static constexpr uintmax_t kMaxBytes = 256 * 1024;
+
+    // The data folder's log (resolved on every write, so a test's folder is honoured).
+    static AnalyticsEventLog& Shared();
+    // A log in a given file (tests); maxBytes caps it.
+    explicit AnalyticsEventLog(std::filesystem::path file = {}, uintmax_t maxBytes = kMaxBytes)
+        : _file(std::move(file)), _maxBytes(maxBytes) {}
+
+    // Appends one line (a JSON object without the line end). A write that fails is logged once and
+    // the game goes on.
+    void Append(const std::string& jsonLine);
+    std::filesystem::path file() const;
+    // The lines of the current file, oldest first (tests and the debug panel).
+    std::vector<std::string> Lines() const;
+
+  private:
+    std::filesystem::path _file;
+    uintmax_t _maxBytes;
+    bool _reportedFailure = false;
+};
+
+// Named values passed with a game-analytics event: text or integer.
+class AnalyticsParameters {
+  public:
+    using Value = std::variant<std::string, int64_t>;
+    AnalyticsParameters& Add(std::string name, std::string value);
+    AnalyticsParameters& Add(std::string name, int64_t value);
+    const std::vector<std::pair<std::string, Value>>& values() const { return _values; }
+
+  private:
+    std::vector<std::pair<std::string, Value>> _values;
+};
+
+// The game analytics service: knows levels and takes named events with the level number.
+class GameAnalyticsClient {
+  public:
+    explicit GameAnalyticsClient(AnalyticsEventLog& log = AnalyticsEventLog::Shared()) : _log(log) {}
+    void LevelStarted(int level, const std::string& levelName);
+    void LevelCompleted(int level, const std::string& levelName);
+    void LevelFailed(int level, const std::string& levelName);
+    void NewEvent(const std::string& eventName, int level,
+                  const std::optional<AnalyticsParameters>& parameters = std::nullopt);
+
+  private:
+    void LevelLine(const char* what, int level, const std::string& levelName);
+    AnalyticsEventLog& _log;
+};
+
+// The app event service: plain named events.
+class AppEventsClient {
+  public:
+    explicit AppEventsClient(AnalyticsEventLog& log = AnalyticsEventLog::Shared()) : _log(log) {}
+    void LogEvent(const std::string& eventName);
+
+  private:
+    AnalyticsEventLog& _log;
+};
+
+}  // namespace engine

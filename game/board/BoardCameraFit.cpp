@@ -1,0 +1,42 @@
+#include "game/board/BoardCameraFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace board {
+
+BoardFrame FitBoard(const BoardFitSettings& settings, int w, int h) {
+    BoardFrame frame;
+    if (w <= 0 || h <= 0) return frame;
+    const engine::ui::CanvasScaler scaler;  // the main canvas's rules: the reference always fits
+    const float canvasScale = scaler.ScaleFactor(w, h);
+    frame.topBarPixels = settings.topBar * canvasScale;
+    frame.bottomBarPixels = settings.bottomBar * canvasScale;
+    const float freeHeight =
+        std::max(1.0f, static_cast<float>(h) - frame.topBarPixels - frame.bottomBarPixels);
+    frame.pixelsPerUnit = std::min(freeHeight / std::max(settings.boardSize.y, 0.01f),
+                                   static_cast<float>(w) / std::max(settings.boardSize.x, 0.01f));
+    frame.orthographicSize = static_cast<float>(h) / (2 * frame.pixelsPerUnit);
+    const float freeMiddle = frame.bottomBarPixels + freeHeight / 2;
+    frame.cameraY = settings.boardCenter.y - (freeMiddle - static_cast<float>(h) / 2) / frame.pixelsPerUnit;
+    return frame;
+}
+
+}  // namespace board
+
+void BoardCameraFit::Fit() {
+    auto* camera = gameObject()->GetComponent<engine::render::Camera>();
+    if (!camera) return;
+    if (std::fabs(camera->orthographicSize - _written) > 1e-5f)
+        _scale = camera->orthographicSize / kDesignSize;
+    const board::BoardFrame frame = board::FitBoard(settings, camera->pixelWidth(), camera->pixelHeight());
+    if (frame.pixelsPerUnit <= 0) return;
+    camera->orthographicSize = _written = frame.orthographicSize * _scale;
+    engine::Transform& t = *camera->transform();
+    const engine::Vector3 at = t.position();
+    t.SetPosition({at.x, frame.cameraY * _scale, at.z});
+}

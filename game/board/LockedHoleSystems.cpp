@@ -1,0 +1,73 @@
+#include "game/board/LockedHoleSystems.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/HoleLockViews.h"
+#include "game/boosters/BoosterEvents.h"
+#include "game/economy/MoneyEvents.h"
+#include "game/flow/LevelEvents.h"
+#include "game/services/HapticComponent.h"
+#include "game/services/RemoteManager.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void LockedHoleCheckSystem::OnUpdate(float) {
+    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
+    const std::vector<int>& levels = RemoteManager::LockedHoleLevelIndex;
+    if (std::find(levels.begin(), levels.end(), _dataManager->GameData.level) == levels.end()) return;
+    _lockedHoleQuery.ForEach([&](engine::ecs::Entity, ScrewHoleLockComponent&, TransformRef& transform) {
+        if (transform && transform->gameObject()) transform->gameObject()->SetActive(false);
+    });
+}
+
+void ScrewHoleLockingSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+        char digits[16];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, RemoteManager::UnlockScrewHolePrice).ptr;
+        _screwHoleLockQuery.ForEach(
+            [&](engine::ecs::Entity, ScrewHoleComponent&, ScrewHoleLockComponent& lock, TransformRef&) {
+                if (lock.costText) lock.costText->text.assign(digits, end);
+            });
+    }
+    if (!_inputData->mouseButtonDown || _inputData->IsOnUI()) return;
+
+    const engine::Vector3 tap = _inputData->GetWorldPositionZ(_setting->pickMousePositionZ);
+    float best = std::numeric_limits<float>::max();
+    engine::ecs::Entity target;
+    _screwHoleLockQuery.ForEach(
+        [&](engine::ecs::Entity e, ScrewHoleComponent&, ScrewHoleLockComponent&, TransformRef& transform) {
+            const float d = board::PlanarDistance(tap, transform->position());
+            if (d < best && d < _setting->pickScrewHoleThreshold) {
+                best = d;
+                target = e;
+            }
+        });
+    if (target.IsNull()) return;
+
+    ScrewHoleLockComponent& lock = world.Get<ScrewHoleLockComponent>(target);
+    if (_dataManager->GameData.money < RemoteManager::UnlockScrewHolePrice) {
+        Events::SendEvent(world, NotEnoughMoneyEvent{});
+        engine::Log::Info(" not Enough Money screw hole");
+        // The lock itself answers the tap too, so the refusal is seen where the finger is.
+        if (lock.lockObject)
+            if (auto* view = lock.lockObject->GetComponent<HoleLockView>()) view->Refuse();
+        return;
+    }
+    _dataManager->EarnMoney(-RemoteManager::UnlockScrewHolePrice);
+    if (lock.lockObject) lock.lockObject->SetActive(false);
+    world.Remove<ScrewHoleLockComponent>(target);
+    Events::SendEvent(world, ScrewHoleUnlockingEvent{});
+    Events::SendEvent(world, BoosterUsedEvent{.boosterType = BoosterType::UnlockingBooster});
+    world.Set(world.CreateEntity(),
+              HapticComponent{.hapticTypes = HapticPreset::MediumImpact, .intervalTime = 0});
+}

@@ -1,0 +1,66 @@
+#include "game/economy/EnergyScreenSystems.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventHub.h"
+#include "game/economy/EnergyEvents.h"
+#include "game/flow/LevelEvents.h"
+#include "game/services/RemoteManager.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+namespace {
+// Into the label's own buffer: a label rewritten every frame allocates nothing.
+void Write(engine::ui::Text* label, int value) {
+    if (!label) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    label->text.assign(digits, end);
+}
+}  // namespace
+
+void EnergyMenuSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (Events::HasEvent<OpenEnergyMenu>(world))
+        _energyMenuQuery.ForEach([&](engine::ecs::Entity, EnergyMenuComponent& menu) {
+            if (menu.parent) menu.parent->SetActive(true);
+            Write(menu.energyCostMoneyText, RemoteManager::EnergyPrice);
+            if (menu.energyAmountText) {
+                Write(menu.energyAmountText, RemoteManager::MaxEnergy);
+                menu.energyAmountText->text.insert(0, 1, '+');
+            }
+        });
+    if (Events::HasEvent<CloseEnergyMenu>(world))
+        _energyMenuQuery.ForEach([&](engine::ecs::Entity, EnergyMenuComponent& menu) {
+            if (menu.parent) menu.parent->SetActive(false);
+        });
+}
+
+void EnergyUISystem::FormatCountDown(float seconds, char (&out)[8]) {
+    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
+    std::snprintf(out, sizeof out, "%02d:%02d", (whole / 60) % 60, whole % 60);
+}
+
+void EnergyUISystem::OnUpdate(float) {
+    const int energy = _dataManager->GameData.energyData.currentEnergy;
+    _energyTextQuery.ForEach(
+        [&](engine::ecs::Entity, EnergyTextComponent& label) { Write(label.countText, energy); });
+    _energyTimeQuery.ForEach([&](engine::ecs::Entity, EnergyTimeComponent& countDown) {
+        char text[8] = "MAX";
+        if (energy < RemoteManager::MaxEnergy) FormatCountDown(countDown.time, text);
+        _energyTimeTextQuery.ForEach([&](engine::ecs::Entity, EnergyTimeTextComponent& label) {
+            if (label.timeText) label.timeText->text.assign(text);
+        });
+    });
+}
+
+void RoadMapEnergyMenuSystem::OnUpdate(float) {
+    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
+    const bool empty = _dataManager->GameData.energyData.currentEnergy == 0;
+    _roadMapEnergyQuery.ForEach([&](engine::ecs::Entity, RoadMapEnergyMenuComponent& roadMap) {
+        if (roadMap.energyPlusObject) roadMap.energyPlusObject->SetActive(empty);
+    });
+}

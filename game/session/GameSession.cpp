@@ -1,0 +1,166 @@
+#include "game/session/GameSession.h"
+
+#include <stdexcept>
+
+#include "engine/core/Input.h"
+#include "engine/ecs/World.h"
+#include "engine/physics/RegisterComponents.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Host.h"
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/events/EventHub.h"
+#include "framework/query/Query.h"
+#include "framework/tween/TweenPlugin.h"
+#include "game/board/BoardPhysicsSettings.h"
+#include "game/board/BoardReport.h"
+#include "game/core/GameComponents.h"
+#include "game/core/LevelData.h"
+#include "game/flow/LevelComponents.h"
+#include "game/flow/LevelEventLog.h"
+#include "game/services/AdsWrapper.h"
+
+namespace {
+
+GameSession* s_live = nullptr;
+
+// Answers of the phone-service stand-ins (store review, ads) reach the game between frames.
+class ServiceAnswers : public engine::IFrameHook {
+  public:
+    void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
+};
+
+// A script's `button PATH`: the object at that path in any open scene, clicked if it is a live button.
+bool ClickButton(engine::SceneManager& scenes, const std::string& path) {
+    for (size_t i = 0; i < scenes.sceneCount(); ++i) {
+        engine::GameObject* object = scenes.GetSceneAt(i)->Find(path);
+        if (!object) continue;
+        auto* button = object->GetComponent<engine::ui::Button>();
+        if (!button || !button->interactable || !object->activeInHierarchy()) return false;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every world of the session keeps the session's error log in its context.
+class GameSession::SessionPlugin : public engine::ecs::IWorldPlugin {
+  public:
+    explicit SessionPlugin(Zelvo::Ecs::SystemErrorLog& errors) : errors_(errors) {}
+    void Initialize(engine::ecs::World& world) override { world.context().Link(errors_); }
+
+  private:
+    Zelvo::Ecs::SystemErrorLog& errors_;
+};
+
+GameSession::GameSession(GameSessionOptions options) : options_(std::move(options)) {
+    if (s_live) throw std::logic_error("a game session is already running in this process");
+
+    // What a fresh process starts with: the routing, the per-run logs and the ad clock.
+    LevelData::nextLevelType = LevelType::Normal;
+    LevelData::levelIndex = 0;
+    LevelData::levelStateIndex = 0;
+    LevelData::levelStateCount = 0;
+    LevelData::showRoadMap = options_.showRoadMap;
+    LevelEventLog::Clear();
+    AdsWrapper::adTimer = 0;
+    engine::Input::Reset();
+    engine::SettingsStore::CloseShared();
+    if (!options_.dataDir.empty()) engine::DataFolder::Set(options_.dataDir);
+    if (!options_.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
+
+    // The framework's plugins, which every new world runs.
+    engine::ecs::World::ClearWorldPlugins();
+    Zelvo::Ecs::EventSystem::EventSystemPlugin::AddPlugin();
+    Zelvo::Ecs::Tween::TweenPlugin::AddPlugin();
+    engine::ecs::World::AddWorldPlugin(std::make_unique<SessionPlugin>(errors_));
+
+    RegisterGameComponents(registry_);
+    engine::physics::RegisterComponents(registry_);
+    physics_ = std::make_unique<engine::physics::Physics2D>();
+    physics_->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
+
+    if (options_.spritePixelsPerUnit > 0) {
+        sprites_ = std::make_unique<engine::render::SpriteFactory>(options_.spritePixelsPerUnit);
+        engine::render::SpriteLibrary::InstallStandard(*sprites_);
+    }
+    serviceAnswers_ = std::make_unique<ServiceAnswers>();
+
+    GameContent::Forget();
+    content_ = &GameContent::Load(options_.contentDir);
+    s_live = this;
+}
+
+GameSession::~GameSession() {
+    engine::ecs::World::ClearWorldPlugins();
+    physics_.reset();
+    // The library's sprites are made lazily by our factory: neither outlives the session.
+    if (sprites_) engine::render::SpriteLibrary::Clear();
+    sprites_.reset();
+    GameContent::Forget();
+    engine::SettingsStore::CloseShared();
+    engine::DataFolder::Reset();
+    engine::Input::Reset();
+    if (s_live == this) s_live = nullptr;
+}
+
+void GameSession::Attach(engine::Application& app) {
+    app.SetPhysics(physics_.get());
+    app.AddHook(serviceAnswers_.get());
+}
+
+void GameSession::Detach(engine::Application& app) {
+    app.RemoveHook(serviceAnswers_.get());
+    app.SetPhysics(nullptr);
+}
+
+void GameSession::Attach(engine::Host& host) {
+    Attach(host.app());
+    host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
+    host.AddReportSection("level", LevelReport);
+    host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    host.AddReportSection("systemErrors", [this] {
+        engine::Json out = engine::Json::array();
+        for (const Zelvo::Ecs::SystemError& e : errors_.errors())
+            out.push_back({{"system", e.system}, {"message", e.message}});
+        return out;
+    });
+}
+
+void GameSession::Detach(engine::Host& host) {
+    Detach(host.app());
+}
+
+engine::Json GameSession::LevelReport() {
+    engine::Json out = engine::Json::object();
+    out["levelData"] = {{"nextLevelType", static_cast<int>(LevelData::nextLevelType)},
+                        {"levelIndex", LevelData::levelIndex},
+                        {"levelStateIndex", LevelData::levelStateIndex},
+                        {"levelStateCount", LevelData::levelStateCount},
+                        {"showRoadMap", LevelData::showRoadMap}};
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return out;
+    Zelvo::Ecs::Query<LevelStateComponent> states(*world);
+    states.ForEach(
+        [&](engine::ecs::Entity, LevelStateComponent& s) { out["state"] = ToString(s.levelState); });
+    Zelvo::Ecs::Query<LevelDataComponent> levels(*world);
+    levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) {
+        out["level"] = l.level;
+        out["levelType"] = static_cast<int>(l.levelType);
+        if (l.currentLevel) {
+            out["scene"] = l.currentLevel->sceneName;
+            out["moveCount"] = l.currentLevel->moveCount;
+        }
+    });
+    return out;
+}
