@@ -92,6 +92,8 @@ class Input {
     static void KeyUp(KeyCode k);
     static void TouchEvent(int fingerId, Vector2 p, TouchPhase phase);
     static void Reset() { s_state = InputState{}; }
+    // The whole state at once (a replay puts back what a recording saw).
+    static void Restore(const InputState& state) { s_state = state; }
 
   private:
     static size_t Index(KeyCode k) {

@@ -7,7 +7,12 @@ WallClock::TimePoint WallClock::SourceNow() {
 }
 
 WallClock::TimePoint WallClock::Now() {
-    return SourceNow() + s_shift;
+    const TimePoint reading = SourceNow() + s_shift;
+    return s_filter ? s_filter(reading) : reading;
+}
+
+void WallClock::SetReadingFilter(std::function<TimePoint(TimePoint)> filter) {
+    s_filter = std::move(filter);
 }
 
 void WallClock::Shift(std::chrono::seconds by) {

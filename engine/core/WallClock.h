@@ -21,6 +21,9 @@ class WallClock {
     static void Set(TimePoint at);
     // A test's own source; null restores the system clock. Keeps the shift.
     static void SetSource(std::function<TimePoint()> source);
+    // Sees every reading the game makes, after the shift, and answers what Now() returns: a recording
+    // notes the readings, a replay answers the recorded ones. Null: none. Reset keeps it.
+    static void SetReadingFilter(std::function<TimePoint(TimePoint)> filter);
     // The system clock, no shift.
     static void Reset();
 
@@ -29,6 +32,7 @@ class WallClock {
   private:
     static TimePoint SourceNow();
     static inline std::function<TimePoint()> s_source;
+    static inline std::function<TimePoint(TimePoint)> s_filter;
     static inline TimePoint::duration s_shift{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -9,7 +10,10 @@
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/SdlEventSource.h"
 
 namespace engine {
@@ -29,7 +33,13 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
     AppPaths::SetDataDir(_options.dataDir);
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    WallClock::SetReadingFilter(nullptr);
+    if (_options.temporaryDataDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_options.dataDir, ec);
+    }
+}
 
 void Host::AddReportSection(std::string key, std::function<Json()> fill) {
     _sections.emplace_back(std::move(key), std::move(fill));
@@ -37,7 +47,30 @@ void Host::AddReportSection(std::string key, std::function<Json()> fill) {
 
 int Host::Run() {
     Time::Reset();
-    if (_options.headless) {
+    if (!_replay && !_options.replayFile.empty()) {
+        try {
+            _replay = std::make_unique<InputReplay>(InputReplay::Load(_options.replayFile, _options.game));
+        } catch (const RecordingError& e) {
+            std::fprintf(stderr, "cannot replay: %s\n", e.what());
+            return 2;
+        }
+    }
+    Random::InitState(_replay ? _replay->header().seed : _options.seed);
+    if (_replay) {
+        Screen::SetSize(_replay->header().screenWidth, _replay->header().screenHeight);
+        _replay->SetButtonHandler(_buttonHandler);
+        _app->SetEventSource(_replay.get());
+        WallClock::SetReadingFilter([this](WallClock::TimePoint now) {
+            if (const std::optional<int64_t> recorded = _replay->NextClock())
+                return WallClock::TimePoint{std::chrono::duration_cast<WallClock::TimePoint::duration>(
+                    std::chrono::nanoseconds{*recorded})};
+            return now;
+        });
+        if (_restoreStart && !_replay->header().startState.empty())
+            _restoreStart(Json::parse(_replay->header().startState));
+        // The recording's loads landed at frame boundaries; so must the replay's.
+        _scenes.waitForParse = true;
+    } else if (_options.headless) {
         std::vector<ScriptAction> actions;
         if (!_options.scriptFile.empty()) {
             try {
@@ -53,6 +86,30 @@ int Host::Run() {
     } else {
         _window = std::make_unique<SdlEventSource>();
         _app->SetEventSource(_window.get());
+    }
+    if (!_options.recordFile.empty() && !_replay) {
+        IEventSource& inner = _options.headless ? static_cast<IEventSource&>(*_script) : *_window;
+        RecordingHeader header;
+        header.game = _options.game;
+        header.seed = _options.seed;
+        header.screenWidth = _surfaceWidth > 0 ? _surfaceWidth : Screen::width();
+        header.screenHeight = _surfaceHeight > 0 ? _surfaceHeight : Screen::height();
+        header.headless = _options.headless;
+        if (_captureStart) header.startState = _captureStart().dump();
+        _recorder = std::make_unique<InputRecorder>(inner, _options.recordFile, header);
+        if (!_recorder->ok()) {
+            std::fprintf(stderr, "%s: cannot write the recording\n", _options.recordFile.c_str());
+            return 2;
+        }
+        if (_script && _buttonHandler)
+            _script->SetButtonHandler([this](const std::string& path) { return PressButton(path); });
+        _app->SetEventSource(_recorder.get());
+        WallClock::SetReadingFilter([this](WallClock::TimePoint now) {
+            _recorder->NoteClock(std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count());
+            return now;
+        });
+        // Loads land at frame boundaries, so that a replay meets them at the same frames.
+        _scenes.waitForParse = true;
     }
 
     try {
@@ -72,16 +129,20 @@ int Host::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const auto frameLength = std::chrono::duration<double>(1.0 / _app->options().targetFrameRate);
-    while (!_app->quitRequested() && (_options.frames <= 0 || _app->framesRun() < _options.frames)) {
+    const int64_t frameCount = _replay ? _replay->frames() : _options.frames;
+    while (!_app->quitRequested() && (frameCount <= 0 || _app->framesRun() < frameCount)) {
         const int64_t frame = _app->framesRun();
         auto start = Clock::now();
         float dt = _options.fixedDt;
-        if (!_options.headless) {
+        if (_replay) {
+            dt = _replay->FrameTime(frame);
+        } else if (!_options.headless) {
             dt = frame == 0 ? static_cast<float>(frameLength.count())
                             : std::chrono::duration<float>(start - last).count();
             dt = std::min(dt, 0.1f);
         }
         last = start;
+        if (_recorder) _recorder->BeginFrame(frame, dt);
         _app->RunFrame(dt);
         if (const SceneEvent* failed = NewLoadFailure()) {
             // Broken shipped content: the game would sit on an empty board.
@@ -99,13 +160,27 @@ int Host::Run() {
         if (!_options.headless) std::this_thread::sleep_until(start + frameLength);
     }
 
+    WallClock::SetReadingFilter(nullptr);
+    const Json report = Report();
+    const std::string stateHash = report["stateHash"].get<std::string>();
+    if (_recorder && !_recorder->Finish(_app->framesRun(), stateHash)) {
+        std::fprintf(stderr, "%s: cannot write the recording\n", _options.recordFile.c_str());
+        return 1;
+    }
     if (!_options.reportFile.empty()) {
         std::ofstream out(_options.reportFile, std::ios::binary | std::ios::trunc);
         if (!out) {
             std::fprintf(stderr, "%s: cannot write the report\n", _options.reportFile.c_str());
             return 1;
         }
-        out << Report().dump(2) << '\n';
+        out << report.dump(2) << '\n';
+    }
+    if (_replay && stateHash != _replay->expectedStateHash()) {
+        std::fprintf(stderr, "%s: the replay ended in state %s, the recording in %s%s%s\n",
+                     _options.replayFile.c_str(), stateHash.c_str(), _replay->expectedStateHash().c_str(),
+                     _replay->problems().empty() ? "" : "; first sign: ",
+                     _replay->problems().empty() ? "" : _replay->problems().front().c_str());
+        return 3;
     }
     if (!_loadError.empty()) {
         std::fprintf(stderr, "cannot go on: %s\n", _loadError.c_str());
@@ -129,6 +204,24 @@ void Host::ShowError(const std::string& message) {
         std::fprintf(stderr, "no message box: %s\n", SDL_GetError());
 }
 
+bool Host::PressButton(const std::string& path) {
+    const bool clicked = _buttonHandler && _buttonHandler(path);
+    if (_recorder) _recorder->NoteButton(path, clicked);
+    return clicked;
+}
+
+void Host::SetInputSource(IEventSource* source) {
+    if (_recorder && source) {
+        _recorder->SetInner(*source);
+        return;
+    }
+    _app->SetEventSource(source);
+}
+
+std::string Host::StateHash() const {
+    return Report()["stateHash"].get<std::string>();
+}
+
 Json Host::Report() const {
     Json r = Json::object();
     r["frames"] = _app->framesRun();
@@ -149,13 +242,27 @@ Json Host::Report() const {
     r["sceneEvents"] = std::move(events);
     if (!_screenshotResults.empty()) r["screenshots"] = _screenshotResults;
     if (_script && !_script->problems().empty()) r["scriptProblems"] = _script->problems();
+    // FNV-1a over the game's own sections: what a replay must reproduce.
+    uint64_t hash = 1469598103934665603ull;
     for (const auto& [key, fill] : _sections) {
         try {
             r[key] = fill();
         } catch (const std::exception& e) {
             r[key] = Json{{"error", e.what()}};
         }
+        for (const char c : key + r[key].dump()) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
     }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    r["stateHash"] = hex;
+    if (_replay)
+        r["replay"] = {{"file", _options.replayFile},
+                       {"recordedStateHash", _replay->expectedStateHash()},
+                       {"sameState", _replay->expectedStateHash() == hex},
+                       {"problems", _replay->problems()}};
     return r;
 }
 

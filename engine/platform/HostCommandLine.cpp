@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -8,7 +10,8 @@
 
 namespace engine {
 
-int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName) {
+int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std::string& appName,
+                         const std::function<void(CLI::App&)>& extend) {
     CLI::App cli{appName};
     cli.option_defaults()->always_capture_default();
     bool headless = false;
@@ -39,7 +42,14 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     cli.add_option("--window", window,
                    "Window size in pixels, WxH (default: the largest 9:16 size that fits the display)")
         ->type_name("WxH");
+    cli.add_option("--record", options.recordFile,
+                   "Write every input of the run (taps, keys, buttons, pauses, frame times, clock) to FILE")
+        ->type_name("FILE");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a recording back (headless with --headless, else in a window) to the same state")
+        ->check(CLI::ExistingFile);
     cli.add_option("--content-dir", options.contentDir, "The content folder");
+    if (extend) extend(cli);
     cli.add_flag("--developer", options.developer,
                  "Developer aids in the game (buttons that win or lose a level)");
     try {
@@ -96,10 +106,35 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         options.windowWidth = w;
         options.windowHeight = h;
     }
+    if (!options.recordFile.empty() && !options.replayFile.empty()) {
+        std::fprintf(stderr, "%s: --record and --replay go one at a time\n", appName.c_str());
+        return 2;
+    }
     options.headless = headless;
     options.fixedDt = fixedDt;
     options.frames = frames >= 0 ? frames : (headless ? 600 : 0);
     options.dataDir = dataDir.empty() ? AppPaths::DefaultDataDir(appName) : dataDir;
+    if (!options.replayFile.empty()) {
+        // A replay starts from the record it carries and writes as it plays: never over a player's files.
+        if (dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / (appName + "-replay-XXXXXX")).string();
+            if (!mkdtemp(pattern.data())) {
+                std::fprintf(stderr, "%s: --replay: cannot make a data folder to play in\n", appName.c_str());
+                return 2;
+            }
+            options.dataDir = pattern;
+            options.temporaryDataDir = true;
+        } else {
+            std::error_code ec;
+            if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+                std::fprintf(stderr,
+                             "%s: --replay plays in an empty data folder, and %s holds files; leave out "
+                             "--data-dir to play in a temporary one\n",
+                             appName.c_str(), dataDir.c_str());
+                return 2;
+            }
+        }
+    }
     return -1;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/RegisterComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -14,6 +15,7 @@ void RegisterComponents(ComponentRegistry& r) {
     r.Register<SpriteRenderer>("SpriteRenderer");
     r.Register<SpriteMask>("SpriteMask");
     r.Register<SortingGroup>("SortingGroup");
+    r.Register<ParticleSystem>("ParticleSystem");
     r.Register<engine::PositionConstraint>("PositionConstraint");
     r.Register<engine::RotationConstraint>("RotationConstraint");
 }

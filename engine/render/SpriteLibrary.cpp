@@ -7,6 +7,7 @@
 
 #include "engine/geometry/StickShapes.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/render/ToolSprites.h"
 
 namespace engine::render {
 
@@ -135,6 +136,7 @@ void SpriteLibrary::InstallStandard(SpriteFactory& f) {
         const std::string name = std::string("icon.") + icon;
         AddLazy({name}, [&f, name, icon] { AddNamed(name, f.Icon(icon)); });
     }
+    AddLazy({"hammer", "icon.hammer", "spark"}, [&f] { InstallToolSprites(f); });
 }
 
 }  // namespace engine::render

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <functional>
 
 #include "engine/core/AppPaths.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Recording.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/services/Haptics.h"
@@ -48,10 +50,31 @@ int RunGame(int argc, char** argv) {
 #ifdef SCREW_AUTOPLAY
     // --autoplay: the level tools' solver plays the game.
     autoplay::AutoPlayOptions autoplayOptions;
-    const bool autoplay = autoplay::TakeCommandLine(argc, argv, autoplayOptions);
+    bool autoplay = false;
+    const auto gameOptions = [&](CLI::App& cli) { autoplay::AddCommandLine(cli, autoplayOptions, autoplay); };
+#else
+    const std::function<void(CLI::App&)> gameOptions;
 #endif
-    if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle"); status >= 0)
+    options.game = std::string("screwpuzzle ") + SCREW_GAME_VERSION;
+    if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle", gameOptions);
+        status >= 0)
         return status;
+#ifdef SCREW_AUTOPLAY
+    if (autoplay && !options.replayFile.empty()) {
+        std::fprintf(stderr, "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");
+        return 2;
+    }
+#endif
+    // A replay draws on a surface of the recording's size: its pointer positions are that surface's pixels.
+    std::unique_ptr<engine::InputReplay> replay;
+    if (!options.replayFile.empty()) {
+        try {
+            replay = std::make_unique<engine::InputReplay>(engine::InputReplay::Load(options.replayFile, options.game));
+        } catch (const engine::RecordingError& e) {
+            std::fprintf(stderr, "cannot replay: %s\n", e.what());
+            return 2;
+        }
+    }
     if (options.scene != "start") options.buildOrder.clear();  // a sample scene on its own
     if (options.contentDir.empty()) {
         options.contentDir = engine::AppPaths::FindContentDir("screwpuzzle", "level_database.json");
@@ -78,6 +101,10 @@ int RunGame(int argc, char** argv) {
     rendering.headless = options.headless;
     rendering.windowWidth = options.windowWidth;
     rendering.windowHeight = options.windowHeight;
+    if (replay) {
+        rendering.width = rendering.windowWidth = replay->header().screenWidth;
+        rendering.height = rendering.windowHeight = replay->header().screenHeight;
+    }
     start.spritePixelsPerUnit = rendering.height / 6.4f;
     std::unique_ptr<GameSession> session;
     try {
@@ -92,6 +119,7 @@ int RunGame(int argc, char** argv) {
     sample::RegisterSampleComponents(session->registry());
 
     engine::Host host(options, &session->registry());
+    if (replay) host.UseReplay(std::move(replay));
     std::unique_ptr<engine::render::SceneRenderer> renderer;
     try {
         renderer = engine::render::SceneRenderer::Create(rendering);
@@ -104,6 +132,7 @@ int RunGame(int argc, char** argv) {
     renderer->AddPass(&interfacePass);
     OnDemandRenderer frames(*renderer, rendering.headless);
     host.app().SetRenderer(&frames);
+    host.SetSurfaceSize(renderer->device().width(), renderer->device().height());
     session->Attach(host);
 #ifdef SCREW_AUTOPLAY
     autoplayOptions.contentDir = options.contentDir;

@@ -11,6 +11,7 @@
 #include "framework/utilities/ZelvoCamera.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
 #include "game/board/RegisterBoardComponents.h"
+#include "game/boosters/RegisterBoosterComponents.h"
 #include "game/core/FPSDisplay.h"
 #include "game/core/MainInstaller.h"
 #include "game/services/RemoteManager.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Zelvo::SimpleGizmo>("SimpleGizmo");
     registry.Register<FPSDisplay>("FPSDisplay");
     RegisterBoardComponents(registry);
+    RegisterBoosterComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {

@@ -1,6 +1,9 @@
 #include "game/core/MainInstaller.h"
 
+#include <filesystem>
+
 #include "engine/scene/GameObject.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/BackgroundChangeSystem.h"
@@ -17,6 +20,10 @@
 #include "game/board/ShadowEffectSystem.h"
 #include "game/board/StickInitSystem.h"
 #include "game/boosters/BoosterRewardSystem.h"
+#include "game/boosters/HammerAnimationSystem.h"
+#include "game/boosters/RemoveScrewBoosterAnimSystem.h"
+#include "game/boosters/ScrewRemoveBoosterSystem.h"
+#include "game/boosters/StickRemoveBoosterSystem.h"
 #include "game/core/DestroySystem.h"
 #include "game/core/InputSystem.h"
 #include "game/economy/EnergyScreenSystems.h"
@@ -36,6 +43,8 @@
 #include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/theme/InitShaderSystem.h"
+#include "game/ui/BoosterMenuSystem.h"
 #include "game/ui/FailMenuSystem.h"
 #include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
@@ -61,7 +70,10 @@ void MainInstaller::InjectInit() {
     AddInjection(&content.levelDatabase);  // 3
     AddInjection(&content.prefabHolder);   // 4
     AddInjection(&content.setting);        // 5
-    // 6 ThemeDatabaseSO: joins with the themes.
+    _themeDatabase = std::make_unique<Game::Theme::ThemeDatabaseSO>(Game::Theme::ThemeDatabaseSO::Load(
+        std::filesystem::path(engine::SceneManager::Current()->contentRoot()) / (themeDatabaseSO + ".json")));
+    _themeDatabase->ChooseFirst(Game::Theme::ThemeDatabaseSO::SavedChoice(engine::SettingsStore::Shared()));
+    AddInjection(_themeDatabase.get());  // 6
     _adsWrapper = std::make_unique<AdsWrapper>(showFakeAds, fakeAdsMenu, *_dataManager);
     AddInjection(_adsWrapper.get());  // 7
 }
@@ -95,7 +107,7 @@ void MainInstaller::SystemsInit() {
     board->Add<PickedScrewConstantColliderPositionSystem>();  // 10
     board->Add<LevelSuccessSystem>();                         // 11
     board->Add<ShadowEffectSystem>(-0.04f);                   // 12
-    // 13 InitShaderSystem
+    board->Add<InitShaderSystem>();                           // 13
     board->Add<DisableScrewOutImageSystem>();        // 14
     board->Add<BoosterRewardSystem>();               // 15
     board->Add<MoveCountControlSystem>();            // 16
@@ -109,10 +121,10 @@ void MainInstaller::SystemsInit() {
     board->Add<MovingObjectControlSystem>();     // 24
     board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
     board->Add<LevelStateEndSystem>();           // 26
-    // 27 ScrewRemoveBoosterSystem
-    // 28 StickRemoveBoosterSystem
-    // 29 RemoveScrewBoosterAnimSystem
-    // 30 HammerAnimationSystem
+    board->Add<ScrewRemoveBoosterSystem>();      // 27
+    board->Add<StickRemoveBoosterSystem>();      // 28
+    board->Add<RemoveScrewBoosterAnimSystem>();  // 29
+    board->Add<HammerAnimationSystem>();         // 30
     board->Add<MoneyAnimSystem>();  // 31
     // 32 GoldItemParticleSystem
     world.AddSystemsGroup(1, std::move(board));
@@ -131,7 +143,7 @@ void MainInstaller::SystemsInit() {
     // 10 ChallengeLevelPopUpSystem
     screens->Add<EnergyMenuSystem>();  // 11
     screens->Add<EnergyUISystem>();    // 12
-    // 13 BoosterMenuSystem
+    screens->Add<Game::UI::System::BoosterMenuSystem>();  // 13
     screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
     screens->Add<RoadMapEnergyMenuSystem>();              // 15
     // 16 GoldItemRemovedSystem
@@ -146,4 +158,5 @@ void MainInstaller::InstallerDisable() {
     _adsWrapper.reset();
     _dataManager.reset();
     _inputData.reset();
+    _themeDatabase.reset();
 }

@@ -10,6 +10,7 @@
 #include "game/core/InputData.h"
 #include "game/data/DataManager.h"
 #include "game/services/AdsWrapper.h"
+#include "game/theme/ThemeDatabaseSO.h"
 
 class MainInstaller : public Zelvo::Ecs::BaseInstaller {
   public:
@@ -41,4 +42,5 @@ class MainInstaller : public Zelvo::Ecs::BaseInstaller {
     std::unique_ptr<Zelvo::DataManager> _dataManager;
     std::unique_ptr<Game::ManagerSystem::InputData> _inputData;
     std::unique_ptr<AdsWrapper> _adsWrapper;
+    std::unique_ptr<Game::Theme::ThemeDatabaseSO> _themeDatabase;
 };

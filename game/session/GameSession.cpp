@@ -24,6 +24,7 @@
 #include "game/board/BoardReport.h"
 #include "game/core/GameComponents.h"
 #include "game/core/LevelData.h"
+#include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
@@ -38,16 +39,35 @@ class ServiceAnswers : public engine::IFrameHook {
     void OnCleanup(float) override { engine::MainThreadQueue::Shared().Drain(); }
 };
 
-// A script's `button PATH`: the object at that path in any open scene, clicked if it is a live button.
+engine::ui::Button* LiveButton(engine::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    auto* button = object->GetComponent<engine::ui::Button>();
+    return button && button->interactable ? button : nullptr;
+}
+
+// Depth first from `object`: the first object named `first` under which `rest` leads to a live button.
+engine::ui::Button* FindButton(engine::GameObject* object, std::string_view first, std::string_view rest) {
+    if (object->name() == first)
+        if (engine::ui::Button* b = LiveButton(rest.empty() ? object : object->Find(rest))) return b;
+    for (const auto& child : object->children())
+        if (engine::ui::Button* b = FindButton(child.get(), first, rest)) return b;
+    return nullptr;
+}
+
+// A script's `button PATH`: names from parent to child, beginning at any object of an open scene (a
+// root or not: "MoveFail/Continue" and "Canvas/MoveFail/Continue" are the same button). The first live
+// button found is clicked; false when there is none.
 bool ClickButton(engine::SceneManager& scenes, const std::string& path) {
-    for (size_t i = 0; i < scenes.sceneCount(); ++i) {
-        engine::GameObject* object = scenes.GetSceneAt(i)->Find(path);
-        if (!object) continue;
-        auto* button = object->GetComponent<engine::ui::Button>();
-        if (!button || !button->interactable || !object->activeInHierarchy()) return false;
-        button->Click();
-        return true;
-    }
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    const std::string_view first = whole.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : whole.substr(slash + 1);
+    for (size_t i = 0; i < scenes.sceneCount(); ++i)
+        for (const auto& root : scenes.GetSceneAt(i)->rootObjects())
+            if (engine::ui::Button* button = FindButton(root.get(), first, rest)) {
+                button->Click();
+                return true;
+            }
     return false;
 }
 
@@ -129,6 +149,24 @@ void GameSession::Attach(engine::Host& host) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    host.AddReportSection("savedRecord", [] {
+        const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);
+        return text ? engine::Json(*text) : engine::Json(nullptr);
+    });
+    // A recording carries what the store held at its start; a replay writes it back before playing.
+    host.SetStartState(
+        [] {
+            engine::Json saved = engine::Json::object();
+            engine::SettingsStore& store = engine::SettingsStore::Shared();
+            for (const std::string& key : store.Keys())
+                if (auto value = store.GetString(key)) saved[key] = *value;
+            return saved;
+        },
+        [](const engine::Json& saved) {
+            engine::SettingsStore& store = engine::SettingsStore::Shared();
+            for (const auto& [key, value] : saved.items())
+                if (value.is_string()) store.SetString(key, value.get<std::string>());
+        });
     host.AddReportSection("systemErrors", [this] {
         engine::Json out = engine::Json::array();
         for (const Zelvo::Ecs::SystemError& e : errors_.errors())

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BoosterMenuProvider.h"
 #include "game/ui/ChallengeCountsComponent.h"
 #include "game/ui/HudProviders.h"
 #include "game/ui/LevelUIObject.h"
@@ -14,6 +15,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<ChallengeCountsProvider>("ChallengeCountsProvider");
     registry.Register<RoadMapUIProvider>("RoadMapUIProvider");
     registry.Register<LevelUIObject>("LevelUIObject");
+    registry.Register<BoosterMenuProvider>("BoosterMenuProvider");
     registry.Register<InGameMenuProvider>("InGameMenuProvider");
     registry.Register<LevelStateUIObject>("LevelStateUIObject");
     registry.Register<MainMenuProvider>("MainMenuProvider");

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <CLI/CLI.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/ecs/World.h"
 #include "engine/platform/Host.h"
@@ -38,22 +40,12 @@ engine::ui::Button* FindContinue(engine::SceneManager& scenes) {
 
 }  // namespace
 
-bool TakeCommandLine(int& argc, char** argv, AutoPlayOptions& options) {
-    bool on = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--autoplay") {
-            on = true;
-        } else if (arg == "--autoplay-shots" && i + 1 < argc) {
-            on = true;
-            options.shotsDir = argv[++i];
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    return on;
+void AddCommandLine(CLI::App& cli, AutoPlayOptions& options, bool& on) {
+    cli.add_flag("--autoplay", on, "The game plays itself: the solver's moves at a human pace, Continue on every screen");
+    cli.add_option("--autoplay-shots", options.shotsDir,
+                   "With --autoplay (implied): keep a picture of the board after every stage won, in DIR")
+        ->type_name("DIR")
+        ->each([&on](const std::string&) { on = true; });
 }
 
 AutoPlayer::AutoPlayer(engine::Host& host, AutoPlayOptions options)
@@ -74,7 +66,7 @@ void AutoPlayer::OnCleanup(float) {
             inner = _window.get();
         }
         _taps = std::make_unique<replay::TapSource>(inner);
-        _host.app().SetEventSource(_taps.get());
+        _host.SetInputSource(_taps.get());
     }
     if (_shotAt >= 0 && _frame >= _shotAt) {
         _shotAt = -1;
@@ -160,7 +152,8 @@ void AutoPlayer::PressContinue() {
     if (_buttonAt < 0) _buttonAt = _frame + 2 * static_cast<int64_t>(_options.paceFrames);
     if (_frame < _buttonAt) return;
     _buttonAt = -1;
-    button->Click();
+    // Through the host, by path, so that a recording of this run holds the press.
+    if (!_host.PressButton(button->gameObject()->path())) button->Click();
 }
 
 }  // namespace autoplay

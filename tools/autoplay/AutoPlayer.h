@@ -10,6 +10,10 @@
 #include "engine/platform/FrameHooks.h"
 #include "tools/validate/MovePlayer.h"
 
+namespace CLI {
+class App;
+}
+
 namespace engine {
 class Host;
 class IEventSource;
@@ -26,9 +30,9 @@ struct AutoPlayOptions {
     int paceFrames = 24;   // between one move and the next, and before pressing a button
 };
 
-// Takes "--autoplay" and "--autoplay-shots DIR" out of the command line before the host reads it;
-// true when the game should play itself.
-bool TakeCommandLine(int& argc, char** argv, AutoPlayOptions& options);
+// Adds --autoplay and --autoplay-shots DIR to the game's command line. After parsing, `on` tells
+// whether the game plays itself (either option asks for it).
+void AddCommandLine(CLI::App& cli, AutoPlayOptions& options, bool& on);
 
 class AutoPlayer : public engine::IFrameHook {
   public:

@@ -136,18 +136,20 @@ def stick_prefab(object_type, colour_index):
     return {"objects": [{
         "name": "Stick", "layer": LAYER_FIRST_COLOUR + colour_index,
         "components": [
-            comp("SpriteRenderer", sprite="stick.%s.out" % name, color=rim, sortingLayerName=layer_name,
-                 sortingOrder=0),
+            # The two-tone look the default theme gives; the theme pass at level start rewrites it.
+            comp("SpriteRenderer", sprite="stick.%s.out" % name, sortingLayerName=layer_name, sortingOrder=0,
+                 material="TwoTone",
+                 properties={"textures": {"_OutTexture": "stick.%s.out" % name, "_InTexture": "stick.%s.in" % name},
+                             "colors": {"_OutColor": rim, "_InColor": inset}}),
             comp("Rigidbody2D", bodyType=0, angularDrag=1.5, drag=0.2),
             comp("PolygonCollider2D", paths=[[list(p) for p in OUTLINES[object_type]]] +
                  [hole_path(s, radius) for s in slots]),
             comp("StickProvider", stickSpriteRenderer="Stick",
                  holeInStickSpriteRendererList=["Stick/Hole %d" % i for i in range(len(slots))]),
             comp("ObjectProvider", objectType=object_type),
+            comp("ThemeObjectProvider", spriteRenderer="Stick", colorType=colour_index, objectType=object_type),
         ],
-        "children": [{"name": "Inset",
-                      "components": [comp("SpriteRenderer", sprite="stick.%s.in" % name, color=inset,
-                                          sortingLayerName=layer_name, sortingOrder=1)]}] + holes,
+        "children": holes,
     }]}
 
 

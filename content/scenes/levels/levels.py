@@ -83,6 +83,11 @@ LEVELS = {
                  stick("S", "Purple", (0, -1.2), 0, [0, 1]),
                  stick("FiveRectangle", "LightBlue", (0, -2.05), 0, [0, 4])],
                 row(-2.45, [-1.3, -0.45, 0.45, 1.3])),
+    # One board for each booster: the disc hangs on one screw (the screw booster takes it), the
+    # upright plank on two (the hammer takes it), the top plank's two screws go to the top holes.
+    "level_boosters": ([stick("NormalRectangle", "Red", (0, 1.3), 0, [0, 2]),
+                        stick("Circle", "Blue", (-0.8, -0.6), 0, [0]),
+                        stick("ThinRectangle", "Green", (0.7, -0.5), 90, [0, 2])], TOP),
 }
 
 

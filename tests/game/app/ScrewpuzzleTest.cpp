@@ -121,4 +121,23 @@ TEST_F(ScrewpuzzleTest, AnInstalledGameMovedElsewhereStartsAndPlaysLevelOne) {
     EXPECT_EQ(lost.status, 2);
 }
 
+// A button path runs from parent to child and may begin at any object, a scene's root or not.
+TEST_F(ScrewpuzzleTest, AButtonPathMayBeginAtAnyObject) {
+    const struct {
+        std::string path;
+        bool found;
+    } cases[] = {{"RoadMap/Continue", true}, {"Continue", true}, {"Canvas/Continue", false}, {"Nothing/Continue", false}};
+    for (const auto& c : cases) {
+        const std::string report = (dir / "report.json").string();
+        const std::string script = File("press.txt", "60 button " + c.path + "\n");
+        std::filesystem::remove_all(dir / "data");
+        Outcome r = Start("--headless --frames 120 --script " + script + " --report " + report);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::ifstream in(report);
+        const engine::Json j = engine::Json::parse(in);
+        EXPECT_EQ(j["level"]["levelData"]["showRoadMap"], !c.found) << c.path;
+        EXPECT_EQ(j.contains("scriptProblems"), !c.found) << c.path;
+    }
+}
+
 }  // namespace

@@ -48,6 +48,9 @@ class RewardLoopRun : public ::testing::Test {
         Zelvo::Data data;
         data.level = level;
         data.money = money;
+        // The boosters were introduced before: their first-time pop-ups do not cover the boards.
+        data.isScrewRemoveBoosterActive = true;
+        data.isStickRemoveBoosterActive = true;
         engine::SettingsStore store(out / "data" / "settings.db");
         store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(data));
     }

@@ -32,6 +32,16 @@ fs::path Fresh(const std::string& name) {
     return out;
 }
 
+// The saved record holds the wall-clock time of the last energy change, and the state hash covers
+// it: two runs a second apart differ there and nowhere else.
+engine::Json WithoutWallTime(engine::Json report) {
+    engine::Json saved = engine::Json::parse(report.at("savedRecord").get<std::string>());
+    saved["energyData"].erase("lastEnergyTime");
+    report["savedRecord"] = saved;
+    report.erase("stateHash");
+    return report;
+}
+
 TEST(GameSession, TwoGamesOneAfterTheOtherReportWhatAFreshProcessReports) {
     int status = -1;
     const engine::Json first = test_support::RunScriptedGame(Fresh("first"), kScript, kFrames, {}, status);
@@ -49,9 +59,9 @@ TEST(GameSession, TwoGamesOneAfterTheOtherReportWhatAFreshProcessReports) {
     const engine::Json process = engine::Json::parse(in);
 
     EXPECT_EQ(first.at("board").at("savedLevel"), 2) << "the first game won level 1";
-    EXPECT_EQ(second, first)
+    EXPECT_EQ(WithoutWallTime(second), WithoutWallTime(first))
         << "the second game started where a new process starts, not where the first ended";
-    EXPECT_EQ(process, first);
+    EXPECT_EQ(WithoutWallTime(process), WithoutWallTime(first));
 }
 
 // Throws on every update, like a system with a fault.

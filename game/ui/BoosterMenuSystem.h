@@ -1,0 +1,37 @@
+#pragma once
+// Shows the booster bar in step with the level and with booster use: the buttons from their levels
+// on (each introduced once with its pop-up), stock or price, the in-use mark, hidden while a booster
+// is aimed and when the level ends or pauses.
+
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/query/Query.h"
+#include "game/board/BoardModeComponents.h"
+#include "game/core/Setting.h"
+#include "game/data/DataManager.h"
+#include "game/ui/BoosterMenuProvider.h"
+
+namespace Game::UI::System {
+
+class BoosterMenuSystem : public Zelvo::Ecs::UpdateSystem {
+  public:
+    Zelvo::Ecs::Query<BoosterMenuComponent> _boosterMenuQuery;
+    Zelvo::Ecs::Query<ScrewRemoveBoosterComponent> _screwRemoveBoosterQuery;
+    Zelvo::Ecs::Query<StickRemoveBoosterComponent> _stickRemoveBoosterQuery;
+    Zelvo::DataManager* _dataManager = nullptr;
+    Setting* _setting = nullptr;
+
+    void Inject(Zelvo::Ecs::Injector& in) override {
+        in(_boosterMenuQuery);
+        in(_screwRemoveBoosterQuery);
+        in(_stickRemoveBoosterQuery);
+        in(_dataManager);
+        in(_setting);
+    }
+    void OnUpdate(float deltaTime) override;
+
+  private:
+    void Introduce(BoosterMenuComponent& menu);
+    bool _introduced = false;
+};
+
+}  // namespace Game::UI::System

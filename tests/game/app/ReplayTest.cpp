@@ -1,0 +1,159 @@
+// Recordings of a run and their replays, through the game binary: the same state at the end, and
+// recordings this game cannot follow refused with their reason.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/JsonVisit.h"
+#include "tests/support/HandmadeContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const std::string kTwoLevels = std::string(SCREW_SOURCE_DIR) + "/tests/game/app/two_levels.script";
+
+struct GameRun {
+    int status;
+    std::string err;
+};
+
+class ReplayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("screwpuzzle_replay_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    GameRun Game(const std::string& args) {
+        const std::string err = (dir / "stderr.txt").string();
+        const std::string cmd = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " +
+                                test_support::HandmadeContent() + " " + args + " > /dev/null 2> " + err;
+        const int raw = std::system(cmd.c_str());
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    }
+    engine::Json Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        return engine::Json::parse(in);
+    }
+    std::string Path(const std::string& name) { return (dir / name).string(); }
+    // The recording of the two-level script, made once per test.
+    std::string Record() {
+        const GameRun r = Game("--frames 1700 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
+                           Path("run.jsonl") + " --report " + Path("recorded.json"));
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Path("run.jsonl");
+    }
+    // The recording with its header line rewritten.
+    std::string WithHeader(const std::string& recording, const std::string& name,
+                           const std::function<void(engine::Json&)>& change) {
+        std::ifstream in(recording);
+        std::string header, rest, line;
+        std::getline(in, header);
+        while (std::getline(in, line)) rest += line + "\n";
+        engine::Json h = engine::Json::parse(header);
+        change(h);
+        std::ofstream(dir / name) << h.dump() << "\n" << rest;
+        return Path(name);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ReplayTest, TwoLevelsRecordedReplayToTheSameStateAndSavedRecord) {
+    const std::string recording = Record();
+    const engine::Json recorded = Read("recorded.json");
+    ASSERT_EQ(recorded.at("board").at("savedLevel"), 3) << "the script wins levels 1 and 2";
+    EXPECT_LT(fs::file_size(recording), 20000u) << "a recording is a short line per input";
+
+    // No --data-dir: the replay plays in a temporary folder, from the record the recording started with.
+    const GameRun r = Game("--replay " + recording + " --report " + Path("replayed.json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const engine::Json replayed = Read("replayed.json");
+    EXPECT_EQ(replayed.at("stateHash"), recorded.at("stateHash"));
+    EXPECT_EQ(replayed.at("savedRecord"), recorded.at("savedRecord"));
+    EXPECT_EQ(replayed.at("frames"), recorded.at("frames"));
+    EXPECT_TRUE(replayed.at("replay").at("sameState").get<bool>());
+    // The clock the game read is the recorded one, not the replaying machine's.
+    EXPECT_THAT(replayed.at("savedRecord").get<std::string>(), HasSubstr("\"lastEnergyTime\":\"01/01/2026 12:0"));
+
+    // A run that goes on from the recording's saved record is recorded with it, and replays too.
+    const GameRun again = Game("--frames 300 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
+                           Path("second.jsonl") + " --report " + Path("second.json"));
+    ASSERT_EQ(again.status, 0) << again.err;
+    ASSERT_EQ(Game("--replay " + Path("second.jsonl") + " --report " + Path("second-replayed.json")).status, 0);
+    EXPECT_EQ(Read("second-replayed.json").at("savedRecord"), Read("second.json").at("savedRecord"));
+    EXPECT_THAT(Read("second.json").at("savedRecord").get<std::string>(), HasSubstr("\"level\":3"));
+}
+
+TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
+    const std::string recording = Record();
+    struct Case {
+        std::string name;
+        std::function<void(engine::Json&)> change;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"old-format.jsonl", [](engine::Json& h) { h["format"] = 0; },
+         "a recording of format 0; this game plays format 1 only"},
+        {"other-version.jsonl", [](engine::Json& h) { h["game"] = "screwpuzzle 0.9.0"; },
+         "recorded by screwpuzzle 0.9.0"},
+        {"other-game.jsonl", [](engine::Json& h) { h["recording"] = "another"; }, "not a recording of this game"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = WithHeader(recording, c.name, c.change);
+        const GameRun r = Game("--replay " + file);
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_THAT(r.err, HasSubstr(file + ": " + c.message)) << c.name;
+    }
+
+    // Cut off before its end line: the recording run never finished.
+    std::ifstream in(recording);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    body.erase(body.rfind("{\"end\""));
+    std::ofstream(dir / "cut.jsonl") << body;
+    const GameRun cut = Game("--replay " + Path("cut.jsonl"));
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_THAT(cut.err, HasSubstr("has no end line"));
+}
+
+TEST_F(ReplayTest, AReplayThatEndsElsewhereFailsAndNeverWritesIntoAPlayersFolder) {
+    const std::string recording = Record();
+    std::ifstream in(recording);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    // A tap moved: the replay leaves the recorded course.
+    const size_t tap = body.find("\"at\":[");
+    ASSERT_NE(tap, std::string::npos);
+    body.replace(tap, 6, "\"at\":[1");
+    std::ofstream(dir / "moved.jsonl") << body;
+    const GameRun moved = Game("--replay " + Path("moved.jsonl"));
+    EXPECT_EQ(moved.status, 3);
+    EXPECT_THAT(moved.err, HasSubstr("the replay ended in state"));
+
+    // A folder with the player's files in it is not played over.
+    const GameRun refused = Game("--replay " + recording + " --data-dir " + Path("data"));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.err, HasSubstr("plays in an empty data folder"));
+}
+
+}  // namespace
