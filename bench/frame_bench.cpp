@@ -27,7 +27,12 @@
 #include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
 #include "framework/tween/TweenPlugin.h"
+#include "engine/ecs/EngineRef.h"
+#include "framework/query/Query.h"
+#include "game/board/BoardModeComponents.h"
 #include "game/board/BoardPhysicsSettings.h"
+#include "game/board/StickComponents.h"
+#include "game/boosters/BoosterComponents.h"
 #include "game/core/GameComponents.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
@@ -112,6 +117,52 @@ void BM_SteadyFrame(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(game.physics->world().bodyCount());
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The frame just after the hammer's "StartHit" on the same board: the strike animation plays,
+// the hammer's tweens have ended, the stick waits for its sparks. One strike per iteration (each
+// takes a stick off the board), set up outside the timing as a tap on a stick would.
+void BM_HammerStrikeFrame(benchmark::State& state) {
+    Game game;
+    engine::ecs::World& world = *engine::ecs::World::Default();
+    std::vector<double> frames;
+    long allocations = 0;
+    long frameCount = 0;
+    int strikes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ecs::Entity target;
+        Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::Transform>> sticks(world);
+        sticks.ForEach([&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
+            if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
+                target = e;
+                engine::Vector3 at = t->position();
+                at.z = -1;
+                world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
+            }
+        });
+        world.Set(world.CreateEntity(), StickRemoveBoosterComponent{});
+        while (world.IsAlive(target) && world.Get<StickRemoveBoosterAnimComponent>(target).stateIndex != 4)
+            game.harness->Frames(1);
+        strikes += world.IsAlive(target) ? 1 : 0;
+        state.ResumeTiming();
+
+        const long before = bench::AllocationCount();
+        auto t0 = std::chrono::steady_clock::now();
+        game.app->RunFrame(kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        allocations += bench::AllocationCount() - before;
+        ++frameCount;
+        frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+
+        state.PauseTiming();
+        game.harness->Frames(60);  // sparks, removal, the delayed check
+        state.ResumeTiming();
+    }
+    state.counters["frame_us"] = Median(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameCount);
+    state.counters["strikes"] = static_cast<double>(strikes);
+}
+BENCHMARK(BM_HammerStrikeFrame)->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 }  // namespace
 

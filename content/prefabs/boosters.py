@@ -101,10 +101,11 @@ def booster_menu():
 
 def hammer():
     swing = {
+        # Rotation keys hold degrees about z in x.
         "clips": [
             {"name": "Idle", "duration": 0.5, "loop": True,
              "rotation": [{"time": 0, "value": [-30, 0, 0]}, {"time": 0.5, "value": [-30, 0, 0]}]},
-            # Back, down onto the stick, a small bounce.
+            # Back, down onto the stick (at 0.22 s, just before the sparks), a small bounce.
             {"name": "Hit", "duration": 0.45, "loop": False,
              "rotation": [{"time": 0, "value": [-30, 0, 0]}, {"time": 0.1, "value": [-55, 0, 0]},
                           {"time": 0.22, "value": [12, 0, 0]}, {"time": 0.3, "value": [4, 0, 0]},

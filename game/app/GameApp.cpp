@@ -13,6 +13,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/levels/LevelDatabase.h"
+#include "game/app/PlayerStateLog.h"
 #include "game/app/SampleComponents.h"
 #include "game/core/DeveloperOptions.h"
 #include "game/core/TuningFile.h"
@@ -134,6 +135,9 @@ int RunGame(int argc, char** argv) {
     host.app().SetRenderer(&frames);
     host.SetSurfaceSize(renderer->device().width(), renderer->device().height());
     session->Attach(host);
+    PlayerStateLog playerSteps;
+    host.app().AddHook(&playerSteps);
+    host.AddReportSection("playerSteps", [&playerSteps] { return playerSteps.Entries(); });
 #ifdef SCREW_AUTOPLAY
     autoplayOptions.contentDir = options.contentDir;
     autoplay::AutoPlayer autoplayer(host, autoplayOptions);
@@ -145,6 +149,7 @@ int RunGame(int argc, char** argv) {
     if (autoplay) host.app().RemoveHook(&autoplayer);
 #endif
     host.scenes().Clear();
+    host.app().RemoveHook(&playerSteps);
     session->Detach(host);
     renderer->RemovePass(&interfacePass);
     engine::Haptics::Shared().CloseDevice();

@@ -50,6 +50,17 @@ void HoleLockView::Refuse() {
     if (priceLabel) priceLabel->Flash(wobbleTime);
 }
 
+void HoleLockView::OnDestroy() {
+    if (priceLabel) priceLabel->Follow(nullptr);
+    priceLabel = nullptr;
+}
+
+void LockPriceLabel::OnDestroy() {
+    if (_target)
+        if (auto* view = _target->GetComponent<HoleLockView>()) view->priceLabel = nullptr;
+    _target = nullptr;
+}
+
 void HoleLockView::Update() {
     if (_left <= 0) return;
     _left = std::max(0.0f, _left - engine::Time::deltaTime());

@@ -36,6 +36,7 @@ class HoleLockView : public engine::Component {
     }
     void Refuse();
     void Update() override;
+    void OnDestroy() override;
     // Seconds of wobble left (0 at rest).
     float wobbleLeft() const { return _left; }
     class LockPriceLabel* priceLabel = nullptr;
@@ -62,6 +63,9 @@ class LockPriceLabel : public engine::Component {
     void Follow(engine::GameObject* target) { _target = target; }
     void Flash(float seconds) { _flash = seconds; }
     void LateUpdate() override;
+    // The board and the canvas go at different moments of a reload: whichever goes first lets go
+    // of the other.
+    void OnDestroy() override;
 
   private:
     engine::GameObject* _target = nullptr;
