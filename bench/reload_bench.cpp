@@ -11,7 +11,7 @@
 
 #include "framework/query/Query.h"
 #include "game/flow/LevelComponents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/platform/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 namespace engine {
 class Component;

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 namespace engine {
 

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/SdlEventSource.h"
+#include "engine/platform/SdlMixerOutput.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ Host::Host(HostOptions options, ComponentRegistry* registry)
 }
 
 Host::~Host() {
+    if (_sound && Audio::Shared().output() == _sound.get()) Audio::Shared().SetOutput(nullptr);
     WallClock::SetReadingFilter(nullptr);
     if (_options.temporaryDataDir) {
         std::error_code ec;
@@ -86,6 +88,9 @@ int Host::Run() {
     } else {
         _window = std::make_unique<SdlEventSource>();
         _app->SetEventSource(_window.get());
+        // Headless runs never open an audio device: their plays are only recorded.
+        _sound = SdlMixerOutput::Open();
+        if (_sound) Audio::Shared().SetOutput(_sound.get());
     }
     if (!_options.recordFile.empty() && !_replay) {
         IEventSource& inner = _options.headless ? static_cast<IEventSource&>(*_script) : *_window;

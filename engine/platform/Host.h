@@ -15,6 +15,7 @@
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Recording.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Audio.h"
 
 namespace CLI {
 class App;
@@ -104,6 +105,7 @@ class Host {
     std::unique_ptr<Application> _app;
     std::unique_ptr<ScriptedInput> _script;
     std::unique_ptr<IEventSource> _window;
+    std::unique_ptr<IAudioOutput> _sound;  // window runs with an audio device only
     std::unique_ptr<InputRecorder> _recorder;
     std::unique_ptr<InputReplay> _replay;
     int _surfaceWidth = 0, _surfaceHeight = 0;

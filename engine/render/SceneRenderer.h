@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlRenderDevice.h"
 

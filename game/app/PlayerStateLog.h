@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/JsonVisit.h"
-#include "engine/platform/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 
 class PlayerStateLog : public engine::IFrameHook {
   public:

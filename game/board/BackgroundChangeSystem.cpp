@@ -5,7 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

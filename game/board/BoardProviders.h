@@ -5,10 +5,10 @@
 
 #include "game/board/ObjectComponents.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/board/ShadowEffectSystem.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 
 class ScrewProvider : public board::BoardProvider<ScrewComponent> {};
 

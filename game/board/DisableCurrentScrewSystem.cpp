@@ -1,9 +1,9 @@
 #include "game/board/DisableCurrentScrewSystem.h"
 
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/board/ScrewPickActions.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/MenuEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

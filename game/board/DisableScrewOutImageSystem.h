@@ -3,7 +3,7 @@
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class DisableScrewOutImageSystem : public Zelvo::Ecs::UpdateSystem {
   public:

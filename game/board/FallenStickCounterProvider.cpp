@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/EventHub.h"
 #include "framework/query/Query.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/core/DestroySystem.h"
 #include "game/flow/LevelComponents.h"
 

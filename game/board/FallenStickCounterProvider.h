@@ -4,7 +4,7 @@
 
 #include "engine/physics/TriggerListener.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 
 class FallenStickCounterProvider : public board::BoardProvider<FallenObjectCounterComponent>,
                                    public engine::physics::ITriggerListener {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/board/BoardPhysics.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelEventLog.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

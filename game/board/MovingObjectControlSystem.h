@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelComponents.h"

@@ -5,7 +5,7 @@
 #include "framework/events/EventHub.h"
 #include "game/board/ScrewPickActions.h"
 #include "game/core/Setting.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -7,7 +7,7 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelComponents.h"

@@ -4,7 +4,7 @@
 #include "engine/ecs/EngineRef.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class PickedScrewConstantColliderPositionSystem : public Zelvo::Ecs::UpdateSystem {
   public:

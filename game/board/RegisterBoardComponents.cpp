@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
+#include "game/board/PickHighlight.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
 #include "game/board/HoleLockViews.h"
@@ -29,6 +30,7 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     registry.Register<BackgroundProvider>("BackgroundProvider");
     registry.Register<HammerAnimProvider>("HammerAnimProvider");
     registry.Register<ShadowEffectProvider>("ShadowEffectProvider");
+    registry.Register<PickHighlight>("PickHighlight");
     registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
     registry.Register<SceneEntityProvider>("SceneEntityProvider");
     registry.Register<BoardCameraFit>("BoardCameraFit");

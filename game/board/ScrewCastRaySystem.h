@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/core/Setting.h"
 

@@ -8,7 +8,7 @@
 #include "framework/tween/TweenComponents.h"
 #include "framework/tween/TweenLib.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/core/Setting.h"
 #include "game/services/HapticComponent.h"
 

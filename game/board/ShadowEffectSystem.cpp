@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/events/EventHub.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

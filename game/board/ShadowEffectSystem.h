@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/core/Setting.h"
 

@@ -3,7 +3,7 @@
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 
 class StickInitSystem : public Zelvo::Ecs::UpdateSystem {
   public:

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/data/DataManagerEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/flow/LevelEventLog.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 
 namespace boosters {

@@ -3,7 +3,7 @@
 // only started when it can be paid, and the money never goes below zero.
 
 #include "engine/ecs/World.h"
-#include "game/boosters/BoosterType.h"
+#include "game/types/BoosterType.h"
 #include "game/data/DataManager.h"
 
 namespace boosters {

@@ -1,7 +1,7 @@
 #include "game/boosters/BoosterRewardSystem.h"
 
 #include "framework/events/EventHub.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

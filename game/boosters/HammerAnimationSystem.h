@@ -16,7 +16,7 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/data/DataManager.h"

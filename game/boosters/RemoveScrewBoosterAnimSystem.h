@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/Setting.h"
 

@@ -5,8 +5,8 @@
 #include "framework/events/EventHub.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/boosters/BoosterPayment.h"
-#include "game/flow/LevelEvents.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/MenuEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

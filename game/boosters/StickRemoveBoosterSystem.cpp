@@ -10,7 +10,7 @@
 #include "framework/utilities/ZelvoCamera.h"
 #include "game/board/BoardProviders.h"
 #include "game/boosters/BoosterPayment.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/MenuEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -6,7 +6,7 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManager.h"
-#include "game/economy/EnergyEvents.h"
+#include "game/types/EnergyEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/services/RemoteManager.h"
 

@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/economy/EnergyEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
 #include "game/data/Saturating.h"
+#include "game/types/BoardEvents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -10,7 +10,7 @@
 #include "engine/ui/UIParticleSystem.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManagerEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -1,7 +1,7 @@
 #include "game/flow/DelayedLevelEndSystem.h"
 
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -5,7 +5,7 @@
 #include "framework/tween/ValueTween.h"
 #include "game/core/LevelData.h"
 #include "game/flow/LevelEventLog.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 using Zelvo::Ecs::Tween::ValueTween;

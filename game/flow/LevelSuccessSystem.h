@@ -4,7 +4,7 @@
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/core/Setting.h"
 
 class LevelSuccessSystem : public Zelvo::Ecs::UpdateSystem {

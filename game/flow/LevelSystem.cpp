@@ -4,10 +4,10 @@
 #include "framework/events/EventHub.h"
 #include "framework/levels/LoadingUI.h"
 #include "framework/query/Query.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 using namespace Zelvo::Ecs::EventSystem;

@@ -4,7 +4,7 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/events/EventHub.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 void AdsSystem::OnUpdate(float deltaTime) {
     if (Zelvo::Ecs::EventSystem::HasEvent<LevelEndEvent>(*World) &&

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
-#include "game/economy/EnergyEvents.h"
+#include "game/types/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/AdEvents.h"
 #include "game/services/TinyAnalytics.h"
 

@@ -12,7 +12,7 @@
 #include "framework/events/EventHub.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

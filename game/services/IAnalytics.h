@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/board/BoardEvents.h"
-#include "game/boosters/BoosterEvents.h"
-#include "game/economy/EnergyEvents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/EnergyEvents.h"
 #include "game/services/AdEvents.h"
 
 namespace Game::ManagerSystem {

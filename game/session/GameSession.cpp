@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Audio.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteConfig.h"
@@ -22,12 +23,13 @@
 #include "framework/tween/TweenPlugin.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardReport.h"
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/AdsWrapper.h"
+#include "game/services/GameSounds.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
         engine::render::SpriteLibrary::InstallStandard(*sprites_);
     }
     serviceAnswers_ = std::make_unique<ServiceAnswers>();
+    GameSounds::RegisterAll();
+    engine::Audio::Shared().ClearRecord();
 
     GameContent::Forget();
     content_ = &GameContent::Load(options_.contentDir);
@@ -149,6 +153,12 @@ void GameSession::Attach(engine::Host& host) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    host.AddReportSection("sounds", [] {
+        const engine::Audio& audio = engine::Audio::Shared();
+        engine::Json last = engine::Json::array();
+        for (int effect : audio.played()) last.push_back(GameSounds::Name(static_cast<SoundEffect>(effect)));
+        return engine::Json{{"muted", audio.muted()}, {"count", audio.playCount()}, {"last", std::move(last)}};
+    });
     host.AddReportSection("savedRecord", [] {
         const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);
         return text ? engine::Json(*text) : engine::Json(nullptr);

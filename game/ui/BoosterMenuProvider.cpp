@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/events/EventHub.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/MenuEvents.h"
 
 void BoosterMenuProvider::Start() {
     LateEntityProvider::Start();

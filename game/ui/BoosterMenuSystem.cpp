@@ -6,13 +6,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManagerEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
-#include "game/ui/MenuEvents.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/MenuEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;

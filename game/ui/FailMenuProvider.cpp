@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 void FailMenuProvider::Start() {
     LateEntityProvider::Start();

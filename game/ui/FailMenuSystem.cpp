@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Game::UI::System {
 

@@ -6,9 +6,9 @@
 #include "framework/events/EventHub.h"
 #include "game/core/DeveloperOptions.h"
 #include "game/data/DataManager.h"
-#include "game/economy/EnergyEvents.h"
-#include "game/flow/LevelEvents.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/MenuEvents.h"
 #include "game/ui/SettingsEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

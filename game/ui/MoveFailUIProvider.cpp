@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/boosters/BoosterRewardSystem.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/AdsWrapper.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/ui/LevelUIObject.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/events/EventHub.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 void RoadMapUIProvider::Start() {
     if (continueButton) continueButton->AddListener([this] { ContinueButton(); });

@@ -6,7 +6,7 @@
 #include "game/core/Setting.h"
 #include "game/economy/MoneyComponents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/AdsWrapper.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/CountsText.h"
 

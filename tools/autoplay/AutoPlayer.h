@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/FrameHooks.h"
+#include "engine/core/FrameHooks.h"
 #include "tools/validate/MovePlayer.h"
 
 namespace CLI {

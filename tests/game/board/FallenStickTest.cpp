@@ -4,8 +4,8 @@
 
 #include "BoardGameFixture.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/board/BoardEvents.h"
-#include "game/board/StickComponents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/StickComponents.h"
 #include "game/core/DestroySystem.h"
 
 using board_test::BoardGame;

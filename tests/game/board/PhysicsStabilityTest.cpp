@@ -9,8 +9,8 @@
 
 #include "BoardGameFixture.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/board/ScrewComponents.h"
-#include "game/board/StickComponents.h"
+#include "game/types/ScrewComponents.h"
+#include "game/types/StickComponents.h"
 
 using board_test::BoardGame;
 

@@ -7,13 +7,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/Setting.h"
 #include "game/economy/MoneyComponents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/boosters/BoosterFixture.h"
 
 namespace booster_test {

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/ObjectComponents.h"
-#include "game/board/StickComponents.h"
+#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/boosters/HammerAnimationSystem.h"
 #include "game/theme/ThemeDatabaseSO.h"

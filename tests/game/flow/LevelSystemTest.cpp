@@ -2,8 +2,8 @@
 
 #include "LevelLifecycleFixture.h"
 #include "framework/events/EventHub.h"
-#include "game/flow/LevelEvents.h"
-#include "game/ui/ResultScreenEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/ResultScreenEvents.h"
 
 using namespace Zelvo::Ecs::EventSystem;
 using test::LevelLifecycle;

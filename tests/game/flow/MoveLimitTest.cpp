@@ -4,9 +4,9 @@
 
 #include "../board/BoardGameFixture.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/board/BoardEvents.h"
-#include "game/board/ScrewComponents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/ScrewComponents.h"
+#include "game/types/LevelEvents.h"
 #include "game/flow/MoveCountComponents.h"
 
 using board_test::BoardGame;

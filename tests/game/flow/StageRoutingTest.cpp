@@ -5,7 +5,7 @@
 #include "../board/BoardGameFixture.h"
 #include "engine/render/Camera.h"
 #include "game/flow/DelayedLevelEndSystem.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 
 using board_test::BoardGame;
 

@@ -10,7 +10,7 @@
 #include "engine/services/AdSdk.h"
 #include "engine/services/MainThreadQueue.h"
 #include "game/core/LevelData.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/NullAdsManager.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugOptionsPanel.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/DebugPanelWrapperSystem.h"
 #include "tests/game/services/ServicesFixture.h"
 

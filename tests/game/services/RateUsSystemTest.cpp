@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "tests/game/services/ServicesFixture.h"
 

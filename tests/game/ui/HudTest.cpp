@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/HoleLockViews.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
-#include "game/boosters/BoosterEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/HudProviders.h"
-#include "game/ui/MenuEvents.h"
+#include "game/types/MenuEvents.h"
 #include "tests/game/ui/HudGameFixture.h"
 
 using hud_test::HudGame;

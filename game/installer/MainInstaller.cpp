@@ -1,4 +1,4 @@
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 
 #include <filesystem>
 
@@ -49,6 +49,7 @@
 #include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
+#include "game/ui/SettingsUISystem.h"
 #include "game/ui/SuccessMenuSystem.h"
 #include "game/ui/TimeCountUISystem.h"
 
@@ -148,7 +149,7 @@ void MainInstaller::SystemsInit() {
     screens->Add<RoadMapEnergyMenuSystem>();              // 15
     // 16 GoldItemRemovedSystem
     screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
-    // 18 SettingsUISystem
+    screens->Add<Game::UI::System::SettingsUISystem>();  // 18
     screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
     world.AddSystemsGroup(2, std::move(screens));
 }

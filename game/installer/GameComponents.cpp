@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/installer/GameComponents.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterComponents.h"
@@ -13,10 +13,11 @@
 #include "game/board/RegisterBoardComponents.h"
 #include "game/boosters/RegisterBoosterComponents.h"
 #include "game/core/FPSDisplay.h"
-#include "game/core/MainInstaller.h"
+#include "game/installer/MainInstaller.h"
 #include "game/services/RemoteManager.h"
 #include "game/ui/RegisterResultScreenComponents.h"
 #include "game/ui/RegisterScreenComponents.h"
+#include "game/ui/RegisterSettingsComponents.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::render::RegisterComponents(registry);
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterBoosterComponents(registry);
     RegisterScreenComponents(registry);
     RegisterResultScreenComponents(registry);
+    RegisterSettingsComponents(registry);
     ZelvoCamera::locateCamera = [](engine::GameObject& object) -> engine::Component* {
         return object.GetComponent<engine::render::Camera>();
     };

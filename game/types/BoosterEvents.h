@@ -2,7 +2,7 @@
 // Booster use and purchase.
 
 #include "framework/events/EventHub.h"
-#include "game/boosters/BoosterType.h"
+#include "game/types/BoosterType.h"
 
 using Zelvo::Ecs::EventSystem::IEvent;
 

@@ -2,6 +2,7 @@
 // Plug-in points of the application loop for the parts written elsewhere: the physics world steps
 // once per fixed step after the components' FixedUpdate; the renderer draws once at the end of the
 // frame; frame hooks run after the per-frame and after-frame phases (the game's installer uses them).
+// Kept at the bottom so the physics and the renderer implement them without seeing the loop.
 
 #include <string>
 

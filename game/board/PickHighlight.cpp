@@ -1,0 +1,132 @@
+#include "game/board/PickHighlight.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/SceneEntityProvider.h"
+#include "game/flow/LevelComponents.h"
+
+using Zelvo::Ecs::QueryExtensions;
+
+namespace {
+constexpr int kGlowOrderUnderHole = -1;
+constexpr int kShadowOrderBelowScrew = -5;
+}  // namespace
+
+bool PickHighlight::IsTarget(engine::ecs::World& world, engine::ecs::Entity hole) {
+    const auto* comp = world.TryGet<ScrewHoleComponent>(hole);
+    return comp && !comp->isOccupied && !world.Has<ScrewHoleTriggerComponent>(hole) &&
+           !world.Has<ScrewHoleLockComponent>(hole);
+}
+
+void PickHighlight::Bind(engine::ecs::World& world) {
+    Forget();
+    _world = &world;
+    _holes = std::make_unique<Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>>(world);
+    _lifted = std::make_unique<Zelvo::Ecs::Query<CurrentScrew, ScrewComponent, TransformRef>>(world);
+}
+
+void PickHighlight::Forget() {
+    RestoreLifted();
+    _glows.clear();
+    _holeCount = 0;
+    _holes.reset();
+    _lifted.reset();
+    _world = nullptr;
+}
+
+// Holes are laid out once per level: a glow is made for each the first time it is seen, as a child
+// of the hole so that it goes with it.
+void PickHighlight::AddGlows() {
+    const auto sprite = engine::render::SpriteLibrary::Find("glow");
+    _holes->ForEach([&](engine::ecs::Entity e, ScrewHoleComponent&, TransformRef& t) {
+        for (const HoleGlow& g : _glows)
+            if (g.hole == e) return;
+        engine::GameObject* hole = t ? t->gameObject() : nullptr;
+        if (!hole) return;
+        const auto* image = hole->GetComponentInChildren<engine::render::SpriteRenderer>(true);
+        engine::GameObject* glow = engine::CreateGameObject("Glow", hole);
+        const float size = (image ? image->transform()->localScale().x : 0.36f) * glowSize;
+        glow->transform()->SetLocalPosition({0, 0, -0.01f});
+        glow->transform()->SetLocalScale({size, size, 1});
+        auto* renderer = glow->AddComponent<engine::render::SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->color = glowColor;
+        renderer->SetSortingLayerName(image ? image->sortingLayerName() : "ScrewHoleLayer");
+        renderer->sortingOrder = (image ? image->sortingOrder : 0) + kGlowOrderUnderHole;
+        renderer->SetEnabled(false);
+        _glows.push_back({e, renderer});
+    });
+    _holeCount = _glows.size();
+}
+
+void PickHighlight::LateUpdate() {
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return;
+    if (world != _world) Bind(*world);
+    if (static_cast<size_t>(QueryExtensions::GetLengthSlow(*_holes)) != _holeCount) AddGlows();
+
+    engine::ecs::Entity screw;
+    ScrewComponent* screwComp = nullptr;
+    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& comp, TransformRef&) {
+        if (!world->Has<CurrentScrew>(e)) return;  // let go in this frame
+        screw = e;
+        screwComp = &comp;
+    });
+    // A flying screw has chosen its hole: nothing left to point at.
+    const bool choosing = screwComp && !world->Has<ScrewMovementComponent>(screw);
+
+    // A slow breath so that the targets catch the eye without flashing.
+    const float pulse = 0.75f + 0.25f * std::sin(engine::Time::time() * 5.0f);
+    _litCount = 0;
+    for (HoleGlow& g : _glows) {
+        if (!g.glow) continue;
+        const bool lit = choosing && world->IsAlive(g.hole) && IsTarget(*world, g.hole);
+        if (lit) {
+            ++_litCount;
+            g.glow->color.a = glowAlpha * pulse;
+        }
+        if (g.glow->enabled() != lit) g.glow->SetEnabled(lit);
+    }
+
+    if (screwComp)
+        ShowLifted(screw, *screwComp);
+    else
+        RestoreLifted();
+}
+
+void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) {
+    engine::Transform* image = comp.screwImageEntity ? comp.screwImageEntity->transform() : nullptr;
+    if (!image) return;
+    if (image != _liftedImage) {
+        RestoreLifted();
+        _liftedImage = image;
+        _liftedAlive = image->gameObject()->lifetime();
+        _liftedBaseScale = image->localScale();
+    }
+    image->SetLocalScale(_liftedBaseScale * liftedScale);
+
+    if (!_shadow) {
+        engine::GameObject* shadow = engine::CreateGameObject("LiftedScrewShadow", gameObject());
+        _shadow = shadow->AddComponent<engine::render::SpriteRenderer>();
+        _shadow->sprite = engine::render::SpriteLibrary::Find("disc.soft");
+        _shadow->color = {0.2f, 0.12f, 0.05f, 0.45f};
+        _shadow->SetSortingLayerName("Screw");
+        _shadow->sortingOrder = kShadowOrderBelowScrew;
+    }
+    // At the screw's seat, a little lower: the lift reads as height over the board.
+    const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
+    const float size = _liftedBaseScale.x * 1.35f;
+    _shadow->transform()->SetPosition({seat.x, seat.y - 0.03f, seat.z + 0.01f});
+    _shadow->transform()->SetLocalScale({size, size, 1});
+    if (!_shadow->enabled()) _shadow->SetEnabled(true);
+}
+
+void PickHighlight::RestoreLifted() {
+    if (_liftedImage && !_liftedAlive.expired()) _liftedImage->SetLocalScale(_liftedBaseScale);
+    _liftedImage = nullptr;
+    if (_shadow && _shadow->enabled()) _shadow->SetEnabled(false);
+}

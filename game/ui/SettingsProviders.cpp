@@ -1,0 +1,109 @@
+#include "game/ui/SettingsProviders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ecs/ZelvoInject.h"
+#include "framework/events/EventHub.h"
+#include "game/data/DataManager.h"
+#include "game/services/GameSounds.h"
+#include "game/services/HapticComponent.h"
+#include "game/ui/SettingsEvents.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void SettingUIProvider::Start() {
+    LateEntityProvider::Start();
+    if (closeButton) closeButton->AddListener([] { CloseSettings(); });
+}
+
+void SettingUIProvider::CloseSettings() {
+    if (engine::ecs::World* world = engine::ecs::World::Default())
+        Events::SendEvent(*world, CloseSettingsUIEvent{});
+}
+
+void SettingUI::OnEnable() {
+    if (!isOpen) SettingButton();
+}
+
+void SettingUI::SettingButton() {
+    if (isOpen)
+        Close();
+    else
+        Open();
+    isOpen = !isOpen;
+}
+
+void SettingUI::Open() {
+    if (animator) animator->SetTrigger("Open");
+}
+
+void SettingUI::Close() {
+    if (animator) animator->SetTrigger("Close");
+}
+
+void ToggleView::Show(bool on) const {
+    if (image) {
+        const auto& sprite = on ? onSprite : offSprite;
+        if (sprite) image->sprite = sprite;
+    }
+    if (stateText) stateText->text = on ? "ON" : "OFF";
+}
+
+void HapticSettingUI::Start() {
+    if (engine::ecs::World* world = engine::ecs::World::Default())
+        _dataManager = &Zelvo::Ecs::ZelvoInject::GetInjection<Zelvo::DataManager>(*world);
+    if (button) button->AddListener([this] { Button(); });
+    Refresh();
+}
+
+void HapticSettingUI::Button() {
+    if (!_dataManager) return;
+    Zelvo::Data& data = _dataManager->GameData;
+    data.hapticActive = !data.hapticActive;
+    _dataManager->Save();
+    Refresh();
+    if (!data.hapticActive) return;
+    if (engine::ecs::World* world = engine::ecs::World::Default())
+        world->Set(world->CreateEntity(), HapticComponent{HapticPreset::MediumImpact, 0});
+}
+
+void HapticSettingUI::Refresh() const {
+    const bool on = _dataManager && _dataManager->GameData.hapticActive;
+    if (hapticImage) {
+        const auto& sprite = on ? hapticOn : hapticOff;
+        if (sprite) hapticImage->sprite = sprite;
+    }
+    Show(on);
+}
+
+void SoundSettingUI::Start() {
+    if (button) button->AddListener([this] { Button(); });
+    Refresh();
+}
+
+void SoundSettingUI::Button() {
+    SoundSetting::Set(!SoundSetting::IsOn());
+    Refresh();
+    // Switched on, the player hears what it sounds like.
+    if (SoundSetting::IsOn()) GameSounds::Play(SoundEffect::Pick);
+}
+
+void SoundSettingUI::Refresh() const {
+    Show(SoundSetting::IsOn());
+}
+
+void PrivacySettingUI::Start() {
+    if (button) button->AddListener([this] { Button(); });
+    if (backButton) backButton->AddListener([this] { Back(); });
+}
+
+void PrivacySettingUI::Button() {
+    if (privacyView) privacyView->SetActive(true);
+}
+
+void PrivacySettingUI::Back() {
+    if (privacyView) privacyView->SetActive(false);
+}

@@ -1,0 +1,60 @@
+#include "game/ui/SoundEffectsPlayer.h"
+
+#include "framework/events/EventHub.h"
+#include "game/board/BoardEvents.h"
+#include "game/boosters/BoosterEvents.h"
+#include "game/core/LevelData.h"
+#include "game/economy/MoneyEvents.h"
+#include "game/flow/LevelEvents.h"
+#include "game/services/GameSounds.h"
+
+namespace Events = Zelvo::Ecs::EventSystem;
+
+void SoundEffectsPlayer::Start() {
+    GameSounds::RegisterAll();
+    SoundSetting::Apply();
+}
+
+void SoundEffectsPlayer::Bind(engine::ecs::World& world) {
+    _world = &world;
+    _lifted = std::make_unique<Zelvo::Ecs::Query<CurrentScrew>>(world);
+    _landed = std::make_unique<Zelvo::Ecs::Query<ScrewMovementCompletedComponent>>(world);
+    _liftedScrew = {};
+    _landedScrew = {};
+    _liftedWasFlying = false;
+}
+
+void SoundEffectsPlayer::LateUpdate() {
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return;
+    if (world != _world) Bind(*world);
+
+    engine::ecs::Entity lifted;
+    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&) {
+        if (world->Has<CurrentScrew>(e)) lifted = e;
+    });
+    if (!lifted.IsNull() && lifted != _liftedScrew) GameSounds::Play(SoundEffect::Pick);
+    // Let go without a flight: put back (a flight ends in a landing instead).
+    if (lifted.IsNull() && !_liftedScrew.IsNull() && !_liftedWasFlying) GameSounds::Play(SoundEffect::PutBack);
+    // Sticky for the pick: the flight's mark goes a frame before the pick does.
+    if (lifted != _liftedScrew) _liftedWasFlying = false;
+    _liftedScrew = lifted;
+    if (!lifted.IsNull() && world->Has<ScrewMovementComponent>(lifted)) _liftedWasFlying = true;
+
+    engine::ecs::Entity landed;
+    _landed->ForEach([&](engine::ecs::Entity e, ScrewMovementCompletedComponent&) { landed = e; });
+    if (!landed.IsNull() && landed != _landedScrew) GameSounds::Play(SoundEffect::Land);
+    _landedScrew = landed;
+
+    if (Events::HasEvent<StickHasFellEvent>(*world)) GameSounds::Play(SoundEffect::StickFall);
+    // A stage won with more to come; the level's own win has its fanfare.
+    if (Events::HasEvent<LevelStateSuccessEvent>(*world) &&
+        LevelData::levelStateIndex + 1 < LevelData::levelStateCount)
+        GameSounds::Play(SoundEffect::StageWon);
+    if (Events::HasEvent<LevelSuccessEvent>(*world)) GameSounds::Play(SoundEffect::LevelWon);
+    if (Events::HasEvent<ClaimMoneyEvent>(*world) || Events::HasEvent<MoneyEvent>(*world))
+        GameSounds::Play(SoundEffect::Coins);
+    for (const BoosterUsedEvent& e : Events::ListenEvent<BoosterUsedEvent>(*world))
+        if (e.boosterType == BoosterType::StickBooster) GameSounds::Play(SoundEffect::Hammer);
+    if (Events::HasEvent<NotEnoughMoneyEvent>(*world)) GameSounds::Play(SoundEffect::Refused);
+}
