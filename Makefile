@@ -23,7 +23,10 @@ asan-test: deps
 	@cmake --build build/asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --timeout 900
 
-run: build
+# Quiet: the build's output goes to a log, shown only when the build fails.
+run: configure
+	@echo "make run: building ($(BUILD_DIR), log in $(BUILD_DIR)/build.log)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || { tail -n 40 $(BUILD_DIR)/build.log; exit 1; }
 	@scripts/run-game $(GAME)
 
 # A tarball of the installed game (bin/, share/screwpuzzle/content) under build/release/package.

@@ -5,8 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+
+#include "engine/core/AppPaths.h"
 
 #include "tools/LevelCommands.h"
+#include "tools/RecordingTest.h"
 #include "tools/levels/LevelDescription.h"
 
 int main(int argc, char** argv) {
@@ -44,13 +48,27 @@ int main(int argc, char** argv) {
     std::string sheetOut = "build/sheets";
     sheet->add_option("--out", sheetOut, "Folder for the sheets")->capture_default_str();
 
+    auto* recordingTest =
+        app.add_subcommand("recording-test", "Check in a recording of the game (--record) as a test that replays it");
+    tools::RecordingTestOptions recording;
+    recordingTest->add_option("RECORDING", recording.recording, "The recording")->required();
+    recordingTest->add_option("--name", recording.name, "The test's name")->required();
+    recordingTest->add_option("--tests", recording.testsDir, "Where checked-in recordings live")->capture_default_str();
+    recordingTest->add_option("--game", recording.game, "The game binary (default: the one beside this tool)");
+
     CLI11_PARSE(app, argc, argv);
+    // Run from elsewhere than a checkout's root, the tools find the content the way the game does.
+    if (common.contentDir == "content" && !std::filesystem::exists("content/level_database.json")) {
+        const std::string found = engine::AppPaths::FindContentDir("screwpuzzle", "level_database.json");
+        if (!found.empty()) common.contentDir = found;
+    }
     try {
         if (*build) return tools::BuildCommand(common, catalogueName);
         if (*solve) return tools::SolveCommand(solveFile);
         if (*generate) return tools::GenerateCommand(common, gen);
         if (*validate) return tools::ValidateCommand(common, val);
         if (*sheet) return tools::SheetCommand(common, sheetOut);
+        if (*recordingTest) return tools::RecordingTestCommand(common.contentDir, recording);
     } catch (const levels::DescriptionError& e) {
         // Broken level files: the file and the member are named, the status says "bad content".
         std::fprintf(stderr, "%s\n", e.what());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <SDL.h>
@@ -18,6 +19,21 @@
 #include "engine/platform/SdlMixerOutput.h"
 
 namespace engine {
+
+namespace {
+
+// The remote values file a run reads (--remote-config, else the data folder's), for its recording.
+std::string ReadRemoteValues(const HostOptions& options) {
+    const std::filesystem::path file = !options.remoteConfigFile.empty()
+                                           ? std::filesystem::path(options.remoteConfigFile)
+                                           : std::filesystem::path(options.dataDir) / "remote-config.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > (1u << 20)) return {};
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
 
 Host::Host(HostOptions options, ComponentRegistry* registry)
     : _options(std::move(options)), _scenes(_options.contentDir, registry) {
@@ -101,6 +117,7 @@ int Host::Run() {
         header.screenHeight = _surfaceHeight > 0 ? _surfaceHeight : Screen::height();
         header.headless = _options.headless;
         if (_captureStart) header.startState = _captureStart().dump();
+        header.remoteValues = ReadRemoteValues(_options);
         _recorder = std::make_unique<InputRecorder>(inner, _options.recordFile, header);
         if (!_recorder->ok()) {
             std::fprintf(stderr, "%s: cannot write the recording\n", _options.recordFile.c_str());

@@ -94,6 +94,7 @@ InputRecorder::InputRecorder(IEventSource& inner, const std::string& file, const
               {"screen", {header.screenWidth, header.screenHeight}},
               {"headless", header.headless}};
     if (!header.startState.empty()) h["start"] = Json::parse(header.startState);
+    if (!header.remoteValues.empty()) h["remoteValues"] = header.remoteValues;
     _out << h.dump() << '\n';
     _lastWidth = header.screenWidth;
     _lastHeight = header.screenHeight;
@@ -207,6 +208,7 @@ InputReplay InputReplay::Load(const std::string& file, const std::string& game) 
                 h.screenHeight = j.at("screen").at(1).get<int>();
                 h.headless = j.at("headless").get<bool>();
                 if (j.contains("start")) h.startState = j.at("start").dump();
+                if (j.contains("remoteValues")) h.remoteValues = j.at("remoteValues").get<std::string>();
                 continue;
             }
             if (ended) throw RecordingError(where + "a line after the end line");

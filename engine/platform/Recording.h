@@ -39,6 +39,8 @@ struct RecordingHeader {
     // What the game had saved when the run began (JSON text; empty: nothing), so a replay starts
     // from the same record wherever it runs.
     std::string startState;
+    // The remote values file the run read, byte for byte (empty: none), played back with it.
+    std::string remoteValues;
 };
 
 // Wraps the run's real source of events and writes down what it delivered.

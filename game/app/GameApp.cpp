@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <functional>
 
@@ -102,6 +103,14 @@ int RunGame(int argc, char** argv) {
     rendering.headless = options.headless;
     rendering.windowWidth = options.windowWidth;
     rendering.windowHeight = options.windowHeight;
+    if (replay && !replay->header().remoteValues.empty()) {
+        // The remote values the recorded run read, in the replay's own data folder.
+        const std::filesystem::path values = std::filesystem::path(options.dataDir) / "remote-config.json";
+        std::filesystem::create_directories(values.parent_path());
+        std::ofstream(values, std::ios::binary) << replay->header().remoteValues;
+        options.remoteConfigFile = values.string();
+        start.remoteConfigFile = options.remoteConfigFile;
+    }
     if (replay) {
         rendering.width = rendering.windowWidth = replay->header().screenWidth;
         rendering.height = rendering.windowHeight = replay->header().screenHeight;
@@ -146,7 +155,11 @@ int RunGame(int argc, char** argv) {
 
     const int status = host.Run();
 #ifdef SCREW_AUTOPLAY
-    if (autoplay) host.app().RemoveHook(&autoplayer);
+    if (autoplay) {
+        host.app().RemoveHook(&autoplayer);
+        std::printf("%s\n", autoplayer.Summary().c_str());
+        if (!options.reportFile.empty()) std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
+    }
 #endif
     host.scenes().Clear();
     host.app().RemoveHook(&playerSteps);

@@ -13,7 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 
 namespace engine::render {

@@ -1,11 +1,11 @@
 #include "game/ui/SoundEffectsPlayer.h"
 
 #include "framework/events/EventHub.h"
-#include "game/board/BoardEvents.h"
-#include "game/boosters/BoosterEvents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/flow/LevelEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/services/GameSounds.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

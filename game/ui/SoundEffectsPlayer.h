@@ -8,7 +8,7 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/Component.h"
 #include "framework/query/Query.h"
-#include "game/board/ScrewComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class SoundEffectsPlayer : public engine::Component {
   public:

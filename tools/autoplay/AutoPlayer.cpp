@@ -1,5 +1,6 @@
 #include "tools/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -46,6 +47,11 @@ void AddCommandLine(CLI::App& cli, AutoPlayOptions& options, bool& on) {
                    "With --autoplay (implied): keep a picture of the board after every stage won, in DIR")
         ->type_name("DIR")
         ->each([&on](const std::string&) { on = true; });
+    cli.add_option("--autoplay-levels", options.levels,
+                   "With --autoplay (implied): stop once N levels are won, as the next one opens")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber)
+        ->each([&on](const std::string&) { on = true; });
 }
 
 AutoPlayer::AutoPlayer(engine::Host& host, AutoPlayOptions options)
@@ -88,6 +94,17 @@ void AutoPlayer::OnCleanup(float) {
     const std::string key = scene + "/" + std::to_string(LevelData::levelIndex) + "/" +
                             std::to_string(LevelData::levelStateIndex);
     if (key != _key) {
+        int level = 0;
+        levels.ForEach([&](engine::ecs::Entity, LevelDataComponent& l) { level = l.level; });
+        if (level > 0) {
+            if (_firstLevel == 0) _firstLevel = level;
+            _lastLevel = std::max(_lastLevel, level);
+        }
+        // A level boundary: the next level has opened and nothing of it is played yet.
+        if (_options.levels > 0 && levelsWon() >= _options.levels) {
+            _host.app().Quit();
+            return;
+        }
         const bool playing = _player && scene == kGeneratedPrefix + _stage;
         _key = key;
         if (!playing) {
@@ -100,6 +117,11 @@ void AutoPlayer::OnCleanup(float) {
     Zelvo::Ecs::Query<LevelStateComponent> states(*world);
     states.ForEach([&](engine::ecs::Entity, LevelStateComponent& s) { state = s.levelState; });
     if (!_done && (state == LevelState::NotStarted || state == LevelState::Started)) {
+        // A pop-up over the board (a booster's introduction) is read and closed first, as a player would.
+        if (FindContinue(_host.scenes())) {
+            PressContinue();
+            return;
+        }
         PlayLevel(*world);
         return;
     }
@@ -137,10 +159,20 @@ void AutoPlayer::PlayLevel(engine::ecs::World& world) {
     _done = true;
     if (result.won) {
         ++_stagesWon;
+        _movesMade += static_cast<int>(_request.moves.size());
         if (!_options.shotsDir.empty()) _shotAt = _frame;
     } else {
         std::printf("autoplay: %s not won: %s\n", _stage.c_str(), result.problem.c_str());
     }
+}
+
+std::string AutoPlayer::Summary() const {
+    std::string line = "autoplay: " + std::to_string(levelsWon()) + " levels won";
+    if (levelsWon() > 0)
+        line += " (" + std::to_string(_firstLevel) + " to " + std::to_string(_lastLevel - 1) + ")";
+    line += ", " + std::to_string(_stagesWon) + " stages, " + std::to_string(_movesMade) + " moves";
+    if (!_options.shotsDir.empty()) line += "; a picture of every stage won in " + _options.shotsDir;
+    return line;
 }
 
 void AutoPlayer::PressContinue() {

@@ -28,6 +28,7 @@ struct AutoPlayOptions {
     std::string contentDir = "content";
     std::string shotsDir;  // empty: no pictures
     int paceFrames = 24;   // between one move and the next, and before pressing a button
+    int levels = 0;        // stop once this many levels are won, as the next one opens; 0: play on
 };
 
 // Adds --autoplay and --autoplay-shots DIR to the game's command line. After parsing, `on` tells
@@ -41,6 +42,11 @@ class AutoPlayer : public engine::IFrameHook {
     void OnCleanup(float dt) override;
 
     int stagesWon() const { return _stagesWon; }
+    int levelsWon() const { return _lastLevel > 0 && _firstLevel > 0 ? _lastLevel - _firstLevel : 0; }
+    int firstLevel() const { return _firstLevel; }
+    int movesMade() const { return _movesMade; }
+    // One line for the end of a run: levels and stages won, moves, where the pictures are.
+    std::string Summary() const;
 
   private:
     void PlayLevel(engine::ecs::World& world);
@@ -57,6 +63,8 @@ class AutoPlayer : public engine::IFrameHook {
     int64_t _frame = 0, _buttonAt = -1, _shotAt = -1;
     bool _done = false;
     int _stagesWon = 0;
+    int _movesMade = 0;
+    int _firstLevel = 0, _lastLevel = 0;
 };
 
 }  // namespace autoplay

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/JsonVisit.h"
+#include "engine/services/SettingsStore.h"
 #include "tests/support/HandmadeContent.h"
 
 namespace {
@@ -53,10 +54,18 @@ class ReplayTest : public ::testing::Test {
         return engine::Json::parse(in);
     }
     std::string Path(const std::string& name) { return (dir / name).string(); }
-    // The recording of the two-level script, made once per test.
+    // The recording of the two-level script, made once per test: a player with 100 gold, and both
+    // boosters open from the first levels by the remote values.
     std::string Record() {
-        const GameRun r = Game("--frames 1700 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
-                           Path("run.jsonl") + " --report " + Path("recorded.json"));
+        fs::create_directories(dir / "data");
+        {
+            engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+            store.SetString("Save", R"({"level":1,"money":100})");
+        }
+        std::ofstream(dir / "data" / "remote-config.json")
+            << R"({"remove_screw_booster_level": 1, "remove_stick_booster_level": 2})";
+        const GameRun r = Game("--frames 1800 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
+                               Path("run.jsonl") + " --report " + Path("recorded.json"));
         EXPECT_EQ(r.status, 0) << r.err;
         return Path("run.jsonl");
     }
@@ -80,6 +89,10 @@ TEST_F(ReplayTest, TwoLevelsRecordedReplayToTheSameStateAndSavedRecord) {
     const std::string recording = Record();
     const engine::Json recorded = Read("recorded.json");
     ASSERT_EQ(recorded.at("board").at("savedLevel"), 3) << "the script wins levels 1 and 2";
+    const engine::Json saved = engine::Json::parse(recorded.at("savedRecord").get<std::string>());
+    EXPECT_EQ(saved.at("screwRemoveBoosterCount"), 0) << "the screw booster's stock was used";
+    EXPECT_EQ(saved.at("stickRemoveBoosterCount"), 0) << "the hammer's stock was used";
+    EXPECT_EQ(saved.at("money"), 75) << "100, less the screw booster bought, plus level 1's gold";
     EXPECT_LT(fs::file_size(recording), 20000u) << "a recording is a short line per input";
 
     // No --data-dir: the replay plays in a temporary folder, from the record the recording started with.
