@@ -1,1 +1,1 @@
-screw_bench(frame_bench SOURCES frame_bench.cpp AllocationCounter.cpp DEPS game_session game_installer game_board game_boosters engine_platform engine_physics)
+screw_bench(frame_bench SOURCES frame_bench.cpp AllocationCounter.cpp DEPS game_session game_installer game_board game_boosters tools_validate tools_levels engine_platform engine_physics)

@@ -22,6 +22,7 @@
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
 #include "tools/sheet/ContactSheet.h"
+#include "tools/validate/GoldItems.h"
 #include "tools/validate/StageReplay.h"
 
 namespace tools {
@@ -232,6 +233,7 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
     struct Plan {
         std::string stage;
         levels::StageTarget target;
+        bool goldItem = false;  // the stage's last stick is the level's gold item
     };
     std::vector<Plan> plans;
     auto name = [](const char* prefix, int n, int stage, int stages) {
@@ -248,7 +250,8 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
         const int stages = n >= 8 && (n - 8) % 6 == 0 ? ((n / 6) % 2 == 0 ? 3 : 2) : 1;
         for (int s = 1; s <= stages; ++s) {
             entry.stages.push_back(name("level", n, s, stages));
-            plans.push_back({entry.stages.back(), levels::CurveTarget(n, entry.hard && s == stages)});
+            plans.push_back({entry.stages.back(), levels::CurveTarget(n, entry.hard && s == stages),
+                             levels::StageCarriesGoldItem(n, s, stages)});
         }
         set.levels.push_back(entry);
     }
@@ -285,6 +288,7 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                 };
             levels::GeneratedStage out =
                 levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
+            if (plan.goldItem) levels::MarkGoldItem(out.level);
             WriteJson(set.DescriptionPath(plan.stage), out.level.ToJson(), 1);
             std::printf("%-16s %d sticks, optimum %zu, limit %d (%d boards tried)\n", plan.stage.c_str(),
                         static_cast<int>(out.level.sticks.size()), out.solution.moves.size(),

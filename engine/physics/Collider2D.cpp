@@ -22,8 +22,33 @@ int Collider2D::layer() const {
     return gameObject() ? gameObject()->layer() : 0;
 }
 
+namespace {
+bool Going(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->isDestroyPending()) return true;
+    return false;
+}
+
+Rigidbody2D* NearestBody(const GameObject* from) {
+    for (const GameObject* o = from; o; o = o->parent())
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+}  // namespace
+
 void Collider2D::OnEnable() {
-    _physics = Physics2D::Current();
+    Physics2D* current = Physics2D::Current();
+    if (_parked) {
+        _parked = false;
+        if (_physics == current && CanResume()) {
+            // Switched off and on again (a screw in flight): the same shape, moved where it is now.
+            _physics->world().SetColliderEnabled(_collider, true);
+            SyncFromTransform();
+            return;
+        }
+        if (_physics) Unpark();
+    }
+    _physics = current;
     if (!_physics) return;
     _physics->Register(this);
     Build();
@@ -31,16 +56,43 @@ void Collider2D::OnEnable() {
 
 void Collider2D::OnDisable() {
     if (!_physics) return;
+    // A shape on a body that never moves by itself (its own static one, or a kinematic or static
+    // Rigidbody2D) is kept switched off in the world, to be switched on again without being made
+    // anew; one that adds mass to a dynamic body, or that goes with its object, is dropped.
+    const bool keep = _collider && !Going(gameObject()) &&
+                      (_ownBody || (_rigidbody && _rigidbody->bodyType != RigidbodyType2D::Dynamic));
+    if (keep) {
+        _physics->world().SetColliderEnabled(_collider, false);
+        _parked = true;
+        return;
+    }
+    Unpark();
+}
+
+void Collider2D::OnDestroy() {
+    _parked = false;
+    if (_physics) Unpark();
+}
+
+void Collider2D::Unpark() {
+    _parked = false;
     Drop();
     _physics->Unregister(this);
     _physics = nullptr;
 }
 
-void Collider2D::OnDestroy() {
-    if (_physics) OnDisable();
+bool Collider2D::CanResume() const {
+    PhysicsWorld2D& w = _physics->world();
+    if (!_collider || !w.IsColliderAlive(_collider)) return false;
+    Rigidbody2D* nearest = NearestBody(gameObject());
+    if (_rigidbody)
+        return nearest == _rigidbody && _rigidbody->_body && _rigidbody->_physics == _physics &&
+               w.bodyOf(_collider) == _rigidbody->_body;
+    return !(nearest && nearest->_body && nearest->_physics == _physics) && _ownBody && w.IsAlive(_ownBody);
 }
 
 void Collider2D::Forget() {
+    _parked = false;
     _physics = nullptr;
     _rigidbody = nullptr;
     _collider = _ownBody = 0;
@@ -102,6 +154,7 @@ void Collider2D::Refresh() {
 }
 
 void Collider2D::SyncFromTransform() {
+    if (_parked) return;  // caught up when switched on again
     PhysicsWorld2D& w = _physics->world();
     int l = layer();
     if (l != _layer && _collider) {
@@ -136,7 +189,7 @@ void Collider2D::SetOffset(Vector2 o) {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    return _physics && _collider && _physics->world().ColliderContains(_collider, point);
+    return _physics && _collider && !_parked && _physics->world().ColliderContains(_collider, point);
 }
 
 ColliderId CircleCollider2D::Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def,

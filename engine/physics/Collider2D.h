@@ -32,7 +32,7 @@ class Collider2D : public Component {
     Rigidbody2D* attachedRigidbody() const { return _rigidbody; }
     bool OverlapPoint(Vector2 point) const;
     int layer() const;
-    ColliderId id() const { return _collider; }
+    ColliderId id() const { return _parked ? 0 : _collider; }
     Physics2D* physics() const { return _physics; }
 
     // Rebuilds the shape after its fields changed (the setters do this themselves).
@@ -58,6 +58,8 @@ class Collider2D : public Component {
     friend class Rigidbody2D;
     void Build();
     void Drop();
+    void Unpark();
+    bool CanResume() const;
     void Forget();
     void SyncFromTransform();
 
@@ -70,6 +72,7 @@ class Collider2D : public Component {
     Vector3 _localPosition;  // on a child of the body: where it sat when built
     Quaternion _localRotation;
     uint32_t _seenVersion = 0;
+    bool _parked = false;  // disabled, its shape kept switched off in the world
 };
 
 class CircleCollider2D : public Collider2D {

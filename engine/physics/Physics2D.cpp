@@ -25,6 +25,7 @@ Transform* RaycastHit2D::transform() const {
 
 Physics2D::Physics2D(Vector2 gravity) : _world(gravity) {
     _listeners.reserve(16);
+    _attachScratch.reserve(64);
     Alive().push_back(this);
 }
 

@@ -78,6 +78,7 @@ class Physics2D : public IPhysicsStepper {
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
     std::vector<ITriggerListener*> _listeners;  // reused while dispatching
+    std::vector<Collider2D*> _attachScratch;    // reused by bodies gathering their colliders
     Physics2D* _previous = nullptr;
 };
 

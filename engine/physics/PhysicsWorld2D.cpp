@@ -678,7 +678,7 @@ void PhysicsWorld2D::FlushTriggers() {
         ColliderId a = static_cast<ColliderId>(p.key >> 32), b = static_cast<ColliderId>(p.key & 0xFFFFFFFFu);
         Collider* ca = GetCollider(a);
         Collider* cb = GetCollider(b);
-        bool alive = ca && cb;
+        bool alive = ca && cb && ca->enabled && cb->enabled;
         if (alive) {
             ColliderId trig = ca->def.isTrigger ? a : b, other = trig == a ? b : a;
             if (p.touching > 0) {

@@ -10,7 +10,7 @@
 //   - During Box2D's step the contact listener only records begin and end; after the step each
 //     pair gives Enter (touching now, not after the last step), Stay (touching now and before; every
 //     step, asleep or not) or Exit (touching before, not now), in the order of the pair's ids.
-//   - A pair with a destroyed collider ends silently.
+//   - A pair with a destroyed or switched-off collider ends silently.
 //
 // Angles are degrees and angular velocities degrees per second, as the game's thresholds assume.
 

@@ -9,6 +9,13 @@
 namespace engine::physics {
 namespace {
 
+// The object or one above it is being destroyed at this frame's end: its colliders go with it.
+bool Going(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->isDestroyPending()) return true;
+    return false;
+}
+
 BodyType ToWorld(RigidbodyType2D t) {
     return t == RigidbodyType2D::Static      ? BodyType::Static
            : t == RigidbodyType2D::Kinematic ? BodyType::Kinematic
@@ -39,16 +46,19 @@ void Rigidbody2D::OnEnable() {
     _seenVersion = transform()->version();
     _physics->Register(this);
     // Colliders already on this object or below it move onto this body.
-    std::vector<Collider2D*> colliders;
+    std::vector<Collider2D*>& colliders = _physics->_attachScratch;
+    colliders.clear();
     gameObject()->GetComponentsInChildren(colliders);
     for (Collider2D* c : colliders) {
         if (c->isActiveAndEnabled() && c->_physics == _physics) c->Build();
     }
+    colliders.clear();
 }
 
 void Rigidbody2D::OnDisable() {
     if (!_physics) return;
-    std::vector<Collider2D*> attached;
+    std::vector<Collider2D*>& attached = _physics->_attachScratch;
+    attached.clear();
     for (Collider2D* c : _physics->_colliders) {
         if (c->_rigidbody == this) attached.push_back(c);
     }
@@ -58,10 +68,12 @@ void Rigidbody2D::OnDisable() {
     _physics->Unregister(this);
     Physics2D* physics = _physics;
     _physics = nullptr;
-    // Colliders that stay on become static ones (or join a body further up).
+    // Colliders that stay on become static ones (or join a body further up); those being destroyed
+    // with their object are not built again only to go at the frame's end.
     for (Collider2D* c : attached) {
-        if (c->isActiveAndEnabled() && c->_physics == physics) c->Build();
+        if (c->isActiveAndEnabled() && c->_physics == physics && !Going(c->gameObject())) c->Build();
     }
+    attached.clear();
 }
 
 void Rigidbody2D::OnDestroy() {

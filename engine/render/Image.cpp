@@ -4,13 +4,14 @@
 #include <SDL_image.h>
 
 #include <cstddef>
-#include <cstdio>
+
+#include "engine/core/Log.h"
 
 namespace engine::render {
 
 bool Image::SavePng(const std::string& path) const {
     if (empty()) {
-        std::fprintf(stderr, "SavePng %s: empty image\n", path.c_str());
+        Log::Error("SavePng {}: empty image", path);
         return false;
     }
     std::vector<Pixel> straight(pixels_);
@@ -24,12 +25,12 @@ bool Image::SavePng(const std::string& path) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width_, height_, 32, width_ * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        std::fprintf(stderr, "SavePng %s: %s\n", path.c_str(), SDL_GetError());
+        Log::Error("SavePng {}: {}", path, SDL_GetError());
         return false;
     }
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) std::fprintf(stderr, "SavePng %s: %s\n", path.c_str(), IMG_GetError());
+    if (rc != 0) Log::Error("SavePng {}: {}", path, IMG_GetError());
     return rc == 0;
 }
 

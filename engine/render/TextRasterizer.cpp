@@ -4,10 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 
 namespace engine::render {
@@ -33,7 +33,7 @@ TextRasterizer& TextRasterizer::Instance() {
 
 TextRasterizer::TextRasterizer() {
     initialised_ = TTF_WasInit() || TTF_Init() == 0;
-    if (!initialised_) std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
+    if (!initialised_) Log::Error("SDL_ttf: {}", TTF_GetError());
     regular_ = Find(false);
     boldPath_ = Find(true);
 }
@@ -89,7 +89,7 @@ TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
     const std::string& path =
         !override_.empty() ? override_ : (bold && !boldPath_.empty() ? boldPath_ : regular_);
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font && !path.empty()) std::fprintf(stderr, "font %s: %s\n", path.c_str(), TTF_GetError());
+    if (!font && !path.empty()) Log::Error("font {}: {}", path, TTF_GetError());
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_[key] = font;
     return font;

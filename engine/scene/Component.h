@@ -12,6 +12,7 @@
 // Within one activation objects are visited parent first, then children in order; components in the
 // order they were added. Per-frame callbacks run in the order the components started.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The first call of one of these three that is not overridden takes the component off that
+    // callback's list for good: the scene calls per frame only the components that do something.
+    virtual void FixedUpdate() { _lacks |= kLacksFixedUpdate; }
+    virtual void Update() { _lacks |= kLacksUpdate; }
+    virtual void LateUpdate() { _lacks |= kLacksLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -55,13 +58,21 @@ class Component {
     friend class SceneManager;
     friend class SceneBuilder;
 
+    // Per-frame callbacks, in the order the scene runs them; index into _frameSlot.
+    enum FramePhase { kFixedPhase, kUpdatePhase, kLatePhase, kFramePhases };
+    static constexpr uint8_t kLacksFixedUpdate = 1 << kFixedPhase;
+    static constexpr uint8_t kLacksUpdate = 1 << kUpdatePhase;
+    static constexpr uint8_t kLacksLateUpdate = 1 << kLatePhase;
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // OnEnable delivered without a matching OnDisable
     bool _destroyPending = false;
-    int _tickSlot = -1;   // index in the manager's per-frame list, -1 when not ticking
+    uint8_t _lacks = 0;   // per-frame callbacks found not overridden
+    int _tickSlot = -1;   // index in the manager's list of started live components, -1 when not ticking
+    int _frameSlot[kFramePhases] = {-1, -1, -1};  // index in each per-frame callback's list
     int _startSlot = -1;  // index in the manager's pending-Start list
 };
 

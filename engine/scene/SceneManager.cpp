@@ -427,19 +427,37 @@ void SceneManager::DeliverEnable(Component* c) {
             c->_startSlot = static_cast<int>(_startQueue.size());
             _startQueue.push_back(c);
         }
-    } else if (c->_tickSlot < 0) {
-        c->_tickSlot = static_cast<int>(_tick.size());
-        _tick.push_back(c);
+    } else {
+        StartTicking(c);
     }
+}
+
+void SceneManager::StartTicking(Component* c) {
+    if (c->_tickSlot >= 0) return;
+    c->_tickSlot = static_cast<int>(_tick.size());
+    _tick.push_back(c);
+    for (int phase = 0; phase < Component::kFramePhases; ++phase) {
+        if (c->_lacks & (1 << phase)) continue;
+        c->_frameSlot[phase] = static_cast<int>(_frameLists[phase].size());
+        _frameLists[phase].push_back(c);
+    }
+}
+
+void SceneManager::StopTicking(Component* c) {
+    if (c->_tickSlot < 0) return;
+    _tick[c->_tickSlot] = nullptr;
+    c->_tickSlot = -1;
+    for (int phase = 0; phase < Component::kFramePhases; ++phase) {
+        if (c->_frameSlot[phase] < 0) continue;
+        _frameLists[phase][c->_frameSlot[phase]] = nullptr;
+        c->_frameSlot[phase] = -1;
+    }
+    _tickHoles = true;
 }
 
 void SceneManager::DeliverDisable(Component* c) {
     c->_live = false;
-    if (c->_tickSlot >= 0) {
-        _tick[c->_tickSlot] = nullptr;
-        c->_tickSlot = -1;
-        _tickHoles = true;
-    }
+    StopTicking(c);
     if (c->_startSlot >= 0) {
         _startQueue[c->_startSlot] = nullptr;
         c->_startSlot = -1;
@@ -466,10 +484,7 @@ void SceneManager::FlushStarts() {
         if (!c->_live || c->_started) continue;
         c->_started = true;
         Call(c, &Component::Start, "Start");
-        if (c->_live && c->_tickSlot < 0) {
-            c->_tickSlot = static_cast<int>(_tick.size());
-            _tick.push_back(c);
-        }
+        if (c->_live) StartTicking(c);
     }
     _startQueue.clear();
     _flushing = false;
@@ -485,15 +500,35 @@ void SceneManager::Compact() {
         _tick[w++] = c;
     }
     _tick.resize(w);
+    for (int phase = 0; phase < Component::kFramePhases; ++phase) {
+        std::vector<Component*>& list = _frameLists[phase];
+        w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Component* c = list[r];
+            if (!c) continue;
+            c->_frameSlot[phase] = static_cast<int>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
+    }
     _tickHoles = false;
 }
 
-void SceneManager::Tick(void (Component::*fn)(), const char* what) {
+void SceneManager::Tick(int phase, void (Component::*fn)(), const char* what) {
     ++_iterating;
-    const size_t n = _tick.size();  // components that start during the walk tick from the next phase on
+    std::vector<Component*>& list = _frameLists[phase];
+    const uint8_t lacks = static_cast<uint8_t>(1 << phase);
+    const size_t n = list.size();  // components that start during the walk tick from the next phase on
     for (size_t i = 0; i < n; ++i) {
-        Component* c = _tick[i];
-        if (c && c->_live) Call(c, fn, what);
+        Component* c = list[i];
+        if (!c || !c->_live) continue;
+        Call(c, fn, what);
+        // The base class's empty callback ran: this component has nothing to do in this phase.
+        if ((c->_lacks & lacks) && c->_frameSlot[phase] >= 0) {
+            list[c->_frameSlot[phase]] = nullptr;
+            c->_frameSlot[phase] = -1;
+            _tickHoles = true;
+        }
     }
     --_iterating;
     Compact();
@@ -501,12 +536,12 @@ void SceneManager::Tick(void (Component::*fn)(), const char* what) {
 
 void SceneManager::RunFixedUpdate() {
     FlushStarts();
-    Tick(&Component::FixedUpdate, "FixedUpdate");
+    Tick(Component::kFixedPhase, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void SceneManager::RunUpdate() {
     FlushStarts();
-    Tick(&Component::Update, "Update");
+    Tick(Component::kUpdatePhase, &Component::Update, "Update");
 }
 
 int64_t SceneManager::componentTickCount() const {
@@ -514,7 +549,7 @@ int64_t SceneManager::componentTickCount() const {
 }
 
 void SceneManager::RunLateUpdate() {
-    Tick(&Component::LateUpdate, "LateUpdate");
+    Tick(Component::kLatePhase, &Component::LateUpdate, "LateUpdate");
 }
 
 void SceneManager::BroadcastPause(bool paused) {
@@ -624,6 +659,7 @@ void SceneManager::Clear() {
     _keep.reset();
     _active = nullptr;
     _tick.clear();
+    for (std::vector<Component*>& list : _frameLists) list.clear();
     _startQueue.clear();
     _tickHoles = false;
 }

@@ -176,8 +176,10 @@ class SceneManager {
     void DeliverDisable(Component* c);
     void DeliverDestroy(Component* c);
     void FlushStarts();
+    void StartTicking(Component* c);
+    void StopTicking(Component* c);
     void Compact();
-    void Tick(void (Component::*fn)(), const char* what);
+    void Tick(int phase, void (Component::*fn)(), const char* what);
 
     void Complete(Request& r);
     void UnloadNow(Scene* scene);
@@ -196,6 +198,8 @@ class SceneManager {
     std::unordered_map<std::string, std::shared_ptr<const Json>> _prefabCache;
 
     std::vector<Component*> _tick;  // started, live components, in start order; null slots are compacted
+    // Per phase (fixed update, update, late update): those of _tick that have that callback.
+    std::vector<Component*> _frameLists[3];
     std::vector<Component*> _startQueue;  // live components waiting for Start
     bool _tickHoles = false;
     bool _flushing = false;

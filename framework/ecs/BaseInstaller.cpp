@@ -1,10 +1,9 @@
 #include "framework/ecs/BaseInstaller.h"
 
-#include <spdlog/spdlog.h>
-
 #include <exception>
 #include <typeinfo>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/ecs/ApplicationPauseEvent.h"
 #include "framework/ecs/SystemErrorLog.h"
@@ -34,8 +33,8 @@ void BaseInstaller::Guarded(F&& pass) {
         const engine::ecs::ISystem* system = world_->runningSystem();
         SystemError error{system ? ReadableTypeName(typeid(*system)) : std::string("the frame loop"),
                           e.what()};
-        spdlog::error("system error in {}, rest of this frame's pass skipped: {}", error.system,
-                      error.message);
+        engine::Log::Error("system error in {}, rest of this frame's pass skipped: {}", error.system,
+                           error.message);
         if (SystemErrorLog* log = world_->context().Find<SystemErrorLog>()) log->Add(std::move(error));
         world_->SetRunningSystem(nullptr);
     }

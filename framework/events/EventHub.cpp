@@ -1,6 +1,6 @@
 #include "framework/events/EventHub.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/core/Log.h"
 
 namespace Zelvo::Ecs::EventSystem {
 
@@ -14,7 +14,7 @@ void EventHub::DispatchEvents() {
 
 void EventHubWorldMapping::AddWorld(engine::ecs::World& world) {
     if (world.context().Find<EventHub>()) {
-        spdlog::error("{} already have eventhub", world.friendlyName());
+        engine::Log::Error("{} already has an event hub", world.friendlyName());
         return;
     }
     world.context().Emplace<EventHub>();

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "engine/core/Math.h"
 
 namespace Zelvo::Ecs::Tween {
@@ -21,7 +23,10 @@ struct Punch {
           dampingRate(dampingRateValue),
           shrinkRatio(shrinkRatioValue) {}
 
+    // As a tween's path: the punch, the vibrato, the damping rate and the shrink ratio.
+    using Parameters = std::tuple<engine::Vector3, float, float, float>;
     void SetStart(engine::Vector3 start) { startPos = start; }
+    engine::Vector3 At(float evaluatedTime) const { return startPos + Evaluate(evaluatedTime); }
     // The offset from startPos at curve value t; zero at t = 1.
     engine::Vector3 Evaluate(float evaluatedTime) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,11 +20,14 @@ struct Shake {
 
     Shake() = default;
     Shake(int32_t shakeAmount, float shakePower);
+    // As a tween's path: the amount and the power.
+    using Parameters = std::tuple<int32_t, float>;
 
     // Appends the rest point and shakeAmount fresh offsets; a second call makes the walk longer.
     void SetStart(engine::Vector3 start);
     // Throws std::out_of_range when no start was ever set (the walk has no points).
     engine::Vector3 Evaluate(float evaluateTime) const;
+    engine::Vector3 At(float evaluateTime) const { return Evaluate(evaluateTime); }
 };
 
 }  // namespace Zelvo::Ecs::Tween

@@ -1,8 +1,9 @@
 #pragma once
 // Tweens are data on entities. A tween list is shared by copies of its component (the ECS stores
 // components by value), so a copy never duplicates or drops running tweens; the list owns them.
+// Lists and the tweens in them come from pools (TweenPool.h): starting a tween allocates nothing.
 //
-//   auto tweens = std::make_shared<TweenList>();
+//   auto tweens = TweenList::Make();
 //   tweens->Add(TweenExtension::OnEndAddComponent<Arrived>(
 //       TweenLib::MoveTween(EaseCurveDatabase::EaseInOutSine(), 0.3f, target, 0)));
 //   world.Set(entity, TransformTweenComponent(tweens));  // replaces any running tweens
@@ -15,12 +16,16 @@
 #include <vector>
 
 #include "framework/tween/ITween.h"
+#include "framework/tween/TweenPool.h"
 
 namespace engine {
 class AnimationCurve;
 }
 
 namespace Zelvo::Ecs::Tween {
+
+class TweenList;
+using TweenListPtr = std::shared_ptr<TweenList>;
 
 class TweenList {
   public:
@@ -30,17 +35,27 @@ class TweenList {
     TweenList(TweenList&&) = default;
     TweenList& operator=(TweenList&&) = default;
 
-    // Boxes a tween value; returns the boxed tween, which the list owns from now on.
+    // An empty list from the pool (one nothing else holds any more), or a new one.
+    static TweenListPtr Make();
+
+    // Boxes a tween value in a pooled block; returns the boxed tween, which the list owns from now on.
     template <class T>
     requires std::derived_from<std::remove_cvref_t<T>, ITween> std::remove_cvref_t<T>
     &Add(T&& tween) {
-        auto boxed = std::make_unique<std::remove_cvref_t<T>>(std::forward<T>(tween));
-        auto& ref = *boxed;
-        _tweens.push_back(std::move(boxed));
-        return ref;
+        using Kind = std::remove_cvref_t<T>;
+        void* block = TweenBlocks::Allocate(sizeof(Kind));
+        Kind* boxed;
+        try {
+            boxed = new (block) Kind(std::forward<T>(tween));
+        } catch (...) {
+            TweenBlocks::Free(block, sizeof(Kind));
+            throw;
+        }
+        _tweens.push_back(Boxed(boxed, Release{sizeof(Kind)}));
+        return *boxed;
     }
     ITween& Add(std::unique_ptr<ITween> tween) {
-        _tweens.push_back(std::move(tween));
+        _tweens.push_back(Boxed(tween.release(), Release{0}));
         return *_tweens.back();
     }
 
@@ -56,10 +71,21 @@ class TweenList {
     bool IsComplete() const;
 
   private:
-    std::vector<std::unique_ptr<ITween>> _tweens;
+    // Hands a pooled tween's block back; size 0 is a tween made with new.
+    struct Release {
+        std::size_t size = 0;
+        void operator()(ITween* tween) const noexcept {
+            if (size == 0) {
+                delete tween;
+                return;
+            }
+            tween->~ITween();
+            TweenBlocks::Free(tween, size);
+        }
+    };
+    using Boxed = std::unique_ptr<ITween, Release>;
+    std::vector<Boxed> _tweens;
 };
-
-using TweenListPtr = std::shared_ptr<TweenList>;
 
 // A plain timer with a curve: advanced and removed by the tween pass, written nowhere.
 struct BasicTweenComponent {
@@ -85,7 +111,7 @@ struct TransformTweenComponent {
 
     template <class T>
     decltype(auto) Add(T&& tween) {
-        if (!TweenList) TweenList = std::make_shared<Tween::TweenList>();
+        if (!TweenList) TweenList = Tween::TweenList::Make();
         return TweenList->Add(std::forward<T>(tween));
     }
     bool IsComplete() const { return !TweenList || TweenList->IsComplete(); }
@@ -100,7 +126,7 @@ struct UiRectTweenComponent {
 
     template <class T>
     decltype(auto) Add(T&& tween) {
-        if (!TweenList) TweenList = std::make_shared<Tween::TweenList>();
+        if (!TweenList) TweenList = Tween::TweenList::Make();
         return TweenList->Add(std::forward<T>(tween));
     }
     bool IsComplete() const { return !TweenList || TweenList->IsComplete(); }

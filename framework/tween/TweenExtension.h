@@ -12,6 +12,7 @@
 #include "framework/tween/ComponentHolder.h"
 #include "framework/tween/ITween.h"
 #include "framework/tween/TweenComponents.h"
+#include "framework/tween/TweenPool.h"
 
 namespace Zelvo::Ecs::Tween {
 
@@ -21,19 +22,20 @@ concept TweenValue = std::derived_from<std::remove_cvref_t<T>, ITween>;
 struct TweenExtension {
     template <class T, TweenValue TTween>
     static TTween OnEndAddComponent(TTween&& tween) {
-        Attach(tween, std::make_shared<ComponentTypeHolder<T>>(HolderType::Add));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Add));
         return std::forward<TTween>(tween);
     }
 
     template <class T, TweenValue TTween>
     static TTween OnEndRemoveComponent(TTween&& tween) {
-        Attach(tween, std::make_shared<ComponentTypeHolder<T>>(HolderType::Remove));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Remove));
         return std::forward<TTween>(tween);
     }
 
     template <class T, TweenValue TTween>
     static TTween OnEndSetComponent(TTween&& tween, T value) {
-        Attach(tween, std::make_shared<ComponentTypeHolder<T>>(HolderType::Set, std::move(value)));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Set,
+                                                                std::move(value)));
         return std::forward<TTween>(tween);
     }
 

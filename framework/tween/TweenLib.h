@@ -1,10 +1,15 @@
 #pragma once
-// The tween kinds callers put into a tween list. A kind only turns the curve value into its
-// animated value; timing, delay, looping, start capture and end actions are common (ITween).
-// Every kind has a constructor without a start value (the start is read from the scene object the
-// first time the tween runs) and one with it.
+// The tween kinds callers put into a tween list. A kind is a value interface (where the value goes:
+// world or local position, rotation, local scale, anchored position; see ITween.h) and a path (how
+// the value moves from its start at the curve value t). Timing, delay, looping, start capture and
+// end actions are common (ITween). Every kind has a constructor without a start value (the start
+// is read from the scene object the first time the tween runs) and one with it:
+//   MoveTween(curve, duration, [start,] target, delay)
 
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "framework/tween/ITween.h"
@@ -13,305 +18,105 @@
 
 namespace Zelvo::Ecs::Tween {
 
-struct TweenLib {
-    using AnimationCurve = engine::AnimationCurve;
-    using Quaternion = engine::Quaternion;
-    using Vector3 = engine::Vector3;
+// The paths. Each names its parameters (the constructor's, after the start) and has a start that
+// is given or captured, and its value at t (not clamped: eases may overshoot).
+namespace TweenPaths {
 
-    // World position, straight line.
-    class MoveTween final : public IPositionTween {
-      public:
-        MoveTween(const AnimationCurve& curve, float duration, Vector3 startPos, Vector3 targetPos,
-                  float delay)
-            : IPositionTween(curve, duration, delay, true), startPos(startPos), targetPos(targetPos) {}
-        MoveTween(const AnimationCurve& curve, float duration, Vector3 targetPos, float delay)
-            : IPositionTween(curve, duration, delay, false), targetPos(targetPos) {}
+using engine::Vector3;
 
-        void SetStartValue(Vector3 start) override {
-            startPos = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return startPos + (targetPos - startPos) * t; }
+// A straight line from the start to the target.
+struct Line {
+    using Parameters = std::tuple<Vector3>;
+    explicit Line(Vector3 target) : target(target) {}
+    void SetStart(Vector3 value) { start = value; }
+    Vector3 At(float t) const { return start + (target - start) * t; }
 
-        Vector3 startPos;
-        Vector3 targetPos;
-    };
+    Vector3 start;
+    Vector3 target;
+};
 
-    class LocalMoveTween final : public ILocalPositionTween {
-      public:
-        LocalMoveTween(const AnimationCurve& curve, float duration, Vector3 startPos, Vector3 targetPos,
-                       float delay)
-            : ILocalPositionTween(curve, duration, delay, true), StartPos(startPos), TargetPos(targetPos) {}
-        LocalMoveTween(const AnimationCurve& curve, float duration, Vector3 targetPos, float delay)
-            : ILocalPositionTween(curve, duration, delay, false), TargetPos(targetPos) {}
-
-        void SetStartValue(Vector3 start) override {
-            StartPos = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return StartPos + (TargetPos - StartPos) * t; }
-
-        Vector3 StartPos;
-        Vector3 TargetPos;
-    };
-
-    class AnchoredPositionTween final : public IAnchorPositionTween {
-      public:
-        AnchoredPositionTween(const AnimationCurve& curve, float duration, Vector3 startPos,
-                              Vector3 targetPos, float delay)
-            : IAnchorPositionTween(curve, duration, delay, true), startPos(startPos), targetPos(targetPos) {}
-        AnchoredPositionTween(const AnimationCurve& curve, float duration, Vector3 targetPos, float delay)
-            : IAnchorPositionTween(curve, duration, delay, false), targetPos(targetPos) {}
-
-        void SetStartValue(Vector3 start) override {
-            startPos = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return startPos + (targetPos - startPos) * t; }
-
-        Vector3 startPos;
-        Vector3 targetPos;
-    };
-
-    // Euler angles in degrees, interpolated per axis, so -360 about z is one full turn.
-    class RotateTween final : public IRotationTween {
-      public:
-        RotateTween(const AnimationCurve& curve, float duration, Vector3 startRot, Vector3 targetRot,
-                    float delay)
-            : IRotationTween(curve, duration, delay, true), startRot(startRot), targetRot(targetRot) {}
-        RotateTween(const AnimationCurve& curve, float duration, Vector3 targetRot, float delay)
-            : IRotationTween(curve, duration, delay, false), targetRot(targetRot) {}
-
-        void SetStartValue(Vector3 start) override {
-            startRot = start;
-            StartValueAssigned = true;
-        }
-        Quaternion Evaluate(float t) const override {
-            return Quaternion::Euler(startRot + (targetRot - startRot) * t);
-        }
-
-        Vector3 startRot;
-        Vector3 targetRot;
-    };
-
-    class LocalRotateTween final : public ILocalRotationTween {
-      public:
-        LocalRotateTween(const AnimationCurve& curve, float duration, Vector3 startRot, Vector3 targetRot,
-                         float delay)
-            : ILocalRotationTween(curve, duration, delay, true), startRot(startRot), targetRot(targetRot) {}
-        LocalRotateTween(const AnimationCurve& curve, float duration, Vector3 targetRot, float delay)
-            : ILocalRotationTween(curve, duration, delay, false), targetRot(targetRot) {}
-
-        void SetStartValue(Vector3 start) override {
-            startRot = start;
-            StartValueAssigned = true;
-        }
-        Quaternion Evaluate(float t) const override {
-            return Quaternion::Euler(startRot + (targetRot - startRot) * t);
-        }
-
-        Vector3 startRot;
-        Vector3 targetRot;
-    };
-
-    class ScaleTween final : public ILocalScaleTween {
-      public:
-        ScaleTween(const AnimationCurve& curve, float duration, Vector3 startScale, Vector3 targetScale,
-                   float delay)
-            : ILocalScaleTween(curve, duration, delay, true),
-              startScale(startScale),
-              targetScale(targetScale) {}
-        ScaleTween(const AnimationCurve& curve, float duration, Vector3 targetScale, float delay)
-            : ILocalScaleTween(curve, duration, delay, false), targetScale(targetScale) {}
-
-        void SetStartValue(Vector3 start) override {
-            startScale = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return startScale + (targetScale - startScale) * t; }
-
-        Vector3 startScale;
-        Vector3 targetScale;
-    };
-
-    // Quadratic Bezier from p0 through the pull of m0 to p1, t not clamped.
-    static Vector3 QuadraticBezier(Vector3 p0, Vector3 m0, Vector3 p1, float t) {
-        const Vector3 a = p0 + (m0 - p0) * t;
-        const Vector3 b = m0 + (p1 - m0) * t;
+// Quadratic Bezier from the start through the pull of the control point to the target.
+struct Bezier {
+    using Parameters = std::tuple<Vector3, Vector3>;
+    Bezier(Vector3 control, Vector3 target) : control(control), target(target) {}
+    void SetStart(Vector3 value) { start = value; }
+    Vector3 At(float t) const {
+        const Vector3 a = start + (control - start) * t;
+        const Vector3 b = control + (target - control) * t;
         return a + (b - a) * t;
     }
 
-    class BezierTween final : public IPositionTween {
-      public:
-        BezierTween(const AnimationCurve& curve, float duration, Vector3 p0, Vector3 m0, Vector3 p1,
-                    float delay)
-            : IPositionTween(curve, duration, delay, true), p0(p0), m0(m0), p1(p1) {}
-        BezierTween(const AnimationCurve& curve, float duration, Vector3 m0, Vector3 p1, float delay)
-            : IPositionTween(curve, duration, delay, false), m0(m0), p1(p1) {}
+    Vector3 start;
+    Vector3 control;
+    Vector3 target;
+};
 
-        void SetStartValue(Vector3 start) override {
-            p0 = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return QuadraticBezier(p0, m0, p1, t); }
+// Hops along a straight line; each hop tops out height / 2 above the line. 0 hops: the line.
+struct Jump {
+    using Parameters = std::tuple<float, Vector3, int32_t>;
+    Jump(float height, Vector3 target, int32_t count) : target(target), height(height), count(count) {}
+    void SetStart(Vector3 value) { start = value; }
+    Vector3 At(float t) const;
 
-        Vector3 p0;
-        Vector3 m0;
-        Vector3 p1;
-    };
+    Vector3 start;
+    Vector3 target;
+    float height = 0;
+    int32_t count = 0;
+};
 
-    class LocalBezierTween final : public ILocalPositionTween {
-      public:
-        LocalBezierTween(const AnimationCurve& curve, float duration, Vector3 p0, Vector3 m0, Vector3 p1,
-                         float delay)
-            : ILocalPositionTween(curve, duration, delay, true), p0(p0), m0(m0), p1(p1) {}
-        LocalBezierTween(const AnimationCurve& curve, float duration, Vector3 m0, Vector3 p1, float delay)
-            : ILocalPositionTween(curve, duration, delay, false), m0(m0), p1(p1) {}
+// Punch and Shake are paths too (Punch.h, Shake.h).
 
-        void SetStartValue(Vector3 start) override {
-            p0 = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return QuadraticBezier(p0, m0, p1, t); }
+}  // namespace TweenPaths
 
-        Vector3 p0;
-        Vector3 m0;
-        Vector3 p1;
-    };
+// One tween kind: Target is the value interface, Path the path; rotations read the path's value as
+// Euler angles in degrees, so -360 about z is one full turn.
+template <class Target, class Path, class Parameters = typename Path::Parameters>
+class PathTween;
 
-    // Hops along a straight line; each hop tops out jumpHeight / 2 above the line.
-    class JumpTween final : public IPositionTween {
-      public:
-        JumpTween(const AnimationCurve& curve, float duration, Vector3 startPos, float jumpHeight,
-                  Vector3 targetJumpPoint, int32_t jumpCount, float delay)
-            : IPositionTween(curve, duration, delay, true),
-              startPoint(startPos),
-              targetJumpPoint(targetJumpPoint),
-              jumpHeight(jumpHeight),
-              jumpCount(jumpCount) {}
-        JumpTween(const AnimationCurve& curve, float duration, float jumpHeight, Vector3 targetJumpPoint,
-                  int32_t jumpCount, float delay)
-            : IPositionTween(curve, duration, delay, false),
-              targetJumpPoint(targetJumpPoint),
-              jumpHeight(jumpHeight),
-              jumpCount(jumpCount) {}
+template <class Target, class Path, class... P>
+class PathTween<Target, Path, std::tuple<P...>> final : public Target {
+  public:
+    using Value = decltype(std::declval<const Target&>().Evaluate(0.0f));
 
-        void SetStartValue(Vector3 start) override {
-            startPoint = start;
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override;
+    PathTween(const engine::AnimationCurve& curve, float duration, engine::Vector3 start, P... parameters,
+              float delay)
+        : Target(curve, duration, delay, true), path(parameters...) {
+        path.SetStart(start);
+    }
+    PathTween(const engine::AnimationCurve& curve, float duration, P... parameters, float delay)
+        : Target(curve, duration, delay, false), path(parameters...) {}
 
-        Vector3 startPoint;
-        Vector3 targetJumpPoint;
-        float jumpHeight = 0;
-        // 0 gives a straight line.
-        int32_t jumpCount = 0;
-    };
+    void SetStartValue(engine::Vector3 start) override {
+        path.SetStart(start);
+        this->StartValueAssigned = true;
+    }
+    Value Evaluate(float t) const override {
+        if constexpr (std::is_same_v<Value, engine::Quaternion>)
+            return engine::Quaternion::Euler(path.At(t));
+        else
+            return path.At(t);
+    }
 
-    class PunchPositionTween final : public IPositionTween {
-      public:
-        PunchPositionTween(const AnimationCurve& curve, float duration, Vector3 startPos, Vector3 punch,
-                           float vibrato, float dampingRate, float shrinkRatio, float delay)
-            : IPositionTween(curve, duration, delay, true), punch(punch, vibrato, dampingRate, shrinkRatio) {
-            this->punch.SetStart(startPos);
-        }
-        PunchPositionTween(const AnimationCurve& curve, float duration, Vector3 punch, float vibrato,
-                           float dampingRate, float shrinkRatio, float delay)
-            : IPositionTween(curve, duration, delay, false),
-              punch(punch, vibrato, dampingRate, shrinkRatio) {}
+    Path path;
+};
 
-        void SetStartValue(Vector3 start) override {
-            punch.SetStart(start);
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return punch.startPos + punch.Evaluate(t); }
-
-        Tween::Punch punch;
-    };
-
-    class PunchScaleTween final : public ILocalScaleTween {
-      public:
-        PunchScaleTween(const AnimationCurve& curve, float duration, Vector3 startScale, Vector3 punch,
-                        float vibrato, float dampingRate, float shrinkRatio, float delay)
-            : ILocalScaleTween(curve, duration, delay, true),
-              punch(punch, vibrato, dampingRate, shrinkRatio) {
-            this->punch.SetStart(startScale);
-        }
-        PunchScaleTween(const AnimationCurve& curve, float duration, Vector3 punch, float vibrato,
-                        float dampingRate, float shrinkRatio, float delay)
-            : ILocalScaleTween(curve, duration, delay, false),
-              punch(punch, vibrato, dampingRate, shrinkRatio) {}
-
-        void SetStartValue(Vector3 start) override {
-            punch.SetStart(start);
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return punch.startPos + punch.Evaluate(t); }
-
-        Tween::Punch punch;
-    };
-
-    class ShakePositionTween final : public IPositionTween {
-      public:
-        ShakePositionTween(const AnimationCurve& curve, float duration, Vector3 startPosition,
-                           int32_t shakeAmount, float shakePower, float delay)
-            : IPositionTween(curve, duration, delay, true), shake(shakeAmount, shakePower) {
-            shake.SetStart(startPosition);
-        }
-        ShakePositionTween(const AnimationCurve& curve, float duration, int32_t shakeAmount, float shakePower,
-                           float delay)
-            : IPositionTween(curve, duration, delay, false), shake(shakeAmount, shakePower) {}
-
-        void SetStartValue(Vector3 start) override {
-            shake.SetStart(start);
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return shake.Evaluate(t); }
-
-        Tween::Shake shake;
-    };
-
-    class ShakeScaleTween final : public ILocalScaleTween {
-      public:
-        ShakeScaleTween(const AnimationCurve& curve, float duration, Vector3 startScale, int32_t shakeAmount,
-                        float shakePower, float delay)
-            : ILocalScaleTween(curve, duration, delay, true), shake(shakeAmount, shakePower) {
-            shake.SetStart(startScale);
-        }
-        ShakeScaleTween(const AnimationCurve& curve, float duration, int32_t shakeAmount, float shakePower,
-                        float delay)
-            : ILocalScaleTween(curve, duration, delay, false), shake(shakeAmount, shakePower) {}
-
-        void SetStartValue(Vector3 start) override {
-            shake.SetStart(start);
-            StartValueAssigned = true;
-        }
-        Vector3 Evaluate(float t) const override { return shake.Evaluate(t); }
-
-        Tween::Shake shake;
-    };
-
-    // Shakes Euler angles (degrees).
-    class ShakeRotateTween final : public IRotationTween {
-      public:
-        ShakeRotateTween(const AnimationCurve& curve, float duration, Vector3 startRot, int32_t shakeAmount,
-                         float shakePower, float delay)
-            : IRotationTween(curve, duration, delay, true), shake(shakeAmount, shakePower) {
-            shake.SetStart(startRot);
-        }
-        ShakeRotateTween(const AnimationCurve& curve, float duration, int32_t shakeAmount, float shakePower,
-                         float delay)
-            : IRotationTween(curve, duration, delay, false), shake(shakeAmount, shakePower) {}
-
-        void SetStartValue(Vector3 start) override {
-            shake.SetStart(start);
-            StartValueAssigned = true;
-        }
-        Quaternion Evaluate(float t) const override { return Quaternion::Euler(shake.Evaluate(t)); }
-
-        Tween::Shake shake;
-    };
+struct TweenLib {
+    using MoveTween = PathTween<IPositionTween, TweenPaths::Line>;
+    using LocalMoveTween = PathTween<ILocalPositionTween, TweenPaths::Line>;
+    using AnchoredPositionTween = PathTween<IAnchorPositionTween, TweenPaths::Line>;
+    using RotateTween = PathTween<IRotationTween, TweenPaths::Line>;
+    using LocalRotateTween = PathTween<ILocalRotationTween, TweenPaths::Line>;
+    using ScaleTween = PathTween<ILocalScaleTween, TweenPaths::Line>;
+    using BezierTween = PathTween<IPositionTween, TweenPaths::Bezier>;
+    using LocalBezierTween = PathTween<ILocalPositionTween, TweenPaths::Bezier>;
+    using JumpTween = PathTween<IPositionTween, TweenPaths::Jump>;
+    // A damped swing around the start that ends back on it.
+    using PunchPositionTween = PathTween<IPositionTween, Punch>;
+    using PunchScaleTween = PathTween<ILocalScaleTween, Punch>;
+    // A random walk around the start that ends back on it.
+    using ShakePositionTween = PathTween<IPositionTween, Shake>;
+    using ShakeScaleTween = PathTween<ILocalScaleTween, Shake>;
+    using ShakeRotateTween = PathTween<IRotationTween, Shake>;
 };
 
 }  // namespace Zelvo::Ecs::Tween

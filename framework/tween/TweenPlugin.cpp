@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "framework/tween/TweenPool.h"
 #include "framework/tween/TweenSystems.h"
 
 namespace Zelvo::Ecs::Tween {
 
 void TweenPlugin::AddPlugin() {
+    // Room for the tweens of a busy board before the first one starts.
+    TweenBlocks::Reserve(64, 48);
     engine::ecs::World::AddWorldPlugin(std::make_unique<TweenPlugin>());
 }
 

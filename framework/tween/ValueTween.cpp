@@ -54,7 +54,7 @@ Entity Start(World& world, Transform& transform, TTween tween, ValueTween::Callb
 
     const Entity entity = world.CreateEntity();
     world.Set(entity, engine::ecs::EngineRef<Transform>{&transform});
-    auto list = std::make_shared<TweenList>();
+    auto list = TweenList::Make();
     list->Add(std::move(tween));
     world.Set(entity, TransformTweenComponent(std::move(list)));
     return entity;

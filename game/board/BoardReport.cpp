@@ -7,7 +7,9 @@
 
 #include "engine/ecs/EngineRef.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
@@ -33,6 +35,30 @@ std::string NameOf(const TransformRef& t) {
     return t && t->gameObject() ? t->gameObject()->name() : std::string();
 }
 
+// The boxes of the sticks falling free (not yet counted out), each stretched down to the bottom of
+// everything: a hole below one is only free until the stick comes past, and a screw landed there
+// just then would catch it.
+std::vector<engine::Rect> FallingStickPaths(engine::ecs::World& world) {
+    constexpr float kFallingSpeed = 1.0f;  // units a second downwards; a swing is slower for long
+    std::vector<engine::Rect> paths;
+    Zelvo::Ecs::Query<StickComponent> sticks(world);
+    sticks.ForEach([&](engine::ecs::Entity, StickComponent& s) {
+        if (s.hasCollidedWithSuccessChecker || !s.stickSpriteRenderer) return;
+        engine::GameObject* object = s.stickSpriteRenderer->gameObject();
+        auto* body = object ? object->GetComponentInParent<engine::physics::Rigidbody2D>() : nullptr;
+        if (!body || !body->IsAwake() || body->velocity().y > -kFallingSpeed) return;
+        const engine::Rect box = s.stickSpriteRenderer->bounds();
+        paths.push_back({box.x, -1e6f, box.width, box.yMax() + 1e6f});
+    });
+    return paths;
+}
+
+bool OnAnyPath(const std::vector<engine::Rect>& paths, engine::Vector3 p) {
+    for (const engine::Rect& r : paths)
+        if (p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax()) return true;
+    return false;
+}
+
 }  // namespace
 
 engine::Json DescribeBoard(engine::ecs::World& world) {
@@ -44,11 +70,13 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     engine::Json out = engine::Json::object();
     engine::Json holes = engine::Json::array();
     std::vector<engine::ecs::Entity> holeEntities;
+    const std::vector<engine::Rect> falling = FallingStickPaths(world);
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> holeQuery(world);
     holeQuery.ForEach([&](engine::ecs::Entity e, ScrewHoleComponent& hole, TransformRef& t) {
         const char* state = world.Has<ScrewHoleLockComponent>(e)      ? "locked"
                             : hole.isOccupied                         ? "occupied"
                             : world.Has<ScrewHoleTriggerComponent>(e) ? "covered"
+                            : OnAnyPath(falling, t->position())       ? "under a falling stick"
                                                                       : "free";
         holes.push_back(
             {{"name", NameOf(t)}, {"screen", ScreenPoint(view, t->position())}, {"state", state}});
@@ -84,12 +112,18 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     out["movesLeft"] = nullptr;
     Zelvo::Ecs::Query<MoveCountComponent> moves(world);
     moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
+    out["timeLeft"] = nullptr;
+    Zelvo::Ecs::Query<TimeCountComponent> clocks(world);
+    clocks.ForEach([&](engine::ecs::Entity, TimeCountComponent& t) { out["timeLeft"] = t.count; });
     // The scene's own manager: a report reads the record, it does not load it again.
-    out["savedLevel"] = nullptr;
+    out["savedLevel"] = out["money"] = out["energy"] = nullptr;
     try {
         for (const auto& injection : Zelvo::Ecs::ZelvoInject::GetWorldInjections(world))
-            if (const auto* data = dynamic_cast<const Zelvo::DataManager*>(injection.object))
+            if (const auto* data = dynamic_cast<const Zelvo::DataManager*>(injection.object)) {
                 out["savedLevel"] = data->GameData.level;
+                out["money"] = data->GameData.money;
+                out["energy"] = data->GameData.energyData.currentEnergy;
+            }
     } catch (const std::logic_error&) {
         // A world without services (a sample scene) has no saved record to show.
     }

@@ -6,6 +6,7 @@
 #include "game/types/BoardEvents.h"
 #include "game/core/DestroySystem.h"
 #include "game/flow/LevelComponents.h"
+#include "game/flow/LevelEventLog.h"
 
 using Game::ManagerSystem::DestroyComponent;
 namespace Events = Zelvo::Ecs::EventSystem;
@@ -44,6 +45,7 @@ void FallenStickCounterProvider::ObjectEntered(engine::GameObject& object) {
         LevelStateComponent* level = LevelStateOf(world);
         if (stick->isGoldItem) {
             Events::SendEvent(world, GoldItemRemovedEvent{});
+            LevelEventLog::Note("GoldItemRemovedEvent");
             if (level) level->levelState = LevelState::Freeze;
         } else if (!level || level->levelState != LevelState::Freeze) {
             Events::SendEvent(world, StickHasFellEvent{});

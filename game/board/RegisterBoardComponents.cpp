@@ -1,4 +1,6 @@
 #include "game/board/RegisterBoardComponents.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "game/board/GoldMaskObject.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteMask.h"
@@ -19,6 +21,8 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     BoardPhysicsSettings::Install();
     registry.Register<ScrewProvider>("ScrewProvider");
     registry.Register<StickProvider>("StickProvider");
+    registry.Register<GoldMaskObject>("GoldMaskObject");
+    registry.Register<GoldItemSparkle>("GoldItemSparkle");
     registry.Register<ScrewHoleProvider>("ScrewHoleProvider");
     registry.Register<HoleInStickProvider>("HoleInStickProvider");
     registry.Register<ScrewHoleLockProvider>("ScrewHoleLockProvider");

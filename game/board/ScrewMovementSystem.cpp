@@ -58,7 +58,7 @@ void ScrewMovementSystem::OnUpdate(float) {
             const engine::Vector3 start = transform->position();
             const engine::Vector3 end{_nearestPos.x, _nearestPos.y, _setting->pickMousePositionZ};
             const float duration = (end - start).magnitude() / _setting->screwMovingSpeed;
-            auto list = std::make_shared<TweenList>();
+            auto list = TweenList::Make();
             list->Add(TweenExtension::OnEndAddComponent<ScrewMovementCompletedComponent>(
                 TweenExtension::OnEndRemoveComponent<ScrewMovementComponent>(
                     TweenLib::MoveTween(EaseCurveDatabase::Linear(), duration, start, end, 0))));

@@ -22,7 +22,7 @@ using Zelvo::Ecs::Tween::TweenList;
 
 template <class TTween>
 void GiveTween(engine::ecs::World& world, engine::ecs::Entity e, TTween&& tween) {
-    auto list = std::make_shared<TweenList>();
+    auto list = TweenList::Make();
     list->Add(std::forward<TTween>(tween));
     world.Set(e, TransformTweenComponent(std::move(list)));
 }

@@ -1,6 +1,7 @@
 #include "game/boosters/BoosterRewardSystem.h"
 
 #include "framework/events/EventHub.h"
+#include "game/flow/SpecialSceneLevel.h"
 #include "game/types/ResultScreenEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -10,9 +11,10 @@ int BoosterRewardSystem::ExtraMoves(const LevelDataComponent& level) {
     return level.levelType == LevelType::Normal && level.currentLevel ? level.currentLevel->extraMove : 0;
 }
 
-// The level entity holds normal records only, and those carry no extra time.
-int BoosterRewardSystem::ExtraTime(const LevelDataComponent&) {
-    return 0;
+// Normal records carry no extra time.
+int BoosterRewardSystem::ExtraTime(const LevelDataComponent& level) {
+    const SpecialSceneLevel* special = SpecialSceneLevel::Of(level);
+    return special ? special->extraTime : 0;
 }
 
 void BoosterRewardSystem::OnUpdate(float) {

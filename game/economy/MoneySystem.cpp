@@ -3,10 +3,11 @@
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
 #include "game/data/Saturating.h"
-#include "game/types/BoardEvents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/types/LevelEvents.h"
+#include "game/flow/SpecialSceneLevel.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 
@@ -20,8 +21,16 @@ int MoneySystem::Revenue() {
 
 void MoneySystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (Events::HasEvent<LevelSuccessEvent>(world))
-        world.Set(world.CreateEntity(), MoneyRevenueComponent{RemoteManager::LevelGainGold});
+    if (Events::HasEvent<LevelSuccessEvent>(world)) {
+        // A boss or challenge pays its record's reward instead of the level gold.
+        const engine::ecs::Entity levelEntity = Zelvo::Ecs::QueryExtensions::FirstOrDefault(_levelDataQuery);
+        const SpecialSceneLevel* special =
+            levelEntity.IsNull() ? nullptr
+                                 : SpecialSceneLevel::Of(world.Get<LevelDataComponent>(levelEntity));
+        const int revenue =
+            special && special->revenueMoney > 0 ? special->revenueMoney : RemoteManager::LevelGainGold;
+        world.Set(world.CreateEntity(), MoneyRevenueComponent{revenue});
+    }
     if (Events::HasEvent<GoldItemRemovedEvent>(world))
         world.Set(world.CreateEntity(), MoneyRevenueComponent{RemoteManager::GoldItemGainGold});
 

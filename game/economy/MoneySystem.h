@@ -6,17 +6,20 @@
 #include "framework/query/Query.h"
 #include "game/data/DataManager.h"
 #include "game/economy/MoneyComponents.h"
+#include "game/flow/LevelComponents.h"
 
 class MoneySystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::DataManager* _dataManager = nullptr;
     Zelvo::Ecs::Query<MoneyRevenueComponent> _moneyRevenueQuery;
     Zelvo::Ecs::Query<MoneyClaimComponent> _moneyClaimQuery;
+    Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_dataManager);
         in(_moneyRevenueQuery);
         in(_moneyClaimQuery);
+        in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
 

@@ -1,11 +1,13 @@
 #include "game/flow/LevelSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/events/EventHub.h"
 #include "framework/levels/LoadingUI.h"
 #include "framework/query/Query.h"
-#include "game/types/BoardEvents.h"
 #include "game/core/LevelData.h"
+#include "game/flow/ChallengeEvents.h"
+#include "game/types/BoardEvents.h"
 #include "game/types/LevelEvents.h"
 #include "game/types/ResultScreenEvents.h"
 
@@ -39,10 +41,17 @@ Zelvo::LevelLoadedCallback LevelSystem::LoadedCallback() {
 }
 
 void LevelSystem::OnAwake() {
-    if (!LevelData::showRoadMap) {
+    const bool special =
+        LevelData::nextLevelType == LevelType::Boss || LevelData::nextLevelType == LevelType::Challenge;
+    if (special && LoadSpecialLevel()) return;
+    if (!special && !LevelData::showRoadMap) {
         LoadLevel();
         return;
     }
+    LoadRoadMap();
+}
+
+void LevelSystem::LoadRoadMap() {
     _levelDatabase->RoadMapUI.Load(0, LoadedCallback());
     LevelData::nextLevelType = LevelType::RoadMap;
     LevelData::levelStateCount = 0;
@@ -63,6 +72,64 @@ void LevelSystem::LoadLevel() {
     LevelData::levelStateCount = static_cast<int>(level.levelScenes.size());
     World->Set(e, LevelDataComponent{&level, LevelData::levelIndex, 0, LevelType::Normal});
     World->Set(e, LevelStateComponent{LevelState::NotStarted});
+}
+
+bool LevelSystem::LoadSpecialLevel() {
+    const int index = LevelData::levelIndex;
+    const bool boss = LevelData::nextLevelType == LevelType::Boss;
+    const size_t count =
+        boss ? _levelDatabase->bossLevelList.size() : _levelDatabase->challengeLevelList.size();
+    if (index < 1 || static_cast<size_t>(index) > count) {
+        engine::Log::Warning("no {} level {} in the catalogue: showing the road map",
+                             boss ? "boss" : "challenge", index);
+        ReturnToRoadMap();
+        return false;
+    }
+    const size_t position = static_cast<size_t>(index - 1);
+    if (boss)
+        _specialLevel.Set(_levelDatabase->bossLevelList[position], index);
+    else
+        _specialLevel.Set(_levelDatabase->challengeLevelList[position], index);
+    LevelData::levelStateIndex = 0;
+    LevelData::levelStateCount = 1;
+    _specialLevel.Load(0, LoadedCallback());
+    engine::ecs::Entity e = World->CreateEntity();
+    World->Set(e, LevelDataComponent{&_specialLevel, index, 0, LevelData::nextLevelType});
+    World->Set(e, LevelStateComponent{LevelState::NotStarted});
+    return true;
+}
+
+void LevelSystem::ReturnToRoadMap() {
+    LevelData::nextLevelType = LevelType::RoadMap;
+    LevelData::levelStateIndex = 0;
+    LevelData::showRoadMap = true;
+}
+
+void LevelSystem::StoreChallengeWon(const std::string& sceneName) {
+    int used = 0;
+    _moveCountQuery.ForEach(
+        [&](engine::ecs::Entity, MoveCountComponent& counter) { used = counter.usedMoveCount; });
+    Zelvo::LevelStateHolder holder;
+    const bool known = _dataManager->GetChallengeLevelState(sceneName, holder);
+    holder.levelName = sceneName;
+    const bool keepBest = holder.bestMoveCount > 0 && holder.bestMoveCount <= used;
+    holder.levelState = Zelvo::LevelStates::Success;
+    if (!keepBest) holder.bestMoveCount = used;
+    if (known)
+        _dataManager->UpdateChallengeLevelState(holder);
+    else
+        _dataManager->AddChallengeLevelState(holder);
+}
+
+void LevelSystem::StoreChallengeLost(const std::string& sceneName) {
+    Zelvo::LevelStateHolder holder;
+    const bool known = _dataManager->GetChallengeLevelState(sceneName, holder);
+    if (holder.levelState == Zelvo::LevelStates::Success) return;
+    holder = Zelvo::LevelStateHolder{sceneName, Zelvo::LevelStates::Fail, 0, 0};
+    if (known)
+        _dataManager->UpdateChallengeLevelState(holder);
+    else
+        _dataManager->AddChallengeLevelState(holder);
 }
 
 void LevelSystem::LevelLoadComplete() {
@@ -95,12 +162,27 @@ void LevelSystem::OnUpdate(float) {
         SendEvent(*World, LevelEndEvent{});
     }
     if (HasEvent<LevelStartedEvent>(*World)) state = LevelState::Started;
+    const bool challenge = levelData.levelType == LevelType::Challenge && levelData.currentLevel;
+    const bool special = challenge || levelData.levelType == LevelType::Boss;
     for (size_t i = 0; i < ListenEvent<LevelSuccessEvent>(*World).size(); ++i) {
         if (levelData.levelType == LevelType::Normal) _dataManager->LevelUp();
+        if (challenge) StoreChallengeWon(levelData.currentLevel->sceneName);
+        if (special) ReturnToRoadMap();
         state = LevelState::Finish;
     }
-    if (HasEvent<LevelFailEvent>(*World)) state = LevelState::Finish;
-    if (HasEvent<LevelPauseEvent>(*World)) state = LevelState::Paused;
+    if (HasEvent<LevelFailEvent>(*World)) {
+        if (special) ReturnToRoadMap();
+        state = LevelState::Finish;
+    }
+    if (HasEvent<LevelPauseEvent>(*World)) {
+        if (challenge) StoreChallengeLost(levelData.currentLevel->sceneName);
+        state = LevelState::Paused;
+    }
+    if (challenge && HasEvent<ChallengeLevelClosedEvent>(*World)) {
+        StoreChallengeLost(levelData.currentLevel->sceneName);
+        ReturnToRoadMap();
+        SendEvent(*World, LevelEndEvent{});
+    }
     if (HasEvent<LevelFreezeEvent>(*World)) state = LevelState::Freeze;
     for (size_t i = 0; i < ListenEvent<LevelEndEvent>(*World).size(); ++i) EndLevel(levelData.currentLevel);
     if (HasEvent<BoostTimeEvent>(*World) || HasEvent<BoostMoveEvent>(*World) ||

@@ -8,6 +8,8 @@
 #include "game/core/PrefabHolder.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
+#include "game/flow/MoveCountComponents.h"
+#include "game/flow/SpecialSceneLevel.h"
 
 namespace Game::ManagerSystem {
 
@@ -21,6 +23,7 @@ class LevelSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::PrefabHolder* _prefabHolder = nullptr;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
     Zelvo::Ecs::Query<LevelStateComponent> _levelStateQuery;
+    Zelvo::Ecs::Query<MoveCountComponent> _moveCountQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_levelDatabase);
@@ -29,17 +32,30 @@ class LevelSystem : public Zelvo::Ecs::UpdateSystem {
         in(_prefabHolder);
         in(_levelDataQuery);
         in(_levelStateQuery);
+        in(_moveCountQuery);
     }
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
     void Dispose() override;
 
     void LoadLevel();
+    // The boss or challenge chosen in LevelData (1-based levelIndex); false, and the road map is
+    // shown instead, when the index names no record.
+    bool LoadSpecialLevel();
     void LevelLoadComplete();
 
   private:
     Zelvo::LevelLoadedCallback LoadedCallback();
     void EndLevel(Zelvo::SceneLevel* currentLevel);
+    void LoadRoadMap();
+    // A challenge's saved entry after a win (best moves kept) or a loss (a win is never undone).
+    void StoreChallengeWon(const std::string& sceneName);
+    void StoreChallengeLost(const std::string& sceneName);
+    // Boss and challenge levels go back to the road map however they end.
+    static void ReturnToRoadMap();
+
+    // The boss or challenge being played; the level entity points here for this world's life.
+    SpecialSceneLevel _specialLevel;
 
     // Scene-load callbacks can outlive this world; they check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -7,6 +7,9 @@ struct MoveCountComponent {
     // Moves left; shown to the player.
     int moveCount = 0;
     bool isStart = false;
+    // Flights counted against the limit so far: the moves a win took. totalCount counts only the
+    // frames the count fell below its lowest value so far, which a counter starting at 0 never does.
+    int usedMoveCount = 0;
 };
 
 // The moves are used up and the board is being watched until it settles.

@@ -24,6 +24,7 @@ void MoveCountControlSystem::OnUpdate(float) {
         // Flights that landed last frame; the landing mark lasts one frame.
         const int done = QueryExtensions::GetLengthSlow(_screwMovementCompletedQuery);
         counter.moveCount -= done;
+        counter.usedMoveCount += done;
         if (counter.moveCount < counter.currentMoveCount) {
             counter.currentMoveCount = counter.moveCount;
             counter.totalCount += 1;

@@ -10,10 +10,12 @@ class TimeControlSystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::Ecs::Query<TimeCountComponent> _timeCountQuery;
     Zelvo::Ecs::Query<LevelStateComponent> _levelStateQuery;
+    Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_timeCountQuery);
         in(_levelStateQuery);
+        in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
 };

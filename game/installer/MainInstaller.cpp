@@ -3,12 +3,13 @@
 #include <filesystem>
 
 #include "engine/scene/GameObject.h"
-#include "engine/services/SettingsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
+#include "game/board/GoldItemSystems.h"
 #include "game/board/LockedHoleSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
@@ -31,6 +32,7 @@
 #include "game/economy/MoneyAnimSystem.h"
 #include "game/economy/MoneySystem.h"
 #include "game/economy/MoneyTextSystem.h"
+#include "game/flow/BossOfferPopupSystem.h"
 #include "game/flow/DelayedLevelEndSystem.h"
 #include "game/flow/LevelStateEndSystem.h"
 #include "game/flow/LevelSuccessSystem.h"
@@ -45,7 +47,10 @@
 #include "game/services/RateUsSystem.h"
 #include "game/theme/InitShaderSystem.h"
 #include "game/ui/BoosterMenuSystem.h"
+#include "game/ui/ChallengeLevelMenuSystem.h"
+#include "game/ui/ChallengeLevelSelectionSystem.h"
 #include "game/ui/FailMenuSystem.h"
+#include "game/ui/GoldItemRemovedSystem.h"
 #include "game/ui/HudSystems.h"
 #include "game/ui/MoveCountUISystem.h"
 #include "game/ui/RoadMapMenuSystem.h"
@@ -96,8 +101,8 @@ void MainInstaller::SystemsInit() {
 
     // Group 1: the board, its rules and the economy.
     auto board = world.CreateSystemsGroup();
-    board->Add<LockedHoleCheckSystem>();  // 1
-    // 2 GoldItemCheckSystem
+    board->Add<LockedHoleCheckSystem>();                      // 1
+    board->Add<GoldItemCheckSystem>();                        // 2
     board->Add<BackgroundChangeSystem>();                     // 3
     board->Add<StickInitSystem>();                            // 4
     board->Add<ScrewCastRaySystem>();                         // 5
@@ -109,48 +114,48 @@ void MainInstaller::SystemsInit() {
     board->Add<LevelSuccessSystem>();                         // 11
     board->Add<ShadowEffectSystem>(-0.04f);                   // 12
     board->Add<InitShaderSystem>();                           // 13
-    board->Add<DisableScrewOutImageSystem>();        // 14
-    board->Add<BoosterRewardSystem>();               // 15
-    board->Add<MoveCountControlSystem>();            // 16
-    board->Add<TimeControlSystem>();                 // 17
-    board->Add<ScrewMovementCompleteCheckSystem>();  // 18
-    board->Add<SceneScaleSystem>();                  // 19
-    board->Add<MoneySystem>();                       // 20
-    // 21 ChallengeLevelSelectionSystem
-    board->Add<EnergyCreateSystem>();            // 22
-    board->Add<EnergyTimeSystem>();              // 23
-    board->Add<MovingObjectControlSystem>();     // 24
-    board->Add<Zelvo::DelayedLevelEndSystem>();  // 25
-    board->Add<LevelStateEndSystem>();           // 26
-    board->Add<ScrewRemoveBoosterSystem>();      // 27
-    board->Add<StickRemoveBoosterSystem>();      // 28
-    board->Add<RemoveScrewBoosterAnimSystem>();  // 29
-    board->Add<HammerAnimationSystem>();         // 30
-    board->Add<MoneyAnimSystem>();  // 31
-    // 32 GoldItemParticleSystem
+    board->Add<DisableScrewOutImageSystem>();                 // 14
+    board->Add<BoosterRewardSystem>();                        // 15
+    board->Add<MoveCountControlSystem>();                     // 16
+    board->Add<TimeControlSystem>();                          // 17
+    board->Add<ScrewMovementCompleteCheckSystem>();           // 18
+    board->Add<SceneScaleSystem>();                           // 19
+    board->Add<MoneySystem>();                                // 20
+    board->Add<ChallengeLevelSelectionSystem>();              // 21
+    board->Add<EnergyCreateSystem>();                         // 22
+    board->Add<EnergyTimeSystem>();                           // 23
+    board->Add<MovingObjectControlSystem>();                  // 24
+    board->Add<Zelvo::DelayedLevelEndSystem>();               // 25
+    board->Add<LevelStateEndSystem>();                        // 26
+    board->Add<ScrewRemoveBoosterSystem>();                   // 27
+    board->Add<StickRemoveBoosterSystem>();                   // 28
+    board->Add<RemoveScrewBoosterAnimSystem>();               // 29
+    board->Add<HammerAnimationSystem>();                      // 30
+    board->Add<MoneyAnimSystem>();                            // 31
+    board->Add<GoldItemParticleSystem>();                     // 32
     world.AddSystemsGroup(1, std::move(board));
 
     // Group 2: the screens.
     auto screens = world.CreateSystemsGroup();
-    screens->Add<Game::UI::System::MainMenuSystem>();     // 1
-    screens->Add<Game::UI::System::InGameMenuSystem>();   // 2
-    screens->Add<Game::UI::System::SuccessMenuSystem>();  // 3
-    screens->Add<Game::UI::System::FailMenuSystem>();     // 4
-    screens->Add<MoneyTextSystem>();                      // 5
-    // 6 BossOfferPopupSystem
-    screens->Add<Game::UI::System::MoveCountUISystem>();  // 7
-    screens->Add<Game::UI::System::TimeCountUISystem>();  // 8
-    // 9 ChallengeLevelMenuSystem
-    // 10 ChallengeLevelPopUpSystem
-    screens->Add<EnergyMenuSystem>();  // 11
-    screens->Add<EnergyUISystem>();    // 12
-    screens->Add<Game::UI::System::BoosterMenuSystem>();  // 13
-    screens->Add<Game::UI::System::RoadMapMenuSystem>();  // 14
-    screens->Add<RoadMapEnergyMenuSystem>();              // 15
-    // 16 GoldItemRemovedSystem
-    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();  // 17
-    screens->Add<Game::UI::System::SettingsUISystem>();  // 18
-    screens->Add<Game::UI::System::MoneyMenuSystem>();  // 19
+    screens->Add<Game::UI::System::MainMenuSystem>();             // 1
+    screens->Add<Game::UI::System::InGameMenuSystem>();           // 2
+    screens->Add<Game::UI::System::SuccessMenuSystem>();          // 3
+    screens->Add<Game::UI::System::FailMenuSystem>();             // 4
+    screens->Add<MoneyTextSystem>();                              // 5
+    screens->Add<BossOfferPopupSystem>();                         // 6
+    screens->Add<Game::UI::System::MoveCountUISystem>();          // 7
+    screens->Add<Game::UI::System::TimeCountUISystem>();          // 8
+    screens->Add<Game::UI::System::ChallengeLevelMenuSystem>();   // 9
+    screens->Add<Game::UI::System::ChallengeLevelPopUpSystem>();  // 10
+    screens->Add<EnergyMenuSystem>();                             // 11
+    screens->Add<EnergyUISystem>();                               // 12
+    screens->Add<Game::UI::System::BoosterMenuSystem>();          // 13
+    screens->Add<Game::UI::System::RoadMapMenuSystem>();          // 14
+    screens->Add<RoadMapEnergyMenuSystem>();                      // 15
+    screens->Add<GoldItemRemovedSystem>();                        // 16
+    screens->Add<Game::UI::System::BoosterPopUpMenuSystem>();     // 17
+    screens->Add<Game::UI::System::SettingsUISystem>();           // 18
+    screens->Add<Game::UI::System::MoneyMenuSystem>();            // 19
     world.AddSystemsGroup(2, std::move(screens));
 }
 

@@ -99,7 +99,9 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     engine::Input::Reset();
     engine::SettingsStore::CloseShared();
     if (!options_.dataDir.empty()) engine::DataFolder::Set(options_.dataDir);
-    if (!options_.remoteConfigFile.empty()) engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
+    // The remote values are read afresh, from this session's file or its data folder's.
+    engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
+    engine::RemoteConfig::ResetShared();
 
     // The framework's plugins, which every new world runs.
     engine::ecs::World::ClearWorldPlugins();

@@ -3,13 +3,20 @@
 // the target hole once it is free, wait for the flight, then the next move. The validator and the
 // self-playing game both drive the board with it.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/JsonVisit.h"
+#include "engine/ecs/World.h"
 #include "engine/platform/InputScript.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/query/Query.h"
 #include "game/board/BoardReport.h"
+#include "game/board/GoldItemSystems.h"
+#include "game/ui/GoldItemMenuProvider.h"
 #include "tools/validate/StageReplay.h"
 
 namespace replay {
@@ -53,6 +60,40 @@ inline engine::Vector2 Screen(const engine::Json& item) {
     return {item["screen"][0].get<float>(), item["screen"][1].get<float>()};
 }
 
+inline bool Logged(const engine::Json& board, const char* event) {
+    if (!board.contains("levelEvents")) return false;
+    for (const auto& e : board["levelEvents"])
+        if (e["event"] == event) return true;
+    return false;
+}
+
+inline GoldItemMenuProvider* OpenGoldPopUp() {
+    engine::ecs::World* world = engine::ecs::World::Default();
+    if (!world) return nullptr;
+    GoldItemMenuProvider* open = nullptr;
+    Zelvo::Ecs::Query<GoldItemMenuComponent>(*world).ForEach(
+        [&](engine::ecs::Entity, GoldItemMenuComponent& menu) {
+            if (menu.parent && menu.parent->activeInHierarchy())
+                open = menu.parent->GetComponentInParent<GoldItemMenuProvider>();
+        });
+    return open;
+}
+inline int GoldItemsOnBoard() {
+    engine::ecs::World* world = engine::ecs::World::Default();
+    return world ? Zelvo::Ecs::QueryExtensions::GetLengthSlow(Zelvo::Ecs::Query<GoldItemComponent>(*world))
+                 : 0;
+}
+inline bool GoldPopUpOpen() {
+    return OpenGoldPopUp() != nullptr;
+}
+// Presses the pop-up's continue button; false while it cannot be pressed.
+inline bool ContinueGoldPopUp() {
+    GoldItemMenuProvider* popUp = OpenGoldPopUp();
+    if (!popUp || !popUp->continueButton || !popUp->continueButton->interactable) return false;
+    popUp->continueButton->Click();
+    return true;
+}
+
 }  // namespace detail
 
 // Walks the moves: pick the screw, tap the hole, wait for the flight to end, then the next.
@@ -66,10 +107,30 @@ class MovePlayer {
         const engine::Json board = board::DescribeBoard();
         if (!board.contains("holes") || board["holes"].empty() || board["screws"].empty())
             return Timeout(frame, result);
+        if (detail::Logged(board, "TimeCountFinishEvent"))
+            return Fail(frame, result, "out of time after " + std::to_string(_next) + " moves");
+        // A gold item that left the board stops the level under its pop-up: take the base gold, as
+        // most players would, and play on once it has closed.
+        _goldOnBoard = std::max(_goldOnBoard, detail::GoldItemsOnBoard());
+        if (detail::GoldPopUpOpen()) {
+            if (!_answeringGold && detail::ContinueGoldPopUp()) {
+                _answeringGold = true;
+                ++result.goldItems;
+            }
+            return Timeout(frame, result);
+        }
+        _answeringGold = false;
+        // With a gold item the stage is won by the level's own success test, once its pop-up closed.
+        if (_goldOnBoard > 0 && board["sticksLeft"] == 0 && !detail::Logged(board, "LevelStateSuccessEvent"))
+            return Timeout(frame, result);
         if (board.contains("sticksTotal") && board["sticksTotal"].get<int>() > 0 &&
             board["sticksLeft"] == 0) {
-            result.won = _next >= _request.moves.size();
-            if (!result.won) result.problem = "board cleared before the last move";
+            result.won = _next >= _request.moves.size() && result.goldItems >= _goldOnBoard;
+            if (_next < _request.moves.size())
+                result.problem = "board cleared before the last move";
+            else if (!result.won)
+                result.problem = std::to_string(_goldOnBoard) + " gold items but " +
+                                 std::to_string(result.goldItems) + " gold pop-ups";
             result.frames = frame;
             if (board["movesLeft"].is_number())
                 result.movesUsed = _request.moveCount - board["movesLeft"].get<int>();
@@ -165,6 +226,8 @@ class MovePlayer {
     size_t _next = 0;
     Phase _phase = Phase::Pick;
     int64_t _start = 0, _waitUntil = 30, _retryAt = 0, _since = -1, _finished = -1;
+    bool _answeringGold = false;
+    int _goldOnBoard = 0;  // the most gold items the board has shown at once
 };
 
 }  // namespace replay

@@ -13,11 +13,89 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/UiRenderPass.h"
 #include "game/core/GameContent.h"
+#include "game/core/LevelData.h"
+#include "game/data/DataManager.h"
 #include "game/session/GameSession.h"
 
 namespace replay {
+
+namespace {
+
+// "generated/_replay/level_020_2_3" (a nudged copy) -> "generated/level_020_2".
+std::string CatalogueScene(const ReplayRequest& request) {
+    if (!request.catalogueScene.empty()) return request.catalogueScene;
+    const std::string probe = "generated/_replay/";
+    const std::string& name = request.sceneName;
+    if (name.rfind(probe, 0) != 0) return name;
+    const size_t copy = name.rfind('_');
+    return copy == std::string::npos || copy < probe.size()
+               ? name
+               : "generated/" + name.substr(probe.size(), copy - probe.size());
+}
+
+}  // namespace
+
+StagePlay PlayStageAs(Zelvo::LevelDatabase& catalogue, const ReplayRequest& request) {
+    const std::string known = CatalogueScene(request);
+    StagePlay play;
+    LevelData::nextLevelType = LevelType::Normal;
+    LevelData::levelIndex = 0;
+    LevelData::levelStateIndex = 0;
+    LevelData::showRoadMap = false;
+    for (const Zelvo::BossLevel& boss : catalogue.bossLevelList)
+        if (boss.sceneName == known) {
+            Zelvo::BossLevel record = boss;
+            record.sceneName = request.sceneName;
+            record.moveCount = request.moveCount;
+            record.offerLevel = 0;
+            catalogue.bossLevelList = {record};
+            play.type = LevelType::Boss;
+            break;
+        }
+    if (play.type == LevelType::Normal)
+        for (const Zelvo::ChallengeLevel& challenge : catalogue.challengeLevelList)
+            if (challenge.sceneName == known) {
+                Zelvo::ChallengeLevel record = challenge;
+                record.sceneName = request.sceneName;
+                record.moveCount = request.moveCount;
+                catalogue.challengeLevelList = {record};
+                play.type = LevelType::Challenge;
+                break;
+            }
+    Zelvo::SceneLevel stage;
+    stage.levelScenes = {{request.sceneName, request.moveCount}};
+    if (play.type == LevelType::Normal)
+        for (size_t n = 0; n < catalogue.levelList.size(); ++n) {
+            const auto& scenes = catalogue.levelList[n].levelScenes;
+            if (scenes.size() < 2 || scenes[1].sceneName != known) continue;
+            // Played as the level's second stage, under its own number.
+            stage = catalogue.levelList[n];
+            stage.levelScenes[1] = {request.sceneName, request.moveCount};
+            play.levelNumber = static_cast<int>(n) + 1;
+            LevelData::levelStateIndex = 1;
+            break;
+        }
+    if (play.type == LevelType::Boss) {
+        catalogue.challengeLevelList.clear();
+        LevelData::nextLevelType = LevelType::Boss;
+        LevelData::levelIndex = 1;
+    } else if (play.type == LevelType::Challenge) {
+        catalogue.bossLevelList.clear();
+        LevelData::nextLevelType = LevelType::Challenge;
+        LevelData::levelIndex = 1;
+    } else {
+        // No boss offer or challenge announcement over the board.
+        catalogue.bossLevelList.clear();
+        catalogue.challengeLevelList.clear();
+    }
+    catalogue.levelList = {stage};
+    catalogue.loopStartIndex = 0;
+    catalogue.loadingScreenOpen = false;
+    return play;
+}
 
 ReplayResult ReplayHere(const ReplayRequest& request) {
     ReplayResult result;
@@ -29,17 +107,22 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
     rendering.headless = true;
     start.spritePixelsPerUnit = rendering.height / 6.4f;
     GameSession session(start);
-    GameContent& content = session.content();
-    Zelvo::SceneLevel stage;
-    stage.levelScenes = {{request.sceneName, request.moveCount}};
-    content.levelDatabase.levelList = {stage};
-    content.levelDatabase.loopStartIndex = 0;
-    content.levelDatabase.loadingScreenOpen = false;
+    const StagePlay play = PlayStageAs(session.content().levelDatabase, request);
 
     char dataDir[] = "/tmp/screwpuzzle-replay-XXXXXX";
     if (!mkdtemp(dataDir)) {
         result.problem = "no temporary data folder";
         return result;
+    }
+    {
+        // The level number decides whether a second stage's gold item is gold; a player this far
+        // has met the boosters, whose introductions would cover the board.
+        Zelvo::Data data;
+        data.level = play.levelNumber;
+        data.isScrewRemoveBoosterActive = true;
+        data.isStickRemoveBoosterActive = true;
+        engine::SettingsStore store(std::filesystem::path(dataDir) / "settings.db");
+        store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(data));
     }
     engine::HostOptions options;
     options.headless = true;

@@ -14,8 +14,9 @@ def world(pos, deg, local):
     return (round(pos[0] + local[0] * c - local[1] * s, 4), round(pos[1] + local[0] * s + local[1] * c, 4))
 
 
-def stick(shape, colour, pos, deg, screws):
-    return {"shape": shape, "colour": colour, "pos": pos, "deg": deg, "screws": screws}
+def stick(shape, colour, pos, deg, screws, gold=False):
+    """gold: the stick is a gold item (gold only on a second stage, past the remote exclusion list)."""
+    return {"shape": shape, "colour": colour, "pos": pos, "deg": deg, "screws": screws, "gold": gold}
 
 
 def scene(shapes, sticks, free_holes, shared=()):
@@ -37,8 +38,11 @@ def scene(shapes, sticks, free_holes, shared=()):
     for n, h in enumerate(holes):
         board.append({"prefab": "screw_hole", "name": "Hole %d" % n, "transform": {"position": [h[0], h[1], 0]}})
     for n, s in enumerate(sticks):
-        board.append({"prefab": "sticks/%s_%s" % (s["shape"], s["colour"]), "name": "Stick %d" % n,
-                      "transform": {"position": [s["pos"][0], s["pos"][1], 0], "rotation": [0, 0, s["deg"]]}})
+        placed = {"prefab": "sticks/%s_%s" % (s["shape"], s["colour"]), "name": "Stick %d" % n,
+                  "transform": {"position": [s["pos"][0], s["pos"][1], 0], "rotation": [0, 0, s["deg"]]}}
+        if s["gold"]:
+            placed["overrides"] = [{"target": "", "component": "StickProvider", "fields": {"isGoldItem": True}}]
+        board.append(placed)
     for n, p in enumerate(screws):
         board.append({"prefab": "screw", "name": "Screw %d" % n, "transform": {"position": [p[0], p[1], 0]}})
     objects.append({"name": "Board",
@@ -64,8 +68,9 @@ LEVELS = {
     "level_1_1": ([stick("ThinRectangle", "Blue", (0, 1.4), 0, [0, 2]),
                    stick("Heart", "Pink", (0, -0.2), 0, [0, 1])], TOP),
     # Stage 2: two sticks of different colours crossing over one hole, one screw through both.
-    "level_1_2": ([stick("NormalRectangle", "Green", (0, 0.9), 30, [1, 0]),
-                   stick("NormalRectangle", "Yellow", (0, 0.9), -30, [1, 2])], TOP),
+    # The green plank is a gold item where the remote list lets level 1 have them.
+    "level_1_2": ([stick("NormalRectangle", "Green", (0, 0.9), 30, [1, 0], gold=True),
+                   stick("NormalRectangle", "Blue", (0, 0.9), -30, [1, 2])], TOP),
     # A long plank that swings on its last screw.
     "level_3": ([stick("FiveRectangle", "Purple", (0, 1.2), 0, [0, 4]),
                  stick("L", "Orange", (-0.6, -0.7), 0, [0, 3])], TOP),

@@ -103,9 +103,11 @@ def counts_prefab():
                  "children": [
                      {"name": "Label", "layer": UI, "components": [centred((0, 28), (280, 36)), text("MOVES", 30)]},
                      {"name": "Count", "layer": UI, "components": [centred((0, -14), (280, 66)), text("0", 58)]}]},
-                {"name": "Time", "layer": UI, "active": False, "components": [rect((0, 0), (1, 1))],
+                # The clock of a timed level sits beside the moves, as a pill of its own.
+                {"name": "Time", "layer": UI, "active": False,
+                 "components": [centred((262, 0), (190, 84)), image("panel")],
                  "children": [
-                     {"name": "Count", "layer": UI, "components": [centred((0, 0), (280, 80)), text("00:00", 60)]}]},
+                     {"name": "Count", "layer": UI, "components": [centred((0, 0), (180, 70)), text("00:00", 46)]}]},
             ]}],
     }]}
 

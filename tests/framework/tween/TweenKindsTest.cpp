@@ -59,7 +59,7 @@ TEST(TweenKinds, LinearKindsInterpolateWithoutClamping) {
 TEST(TweenKinds, ConstructorsWithAStartMarkItAssigned) {
     TweenLib::MoveTween withStart(Linear(), 2, {1, 1, 1}, {3, 1, 1}, 0.5f);
     EXPECT_TRUE(withStart.StartValueAssigned);
-    EXPECT_EQ(withStart.startPos, (Vector3{1, 1, 1}));
+    EXPECT_EQ(withStart.path.start, (Vector3{1, 1, 1}));
     EXPECT_FLOAT_EQ(withStart.Duration(), 2);
     EXPECT_FLOAT_EQ(withStart.Delay, 0.5f);
     EXPECT_FLOAT_EQ(withStart.CurrentTime, 0);
@@ -76,16 +76,16 @@ TEST(TweenKinds, ConstructorsWithAStartMarkItAssigned) {
     // Each kind fills its own start field.
     TweenLib::BezierTween bezier(Linear(), 1, {1, 2, 0}, {2, 0, 0}, 0);
     bezier.SetStartValue({0, 0, 0});
-    EXPECT_EQ(bezier.p0, (Vector3{0, 0, 0}));
+    EXPECT_EQ(bezier.path.start, (Vector3{0, 0, 0}));
     TweenLib::JumpTween jump(Linear(), 1, 2.0f, {4, 0, 0}, 1, 0);
     jump.SetStartValue({1, 0, 0});
-    EXPECT_EQ(jump.startPoint, (Vector3{1, 0, 0}));
+    EXPECT_EQ(jump.path.start, (Vector3{1, 0, 0}));
     TweenLib::PunchScaleTween punch(Linear(), 1, {1, 1, 1}, 10, 1, 0, 0);
     punch.SetStartValue({2, 2, 2});
-    EXPECT_EQ(punch.punch.startPos, (Vector3{2, 2, 2}));
+    EXPECT_EQ(punch.path.startPos, (Vector3{2, 2, 2}));
     TweenLib::LocalMoveTween local(Linear(), 1, {1, 0, 0}, 0);
     local.SetStartValue({7, 0, 0});
-    EXPECT_EQ(local.StartPos, (Vector3{7, 0, 0}));
+    EXPECT_EQ(local.path.start, (Vector3{7, 0, 0}));
 }
 
 TEST(TweenKinds, RotationsTurnThroughEulerAngles) {
@@ -130,13 +130,13 @@ TEST(TweenKinds, PunchSwingsAndSettlesOnItsStart) {
 TEST(TweenKinds, ShakeWalksThroughItsPointsFromRestToRest) {
     engine::Random::InitState(7);
     TweenLib::ShakePositionTween shake(Linear(), 1, {10, 0, 0}, 4, 0.5f, 0);
-    ASSERT_EQ(shake.shake.points.size(), 5u);
-    EXPECT_EQ(shake.shake.points[0], (Vector3{0, 0, 0}));
-    for (const auto& p : shake.shake.points) EXPECT_LE(p.magnitude(), 0.5f + 1e-6f);
+    ASSERT_EQ(shake.path.points.size(), 5u);
+    EXPECT_EQ(shake.path.points[0], (Vector3{0, 0, 0}));
+    for (const auto& p : shake.path.points) EXPECT_LE(p.magnitude(), 0.5f + 1e-6f);
     ExpectNear(shake.Evaluate(0), {10, 0, 0});
     ExpectNear(shake.Evaluate(1), {10, 0, 0});
-    ExpectNear(shake.Evaluate(0.2f), Vector3{10, 0, 0} + shake.shake.points[1]);
-    ExpectNear(shake.Evaluate(0.9f), Vector3{10, 0, 0} + shake.shake.points[4] * 0.5f);
+    ExpectNear(shake.Evaluate(0.2f), Vector3{10, 0, 0} + shake.path.points[1]);
+    ExpectNear(shake.Evaluate(0.9f), Vector3{10, 0, 0} + shake.path.points[4] * 0.5f);
     // An overshooting curve below 0 stays at rest rather than indexing before the walk.
     ExpectNear(shake.Evaluate(-0.1f), {10, 0, 0});
 
@@ -144,9 +144,9 @@ TEST(TweenKinds, ShakeWalksThroughItsPointsFromRestToRest) {
     TweenLib::ShakeScaleTween later(Linear(), 1, 2, 1.0f, 0);
     EXPECT_THROW(later.Evaluate(0.5f), std::out_of_range);
     later.SetStartValue({1, 1, 1});
-    EXPECT_EQ(later.shake.points.size(), 3u);
+    EXPECT_EQ(later.path.points.size(), 3u);
     later.SetStartValue({1, 1, 1});
-    EXPECT_EQ(later.shake.points.size(), 6u);
+    EXPECT_EQ(later.path.points.size(), 6u);
 
     TweenLib::ShakeRotateTween rotate(Linear(), 1, {0, 0, 30}, 3, 5.0f, 0);
     ExpectSameRotation(rotate.Evaluate(1), Quaternion::Euler(0, 0, 30));

@@ -1,0 +1,191 @@
+#include "game/ui/ChallengeLevelMenuSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventHub.h"
+#include "game/flow/ChallengeEvents.h"
+#include "game/flow/ChallengeLevelObject.h"
+#include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/MenuEvents.h"
+#include "game/types/ResultScreenEvents.h"
+#include "game/ui/ChallengeScreenEvents.h"
+
+using Zelvo::LevelStates;
+using Zelvo::Ecs::QueryExtensions;
+namespace Events = Zelvo::Ecs::EventSystem;
+
+namespace Game::UI::System {
+
+float ChallengeLevelMenuSystem::ScrollPosition(int lastPlayableIndex, int wins, int menuItemCount,
+                                               int objectCount) {
+    const int n = wins < menuItemCount ? menuItemCount : objectCount;
+    const int rows = n / 3;
+    if (rows == 0) return 1;
+    return 1.0f - static_cast<float>(lastPlayableIndex / 3) / static_cast<float>(rows);
+}
+
+void ChallengeLevelMenuSystem::OnAwake() {
+    _challengeLevelMenuQuery.ForEach(
+        [&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) { Build(menu); });
+}
+
+void ChallengeLevelMenuSystem::ShowBadge(ChallengeLevelMenuComponent& menu, int available) {
+    if (menu.unlockChallengeLevelCountParent) menu.unlockChallengeLevelCountParent->SetActive(available != 0);
+    if (available != 0 && menu.unlockChallengeLevelCountText)
+        menu.unlockChallengeLevelCountText->text = std::to_string(available);
+}
+
+void ChallengeLevelMenuSystem::ShowEnergyPlus(ChallengeLevelMenuComponent& menu) {
+    if (menu.energyPlusObject)
+        menu.energyPlusObject->SetActive(_dataManager->GameData.energyData.currentEnergy <
+                                         RemoteManager::MaxEnergy);
+}
+
+void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
+    _built = true;
+    const int menuItems = _setting->challengeMenuItemCount;
+    const int count = std::min(menuItems, static_cast<int>(_levelDatabase->challengeLevelList.size()));
+    if (count > 0 && _prefabHolder->challengeLevelObject.empty())
+        throw std::runtime_error(
+            "prefab_holder.json: challengeLevelObject names no challenge entry template");
+    const int level = _dataManager->GameData.level;
+    int available = 0, won = 0;
+    bool announce = false;
+    for (int i = 0; i < count; ++i) {
+        const Zelvo::ChallengeLevel& record = _levelDatabase->challengeLevelList[static_cast<size_t>(i)];
+        engine::GameObject* object = engine::SceneManager::Current()->Instantiate(
+            _prefabHolder->challengeLevelObject, menu.challengeMenuContent);
+        ChallengeLevelObject* entry = object ? object->GetComponent<ChallengeLevelObject>() : nullptr;
+        if (!entry)
+            throw std::runtime_error("prefab_holder.json: challengeLevelObject \"" +
+                                     _prefabHolder->challengeLevelObject + "\" has no ChallengeLevelObject");
+        object->SetName("Challenge " + std::to_string(i + 1));
+        entry->SetIndex(i);
+        entry->SetLevelScriptable(record);
+        const std::vector<Zelvo::LevelStateHolder>& saved = _dataManager->GameData.challengeLevelStates;
+        if (static_cast<size_t>(i) < saved.size()) {
+            Zelvo::LevelStateHolder holder = saved[static_cast<size_t>(i)];
+            holder.levelName = record.sceneName;
+            entry->Init(holder);
+            if (holder.levelState != LevelStates::LockNeedLevel) {
+                entry->SetLevelState(holder.levelState);
+                if (holder.levelState == LevelStates::LockNeedMoney ||
+                    holder.levelState == LevelStates::Unlock)
+                    ++available;
+                if (holder.levelState == LevelStates::Success && ++won == menuItems)
+                    _dataManager->ChallengeIndexUp();
+            } else if (level < record.activateLevelIndex) {
+                entry->SetLevelState(LevelStates::LockNeedLevel);
+            } else {
+                entry->SetLevelState(LevelStates::LockNeedMoney);
+                ++available;
+                if (level == record.activateLevelIndex) announce = true;
+            }
+        } else {
+            const LevelStates state =
+                level >= record.activateLevelIndex ? LevelStates::LockNeedMoney : LevelStates::LockNeedLevel;
+            if (state == LevelStates::LockNeedMoney) ++available;
+            entry->Init(Zelvo::LevelStateHolder{record.sceneName, state, 0, 0});
+            entry->SetLevelState(state);
+            _dataManager->AddChallengeLevelState(entry->levelStateHolder);
+        }
+        menu.levelObjectsList.push_back(entry);
+    }
+    if (announce) Events::SendEvent(*World, ActivateChallengeLevelPopUpEvent{});
+    ShowBadge(menu, available);
+}
+
+void ChallengeLevelMenuSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    if (!_built)
+        _challengeLevelMenuQuery.ForEach(
+            [&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) { Build(menu); });
+    const bool open = Events::HasEvent<OpenChallengeMenu>(world);
+    const bool unlocked = Events::HasEvent<ChallengeLevelUnlockEvent>(world);
+    const bool close = Events::HasEvent<CloseChallengeMenu>(world);
+    const bool loaded = Events::HasEvent<LevelLoadedEvent>(world);
+    const bool energyClosed = Events::HasEvent<CloseEnergyMenu>(world);
+    // A result screen, the gold pop-up or a booster introduction covers the level: the open button,
+    // drawn above them, would let the player leave for a challenge mid-screen. It comes back when
+    // play resumes.
+    const bool covered =
+        Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
+        Events::HasEvent<MoveCountFinishEvent>(world) || Events::HasEvent<TimeCountFinishEvent>(world) ||
+        Events::HasEvent<GoldItemRemovedEvent>(world) ||
+        Events::HasEvent<ActivateScrewBoosterPopUpEvent>(world) ||
+        Events::HasEvent<ActivateStickBoosterPopUpEvent>(world);
+    const bool resumed = Events::HasEvent<BoostMoveEvent>(world) || Events::HasEvent<BoostTimeEvent>(world) ||
+                         Events::HasEvent<GoldClaimUiClosedEvent>(world) ||
+                         Events::HasEvent<DeactivateBoosterPopUpEvent>(world);
+    if (!open && !unlocked && !close && !loaded && !energyClosed && !covered && !resumed) return;
+    if (covered) _covered = true;
+    if (resumed) _covered = false;
+
+    bool special = false;
+    if (loaded || resumed) {
+        const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
+        if (!levelEntity.IsNull()) {
+            const LevelType type = world.Get<LevelDataComponent>(levelEntity).levelType;
+            special = type == LevelType::Boss || type == LevelType::Challenge;
+        }
+    }
+    _challengeLevelMenuQuery.ForEach([&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) {
+        if (open) {
+            int last = 0, wins = 0;
+            for (size_t i = 0; i < menu.levelObjectsList.size(); ++i) {
+                const LevelStates state = menu.levelObjectsList[i]->levelStateHolder.levelState;
+                if (state == LevelStates::Unlock || state == LevelStates::Success ||
+                    state == LevelStates::Fail)
+                    last = static_cast<int>(i);
+                if (state == LevelStates::Success) ++wins;
+            }
+            if (menu.scrollView)
+                menu.scrollView->verticalNormalizedPosition =
+                    ScrollPosition(last, wins, _setting->challengeMenuItemCount,
+                                   static_cast<int>(menu.levelObjectsList.size()));
+            if (menu.parent) menu.parent->SetActive(true);
+            if (menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
+            ShowEnergyPlus(menu);
+        } else if (unlocked) {
+            int available = 0;
+            for (ChallengeLevelObject* entry : menu.levelObjectsList) {
+                const LevelStates state = entry->levelStateHolder.levelState;
+                // The price's look follows the balance the purchase just lowered.
+                if (state == LevelStates::LockNeedMoney) entry->SetLevelState(LevelStates::LockNeedMoney);
+                if (state == LevelStates::LockNeedMoney || state == LevelStates::Unlock) ++available;
+            }
+            ShowBadge(menu, available);
+        }
+        if (close) {
+            if (menu.parent) menu.parent->SetActive(false);
+            if (menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(true);
+        }
+        if ((loaded || resumed) && !special && !_covered && menu.challengeMenuOpenButton)
+            menu.challengeMenuOpenButton->SetActive(true);
+        if (_covered && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
+        if (energyClosed) ShowEnergyPlus(menu);
+    });
+}
+
+void ChallengeLevelPopUpSystem::OnUpdate(float) {
+    engine::ecs::World& world = *World;
+    const bool show = Events::HasEvent<ActivateChallengeLevelPopUpEvent>(world);
+    const bool hide = Events::HasEvent<DeactivateChallengeLevelPopUpEvent>(world);
+    if (!show && !hide) return;
+    _challengeLevelPopUpQuery.ForEach([&](engine::ecs::Entity, ChallengeLevelPopUpComponent& popUp) {
+        if (!popUp.parent) return;
+        if (show) popUp.parent->SetActive(true);
+        if (hide) popUp.parent->SetActive(false);
+    });
+}
+
+}  // namespace Game::UI::System
