@@ -80,7 +80,7 @@ void GameAnalyticsClient::NewEvent(const std::string& eventName, int level,
     if (parameters) {
         Json values = Json::object();
         for (const auto& [name, value] : parameters->values())
-            std::visit([&](const auto& v) { values[name] = v; }, value);
+            std::visit([&values, &key = name](const auto& v) { values[key] = v; }, value);
         line["parameters"] = std::move(values);
     }
     _log.Append(line.dump());

@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,8 +82,10 @@ class ZelvoDebug {
     // expression passed. Only where the source file can be read; otherwise an empty text.
     template <class T>
     static std::string NameOf(const T& /*obj*/, int /*level*/ = 1,
-                              std::source_location where = std::source_location::current()) {
-        return NameOfLine(where.file_name(), static_cast<int>(where.line()));
+                              const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        // The older built-ins rather than std::source_location, which clang 14 (the fuzz build's
+        // compiler) cannot give with this standard library.
+        return NameOfLine(file, line);
     }
     static std::string NameOfLine(const std::string& file, int line);
 };
