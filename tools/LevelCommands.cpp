@@ -23,6 +23,7 @@
 #include "tools/levels/Solver.h"
 #include "tools/sheet/ContactSheet.h"
 #include "tools/validate/GoldItems.h"
+#include "tools/validate/LayoutCheck.h"
 #include "tools/validate/StageReplay.h"
 
 namespace tools {
@@ -368,6 +369,39 @@ int CheckCurve(const levels::LevelSet& set) {
 
 }  // namespace
 
+// Every stage on every phone shape: the board's pieces on the screen and clear of the level's
+// display. Returns the number of stages with a piece that is not.
+int CheckLayout(const CommonOptions& common, const levels::LevelSet& set,
+                const std::vector<std::string>& stages) {
+    if (stages.empty()) return 0;
+    std::vector<layout::HudLayout> screens;
+    try {
+        for (const layout::ScreenShape& shape : layout::kScreenShapes)
+            screens.push_back(
+                layout::MeasureHud(common.contentDir, levels::LevelSet::SceneName(stages.front()), shape));
+    } catch (const std::exception& e) {
+        std::printf("layout: the display could not be measured: %s\n", e.what());
+        return 1;
+    }
+    int misplaced = 0;
+    for (const std::string& stage : stages) {
+        const levels::LevelDescription level = levels::LoadLevelDescription(set.DescriptionPath(stage));
+        std::vector<std::string> problems;
+        for (const layout::HudLayout& screen : screens)
+            for (std::string& p : layout::CheckStageLayout(level, screen)) problems.push_back(std::move(p));
+        if (problems.empty()) continue;
+        ++misplaced;
+        for (const std::string& p : problems)
+            std::printf("%-16s FAIL  layout %s\n", stage.c_str(), p.c_str());
+    }
+    std::string shapes;
+    for (const layout::HudLayout& screen : screens)
+        shapes += std::string(shapes.empty() ? "" : ", ") + screen.shape.name;
+    std::printf("layout: %zu stages on %s: %zu clear, %d with pieces off the board or under the display\n",
+                stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
+    return misplaced;
+}
+
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options) {
     const levels::LevelSet set = levels::LoadLevelSet(common.levelsDir());
     const int stale =
@@ -429,7 +463,8 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
         "slowest %s (%.2fs)\n",
         stages.size(), passed, failed, solveTotal, replayTotal, Seconds(Clock::now() - start),
         slowestStage.c_str(), slowest);
-    return failed == 0 && crashed == 0 && stale == 0 ? 0 : 1;
+    const int misplaced = CheckLayout(common, set, stages);
+    return failed == 0 && crashed == 0 && stale == 0 && misplaced == 0 ? 0 : 1;
 }
 
 int SheetCommand(const CommonOptions& common, const std::string& outDir) {

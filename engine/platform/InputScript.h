@@ -4,7 +4,8 @@
 //   FRAME tap X Y        pointer down at FRAME, up at FRAME + 1; X, Y in pixels of the 1080x1920
 //                        reference screen with the origin at the top-left corner, as in a screenshot
 //   FRAME key L          key down at FRAME, up at FRAME + 1 (letters, Escape, Space, Return, Back)
-//   FRAME button PATH    clicks the UI button at that object path (needs a button handler)
+//   FRAME button PATH    clicks a live UI button: names from parent to child, beginning at any
+//                        object of an open scene (needs a button handler)
 //   FRAME pause | resume the window system sends the game to the background and back
 //   FRAME clock +S | -S  the date and time the game reads moves on or back by S seconds
 //   FRAME clock YYYY-MM-DD HH:MM:SS   ... or is set to that local time

@@ -110,12 +110,15 @@ void InputRecorder::BeginFrame(int64_t frame, float dt) {
     _dt = dt;
     if (dt != _lastDt) _current.dt = dt;
     _lastDt = dt;
+    _current.buttons.swap(_nextFrameButtons);
 }
 
 IEventSource::Events InputRecorder::Poll(int64_t frame) {
     if (frame != _frame) BeginFrame(frame, _dt);
     const InputState before = Input::state();
+    _polling = true;
     Events ev = _inner->Poll(frame);
+    _polling = false;
     if (!SameInput(before, Input::state())) _current.input = Input::state();
     if (Screen::width() != _lastWidth || Screen::height() != _lastHeight) {
         _lastWidth = Screen::width();
@@ -129,7 +132,9 @@ IEventSource::Events InputRecorder::Poll(int64_t frame) {
 }
 
 void InputRecorder::NoteButton(const std::string& path, bool clicked) {
-    _current.buttons.emplace_back(path, clicked);
+    // A press between this frame's events and the next frame's (the autoplayer's, after the update)
+    // acts before anything else of the next frame: a replay presses it with that frame's events.
+    (_polling ? _current.buttons : _nextFrameButtons).emplace_back(path, clicked);
 }
 
 void InputRecorder::NoteClock(int64_t nanoseconds) {

@@ -72,6 +72,8 @@ class InputRecorder : public IEventSource {
     std::string _file;
     bool _ok = true;
     bool _finished = false;
+    bool _polling = false;
+    std::vector<std::pair<std::string, bool>> _nextFrameButtons;
     int64_t _frame = -1;
     float _dt = 0, _lastDt = -1;
     int _lastWidth = 0, _lastHeight = 0;

@@ -51,7 +51,8 @@ std::shared_ptr<Sprite> Paint(const std::string& name, const Rect& bounds, float
                 px = Over(px, {l.fill.r * k, l.fill.g * k, l.fill.b * k, l.fill.a}, inner);
             }
             // Stored premultiplied.
-            image.at(i, j) = {static_cast<uint8_t>(px.r * px.a / 255), static_cast<uint8_t>(px.g * px.a / 255),
+            image.at(i, j) = {static_cast<uint8_t>(px.r * px.a / 255),
+                              static_cast<uint8_t>(px.g * px.a / 255),
                               static_cast<uint8_t>(px.b * px.a / 255), px.a};
         }
     }
@@ -82,9 +83,9 @@ void InstallToolSprites(SpriteFactory& factory) {
     auto icon = Hammer("icon.hammer", 128 / 2.8f, {-1.4f, -1.0f, 2.8f, 2.8f});
     icon->pivot = {0.5f, 0.5f};
     SpriteLibrary::Add("icon.hammer", icon);
-    SpriteLibrary::Add("spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
-                                      {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(),
-                                        0.0f, 0.0f}}));
+    SpriteLibrary::Add(
+        "spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
+                       {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(), 0.0f, 0.0f}}));
 }
 
 }  // namespace engine::render

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/core/JsonVisit.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/JsonVisit.h"
 
 class PlayerStateLog : public engine::IFrameHook {
   public:

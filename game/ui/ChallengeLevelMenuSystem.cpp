@@ -89,6 +89,8 @@ void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
                 entry->SetLevelState(LevelStates::LockNeedMoney);
                 ++available;
                 if (level == record.activateLevelIndex) announce = true;
+                // Stored, so the announcement is made once and not at every scene start of this level.
+                _dataManager->UpdateChallengeLevelState(entry->levelStateHolder);
             }
         } else {
             const LevelStates state =

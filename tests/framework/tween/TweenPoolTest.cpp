@@ -65,7 +65,7 @@ TEST(TweenPool, TweenBlocksAreReusedAndKeepTheirValues) {
         other->Append(std::move(*list));
         ASSERT_EQ(other->size(), 1u);
         EXPECT_EQ(&(*other)[0], where);
-        EXPECT_FLOAT_EQ(static_cast<TweenLib::MoveTween&>((*other)[0]).targetPos.x, 3.0f);
+        EXPECT_FLOAT_EQ(static_cast<TweenLib::MoveTween&>((*other)[0]).path.target.x, 3.0f);
         other->RemoveAt(0);
     }
     TweenListPtr list = TweenList::Make();

@@ -115,6 +115,21 @@ TEST_F(ReplayTest, TwoLevelsRecordedReplayToTheSameStateAndSavedRecord) {
     EXPECT_THAT(Read("second.json").at("savedRecord").get<std::string>(), HasSubstr("\"level\":3"));
 }
 
+// The autoplayer presses Continue after a frame's update, between two frames' events: its presses
+// and taps are recorded and land at the same moments in the replay.
+TEST_F(ReplayTest, AnAutoplayedRunReplaysToTheSameState) {
+    const std::string shipped = std::string(SCREW_SOURCE_DIR) + "/content";
+    const std::string run = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " + shipped;
+    const std::string record = run + " --frames 3000 --autoplay-levels 2 --data-dir " + Path("auto-data") +
+                               " --record " + Path("auto.jsonl") + " --report " + Path("auto.json") + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(record.c_str()), 0);
+    const std::string replay =
+        run + " --replay " + Path("auto.jsonl") + " --report " + Path("auto-replayed.json") + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+    EXPECT_EQ(Read("auto-replayed.json").at("stateHash"), Read("auto.json").at("stateHash"));
+    EXPECT_EQ(Read("auto-replayed.json").at("level").at("level"), 3) << "two levels won, the third opened";
+}
+
 TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
     const std::string recording = Record();
     struct Case {

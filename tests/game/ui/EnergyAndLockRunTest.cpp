@@ -36,18 +36,13 @@ TEST(EnergyAndLockRun, RestartTwiceRefillBuyALockedHoleUseItAndWin) {
         engine::SettingsStore store(out / "data" / "settings.db");
         store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(record));
     }
-    std::vector<std::string> args = {"screwpuzzle",
-                                     "--headless",
-                                     "--frames",
-                                     "1000",
-                                     "--content-dir",
-                                     hud_test::FixtureContent(),
-                                     "--data-dir",
-                                     (out / "data").string(),
-                                     "--script",
-                                     std::string(SCREW_SOURCE_DIR) + "/tests/game/ui/energy_and_lock.script",
-                                     "--report",
-                                     (out / "report.json").string()};
+    std::vector<std::string> args = {
+        "screwpuzzle",   "--headless",
+        "--frames",      "1000",
+        "--content-dir", hud_test::FixtureContent(),
+        "--data-dir",    (out / "data").string(),
+        "--script",      std::string(SCREW_SOURCE_DIR) + "/tests/game/ui/energy_and_lock.script",
+        "--report",      (out / "report.json").string()};
     for (const auto& [frame, name] : std::vector<std::pair<int, std::string>>{
              {380, "refill_menu.png"}, {630, "locked_hole_before.png"}, {700, "locked_hole_after.png"}}) {
         args.insert(args.end(), {"--screenshot", std::to_string(frame), (out / name).string()});
@@ -66,7 +61,9 @@ TEST(EnergyAndLockRun, RestartTwiceRefillBuyALockedHoleUseItAndWin) {
             if (s.at("frame").get<int>() <= frame) found = s;
         return found;
     };
-    auto lock = [&](int frame, const char* hole) { return at(frame).at("lockedHoles").value(hole, "absent"); };
+    auto lock = [&](int frame, const char* hole) {
+        return at(frame).at("lockedHoles").value(hole, "absent");
+    };
 
     EXPECT_EQ(at(119).at("energy"), 1);
     EXPECT_EQ(lock(119, "Hole 4"), "locked");
@@ -85,7 +82,8 @@ TEST(EnergyAndLockRun, RestartTwiceRefillBuyALockedHoleUseItAndWin) {
     EXPECT_EQ(lock(999, "Hole 4"), "occupied") << "a screw flew into the bought hole";
     EXPECT_EQ(at(999).at("state"), "Finish");
     std::vector<std::string> events;
-    for (const auto& e : report.at("board").at("levelEvents")) events.push_back(e.at("event").get<std::string>());
+    for (const auto& e : report.at("board").at("levelEvents"))
+        events.push_back(e.at("event").get<std::string>());
     EXPECT_NE(std::find(events.begin(), events.end(), "LevelSuccessEvent"), events.end());
     EXPECT_TRUE(report.at("systemErrors").empty());
 
