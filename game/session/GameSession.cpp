@@ -117,7 +117,7 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     physics_->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
 
     if (options_.spritePixelsPerUnit > 0) {
-        sprites_ = std::make_unique<engine::render::SpriteFactory>(options_.spritePixelsPerUnit);
+        sprites_ = &engine::render::SpriteFactory::Shared(options_.spritePixelsPerUnit);
         engine::render::SpriteLibrary::InstallStandard(*sprites_);
     }
     serviceAnswers_ = std::make_unique<ServiceAnswers>();
@@ -137,7 +137,7 @@ GameSession::~GameSession() {
     physics_.reset();
     // The library's sprites are made lazily by our factory: neither outlives the session.
     if (sprites_) engine::render::SpriteLibrary::Clear();
-    sprites_.reset();
+    sprites_ = nullptr;
     GameContent::Forget();
     Game::Theme::ThemeDatabaseSO::Forget();
     engine::SettingsStore::CloseShared();

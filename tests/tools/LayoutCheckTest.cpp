@@ -66,7 +66,7 @@ TEST_F(LayoutCheck, TheFullDisplayIsMeasuredOnEveryShape) {
 }
 
 TEST_F(LayoutCheck, ShippedStagesFitAndTheSameStagesMovedUnderTheDisplayDoNot) {
-    for (const char* name : {"level_001", "level_013", "level_050_2"}) {
+    for (const char* name : {"level_010", "level_013", "level_050_2"}) {
         SCOPED_TRACE(name);
         const levels::LevelDescription level = Stage(name);
         EXPECT_TRUE(Check(level).empty());

@@ -183,7 +183,8 @@ class MovePlayer {
                 _since = -1;
                 _retryAt = 0;
                 ++_next;
-                _waitUntil = frame + _request.paceFrames;
+                _waitUntil = frame + (_request.paces.empty() ? _request.paceFrames
+                                                             : _request.paces[_next % _request.paces.size()]);
                 return false;
             }
             if (frame >= _retryAt) {
