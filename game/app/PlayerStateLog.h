@@ -1,6 +1,7 @@
 #pragma once
-// What the player holds, step by step, for the host's report: energy, gold, whether the refill menu
-// is open, the level's state and every authored lock's hole. A line is written at the first frame
+// What the player holds, step by step, for the host's report: energy (with the count-down the top
+// bar shows), gold, whether the refill menu is open, the level's state and every authored lock's
+// hole. A line is written at the first frame
 // and whenever one of these changes, so a scripted run shows the state after each of its actions.
 
 #include <cstdint>

@@ -27,10 +27,12 @@ namespace Game::UI::System {
 
 float ChallengeLevelMenuSystem::ScrollPosition(int lastPlayableIndex, int wins, int menuItemCount,
                                                int objectCount) {
+    // Rows of three, counted whole; only their ratio is fractional.
     const int n = wins < menuItemCount ? menuItemCount : objectCount;
     const int rows = n / 3;
     if (rows == 0) return 1;
-    return 1.0f - static_cast<float>(lastPlayableIndex / 3) / static_cast<float>(rows);
+    const int lastRow = lastPlayableIndex / 3;
+    return 1.0f - static_cast<float>(lastRow) / static_cast<float>(rows);
 }
 
 void ChallengeLevelMenuSystem::OnAwake() {

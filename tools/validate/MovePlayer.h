@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardReport.h"
-#include "game/board/GoldItemSystems.h"
+#include "game/theme/GoldItemSystems.h"
 #include "game/ui/GoldItemMenuProvider.h"
 #include "tools/validate/StageReplay.h"
 

@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "framework/events/EventHub.h"
 #include "framework/query/Query.h"
-#include "game/board/GoldItemSystems.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
 #include "game/economy/MoneyEvents.h"
@@ -26,6 +25,7 @@
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
 #include "game/services/RemoteManager.h"
+#include "game/theme/GoldItemSystems.h"
 #include "game/types/BoardEvents.h"
 #include "game/types/LevelEvents.h"
 #include "game/types/StickComponents.h"
@@ -314,6 +314,12 @@ class GoldItemGame : public ChallengeGame {
 
 TEST_F(GoldItemGame, TheGoldItemStopsTheLevelAndContinuePaysTheBaseGoldThenTheLevelIsWon) {
     ASSERT_NE(Object("Board/Stick 0/GoldMask"), nullptr) << "the gold plank's shine";
+    int dressed = 0;
+    Zelvo::Ecs::Query<GoldItemComponent, ThemeObjectComponent>(world()).ForEach(
+        [&](engine::ecs::Entity, GoldItemComponent&, ThemeObjectComponent& piece) {
+            dressed += piece.colorType == ColorType::Gold;
+        });
+    EXPECT_EQ(dressed, 1) << "the theme dresses the gold plank gold";
     Drop("Stick 0");
     EXPECT_EQ(State(), LevelState::Freeze);
     Frames(1);

@@ -124,6 +124,18 @@ TEST_F(HudGame, ABoosterIsIntroducedOnceWithItsPopUpAndContinueClosesIt) {
     EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Screw"));
 }
 
+TEST_F(HudGame, TheRoadMapsPlusShowsOnlyWithNoEnergyLeft) {
+    for (const int energy : {0, 3}) {
+        SCOPED_TRACE(energy);
+        harness.reset();
+        test_support::ResetGameProcess(dataDir, true);
+        Play(1, energy);
+        ASSERT_NE(Object("RoadMap/Energy"), nullptr);
+        EXPECT_EQ(Text(Object("RoadMap/Energy/Count")), std::to_string(energy));
+        EXPECT_EQ(Shown("RoadMap/Energy/Plus"), energy == 0);
+    }
+}
+
 class LockedHoles : public HudGame {
   protected:
     // fx_locked: screws at (-0.78, 1) and (0.78, 1) hold one stick; a free hole at (-1, 2.1);
