@@ -32,7 +32,8 @@ void Trace(std::size_t size) {
     const int n = backtrace(frames, 24);
     char line[64];
     const int len = __builtin_snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-    if (write(2, line, static_cast<size_t>(len)) < 0) {}
+    if (write(2, line, static_cast<size_t>(len)) < 0) {
+    }
     backtrace_symbols_fd(frames + 2, n - 2, 2);
     t_inTrace = false;
 }
