@@ -79,8 +79,10 @@ void GameAnalyticsClient::NewEvent(const std::string& eventName, int level,
     Json line{{"service", "game"}, {"call", "event"}, {"event", eventName}, {"level", level}};
     if (parameters) {
         Json values = Json::object();
-        for (const auto& [name, value] : parameters->values())
-            std::visit([&values, &key = name](const auto& v) { values[key] = v; }, value);
+        for (const auto& entry : parameters->values()) {
+            const std::string& name = entry.first;
+            std::visit([&](const auto& v) { values[name] = v; }, entry.second);
+        }
         line["parameters"] = std::move(values);
     }
     _log.Append(line.dump());

@@ -79,12 +79,11 @@ class ZelvoDebug {
                            engine::Color color);
 
     // The text between the first "(" and the next bracket on the caller's source line: the
-    // expression passed. Only where the source file can be read; otherwise an empty text.
+    // expression passed. Only where the source file can be read; otherwise an empty text. The
+    // builtins, unlike std::source_location, are known to every compiler our tools use.
     template <class T>
-    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1,
-                              const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
-        // The older built-ins rather than std::source_location, which clang 14 (the fuzz build's
-        // compiler) cannot give with this standard library.
+    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1, const char* file = __builtin_FILE(),
+                              int line = __builtin_LINE()) {
         return NameOfLine(file, line);
     }
     static std::string NameOfLine(const std::string& file, int line);
