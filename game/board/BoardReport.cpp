@@ -116,7 +116,10 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     Zelvo::Ecs::Query<TimeCountComponent> clocks(world);
     clocks.ForEach([&](engine::ecs::Entity, TimeCountComponent& t) { out["timeLeft"] = t.count; });
     // The scene's own manager: a report reads the record, it does not load it again.
-    out["savedLevel"] = out["money"] = out["energy"] = nullptr;
+    // One at a time: the report keeps its members in the order they are made.
+    out["savedLevel"] = nullptr;
+    out["money"] = nullptr;
+    out["energy"] = nullptr;
     try {
         for (const auto& injection : Zelvo::Ecs::ZelvoInject::GetWorldInjections(world))
             if (const auto* data = dynamic_cast<const Zelvo::DataManager*>(injection.object)) {
