@@ -183,6 +183,12 @@ TEST_F(LockedHoles, ALockShowsItsPriceAndATapWithTooLittleGoldWobblesItAndSpends
     const auto& lock = world().Get<ScrewHoleLockComponent>(EntityOf<ScrewHoleComponent>("Board/Hole 4"));
     ASSERT_NE(lock.costText, nullptr);
     EXPECT_EQ(lock.costText->text, "25");
+    // The tag is drawn with the board, under the screens that open over it.
+    const engine::Transform* tag = lock.costText->transform();
+    while (tag->parent() && tag->parent() != Object("Canvas")->transform()) tag = tag->parent();
+    ASSERT_EQ(tag->parent(), Object("Canvas")->transform());
+    for (const char* screen : {"Canvas/Hud", "Canvas/SuccessMenu", "Canvas/FailMenu", "Canvas/BoosterPopUps"})
+        EXPECT_LT(tag->GetSiblingIndex(), Object(screen)->transform()->GetSiblingIndex()) << screen;
 
     Tap(kScrewRight);
     ASSERT_EQ(Count<CurrentScrew>(), 1);
