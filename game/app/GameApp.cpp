@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
+#include <functional>
+#include <string>
+#include <system_error>
 
 #include "engine/core/AppPaths.h"
 #include "engine/platform/DebugPanelView.h"
@@ -62,11 +64,18 @@ int RunGame(int argc, char** argv) {
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle", gameOptions);
         status >= 0)
         return status;
+    // A replay's own data folder goes when this run ends by any path, after the host and the
+    // session: their last writes on the way out make the folder again.
+    struct TemporaryFolder {
+        std::string path;
+        ~TemporaryFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } const replayFolder{options.temporaryDataDir ? options.dataDir : std::string()};
 #ifdef SCREW_AUTOPLAY
     if (autoplay && !options.replayFile.empty()) {
-        std::fprintf(
-            stderr,
-            "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");
+        std::fprintf(stderr, "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");
         return 2;
     }
 #endif
@@ -74,8 +83,7 @@ int RunGame(int argc, char** argv) {
     std::unique_ptr<engine::InputReplay> replay;
     if (!options.replayFile.empty()) {
         try {
-            replay = std::make_unique<engine::InputReplay>(
-                engine::InputReplay::Load(options.replayFile, options.game));
+            replay = std::make_unique<engine::InputReplay>(engine::InputReplay::Load(options.replayFile, options.game));
         } catch (const engine::RecordingError& e) {
             std::fprintf(stderr, "cannot replay: %s\n", e.what());
             return 2;
@@ -167,8 +175,7 @@ int RunGame(int argc, char** argv) {
     if (autoplay) {
         host.app().RemoveHook(&autoplayer);
         std::printf("%s\n", autoplayer.Summary().c_str());
-        if (!options.reportFile.empty())
-            std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
+        if (!options.reportFile.empty()) std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
     }
 #endif
     host.scenes().Clear();
