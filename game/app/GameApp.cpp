@@ -200,5 +200,12 @@ int RunGame(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", errors.Describe().c_str());
         return 3;
     }
+#ifdef SCREW_AUTOPLAY
+    // A stage the autoplay's moves did not win is a failed run, even when the game went on.
+    if (status == 0 && autoplay && autoplayer.stagesNotWon() > 0) {
+        std::fprintf(stderr, "autoplay: %d stages not won\n", autoplayer.stagesNotWon());
+        return 3;
+    }
+#endif
     return status;
 }

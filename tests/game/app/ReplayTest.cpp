@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kTwoLevels = std::string(SCREW_SOURCE_DIR) + "/tests/game/app/two_levels.script";
 
@@ -135,6 +136,28 @@ TEST_F(ReplayTest, AnAutoplayedRunReplaysToTheSameState) {
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(Read("auto-replayed.json").at("stateHash"), Read("auto.json").at("stateHash"));
     EXPECT_EQ(Read("auto-replayed.json").at("level").at("level"), 3) << "two levels won, the third opened";
+}
+
+// Level 14's second stage (of three) holds a gold item, after a first stage won in the same run: the autoplay
+// answers its pop-up and counts the stage won, not mistaking the first stage's success for its own.
+TEST_F(ReplayTest, AnAutoplayedSecondStageWithAGoldItemIsWon) {
+    fs::create_directories(dir / "data");
+    {
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        store.SetString(
+            "Save", R"({"level":14,"isScrewRemoveBoosterActive":true,"isStickRemoveBoosterActive":true})");
+    }
+    const std::string out = Path("autoplay.txt");
+    const std::string cmd = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " + SCREW_SOURCE_DIR +
+                            "/content --frames 6000 --autoplay-levels 1 --data-dir " + Path("data") + " > " +
+                            out + " 2>&1";
+    const int raw = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("autoplay: 1 levels won (14 to 14), 3 stages,")) << text.str();
+    EXPECT_THAT(text.str(), Not(HasSubstr("not won"))) << text.str();
 }
 
 TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
