@@ -99,7 +99,7 @@ struct Board {
         for (int i = 0; i < 40; ++i) {
             const geometry::StickShape& shape = shapes[i % shapes.size()];
             std::string key = "stick." + std::string(shape.name);
-            float x = -1.2f + (i % 5) * 0.6f, y = 1.9f - (i / 5) * 0.55f;
+            float x = -1.2f + (i % 5) * 0.6f, y = 1.9f - static_cast<float>(i / 5) * 0.55f;  // five a row
             float rot = static_cast<float>((i * 37) % 90) - 45;
             float scale = 0.42f;
             auto* shadow = AddSprite(scene, "Shadow", (key + ".soft").c_str(), {x, y - 0.04f, 0.1f}, scale,

@@ -79,8 +79,10 @@ void GameAnalyticsClient::NewEvent(const std::string& eventName, int level,
     Json line{{"service", "game"}, {"call", "event"}, {"event", eventName}, {"level", level}};
     if (parameters) {
         Json values = Json::object();
-        for (const auto& [name, value] : parameters->values())
-            std::visit([&](const auto& v) { values[name] = v; }, value);
+        for (const auto& [name, value] : parameters->values()) {
+            Json& slot = values[name];  // a lambda capturing a structured binding needs clang 16
+            std::visit([&slot](const auto& v) { slot = v; }, value);
+        }
         line["parameters"] = std::move(values);
     }
     _log.Append(line.dump());

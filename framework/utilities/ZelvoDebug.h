@@ -81,11 +81,19 @@ class ZelvoDebug {
 
     // The text between the first "(" and the next bracket on the caller's source line: the
     // expression passed. Only where the source file can be read; otherwise an empty text.
+#if defined(__cpp_lib_source_location)
     template <class T>
     static std::string NameOf(const T& /*obj*/, int /*level*/ = 1,
                               std::source_location where = std::source_location::current()) {
         return NameOfLine(where.file_name(), static_cast<int>(where.line()));
     }
+#else
+    // Compilers without the source-location built-in (clang-tidy's clang 14 over GCC's library).
+    template <class T>
+    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1) {
+        return {};
+    }
+#endif
     static std::string NameOfLine(const std::string& file, int line);
 };
 

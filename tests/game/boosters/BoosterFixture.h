@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,8 +41,8 @@ class BoosterGame : public ::testing::Test {
         fs::create_directories(root / "data");
         const fs::path source(SCREW_SOURCE_DIR);
         fs::copy(source / "content", root / "content", fs::copy_options::recursive);
-        fs::copy_file(source / "tests/game/boosters/content/level_database.json", root / "content/level_database.json",
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(source / "tests/game/boosters/content/level_database.json",
+                      root / "content/level_database.json", fs::copy_options::overwrite_existing);
     }
     void TearDown() override {
         harness.reset();
@@ -74,7 +75,7 @@ class BoosterGame : public ::testing::Test {
     }
 
     void Frames(int n) { harness->Frames(n); }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
     template <class F>
     int FramesUntil(F done, int limit = 600) {
         int n = 0;
@@ -90,7 +91,8 @@ class BoosterGame : public ::testing::Test {
 
     // A tap at a board point: down in one frame, up in the next.
     void Tap(engine::Vector2 boardPoint) {
-        const engine::Vector3 s = engine::render::Camera::main()->WorldToScreenPoint({boardPoint.x, boardPoint.y, 0});
+        const engine::Vector3 s =
+            engine::render::Camera::main()->WorldToScreenPoint({boardPoint.x, boardPoint.y, 0});
         harness->input.press = engine::Vector2{s.x, s.y};
         Frames(1);
     }

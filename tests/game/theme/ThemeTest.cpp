@@ -29,8 +29,8 @@ using engine::render::SpriteLibrary;
 using engine::render::SpriteRenderer;
 using Game::Theme::ColorData;
 using Game::Theme::DefaultThemeSO;
-using Game::Theme::ThemeDatabaseSO;
 using Game::Theme::ThemeData;
+using Game::Theme::ThemeDatabaseSO;
 
 class ThemeTest : public ::testing::Test {
   protected:
@@ -89,7 +89,8 @@ TEST_F(ThemeTest, APieceTakesItsShapesSpritesAndItsColourPairInTheTwoToneMateria
     ExpectColour(theme.GetColor(piece), {1, 0.2f, 0.2f, 1});
 
     theme.SetOutline(piece, true);
-    EXPECT_EQ(Block(*renderer).GetTexture("_OutlineTexture"), SpriteLibrary::Find("stick.Circle.outline")->texture);
+    EXPECT_EQ(Block(*renderer).GetTexture("_OutlineTexture"),
+              SpriteLibrary::Find("stick.Circle.outline")->texture);
     EXPECT_FLOAT_EQ(Block(*renderer).GetFloat("_Outline"), 1);
     ExpectColour(Block(*renderer).GetColor("_InColor"), {1, 0.2f, 0.2f, 1});  // the outline keeps the colours
     theme.SetOutline(piece, false);
@@ -152,7 +153,7 @@ class ThemeDatabaseTest : public ThemeTest {
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path Write(const std::string& text) {
-        const fs::path file = dir / "theme_database.json";
+        fs::path file = dir / "theme_database.json";
         std::ofstream(file) << text;
         return file;
     }
@@ -183,13 +184,15 @@ TEST_F(ThemeDatabaseTest, ABrokenDatabaseNamesTheFileAndTheMember) {
         const char* text;
         const char* member;
     };
-    for (const Case& c : {
-             Case{R"({"themeList": [{"themeDataList": [{"objectType": 0, "spriteData": {"outImage": "nope"}}]}]})",
-                  "themeList[0].themeDataList[0].spriteData.outImage"},
-             Case{R"({"themeList": [{"colorDataList": [{"colorType": 1, "symbol": "moon"}]}]})",
-                  "themeList[0].colorDataList[0].symbol"},
-             Case{R"({"themeList": [{"colorDataList": [{"colorType": 1, "inColor": "red"}]}]})", "inColor"},
-         }) {
+    for (
+        const Case& c : {
+            Case{
+                R"({"themeList": [{"themeDataList": [{"objectType": 0, "spriteData": {"outImage": "nope"}}]}]})",
+                "themeList[0].themeDataList[0].spriteData.outImage"},
+            Case{R"({"themeList": [{"colorDataList": [{"colorType": 1, "symbol": "moon"}]}]})",
+                 "themeList[0].colorDataList[0].symbol"},
+            Case{R"({"themeList": [{"colorDataList": [{"colorType": 1, "inColor": "red"}]}]})", "inColor"},
+        }) {
         SCOPED_TRACE(c.text);
         const fs::path file = Write(c.text);
         try {
@@ -205,15 +208,12 @@ TEST_F(ThemeDatabaseTest, ABrokenDatabaseNamesTheFileAndTheMember) {
 // Machado, Oliveira and Fernandes (2009), full severity, applied to linear RGB.
 using Matrix = std::array<std::array<double, 3>, 3>;
 constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kTritanopia{{{1.255528, -0.076749, -0.178779},
-                              {-0.078411, 0.930809, 0.147602},
-                              {0.004733, 0.691367, 0.303900}}};
+constexpr Matrix kProtanopia{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix kDeuteranopia{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix kTritanopia{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 std::array<double, 3> SimulatedLab(engine::Color c, const Matrix& m) {
     auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -252,8 +252,8 @@ TEST_F(ThemeDatabaseTest, TheColourBlindPaletteStaysApartUnderEveryCommonDeficie
     const double colourBlind = SmallestSeparation(db, 0);
     const double plain = SmallestSeparation(db, 1);
     RecordProperty("smallestSeparationColourBlind", std::to_string(colourBlind));
-    std::printf("smallest pairwise CIELAB distance: colour-blind theme %.1f, default theme %.1f\n", colourBlind,
-                plain);
+    std::printf("smallest pairwise CIELAB distance: colour-blind theme %.1f, default theme %.1f\n",
+                colourBlind, plain);
     EXPECT_GE(colourBlind, 25.0);
     EXPECT_LT(plain, 25.0) << "the default palette is the one that needs the other theme";
     // Every colour of the colour-blind theme also carries a symbol of its own.
@@ -262,7 +262,8 @@ TEST_F(ThemeDatabaseTest, TheColourBlindPaletteStaysApartUnderEveryCommonDeficie
         auto renderer = std::make_unique<SpriteRenderer>();
         ThemeObjectComponent piece{renderer.get(), static_cast<ColorType>(c), ObjectType::Circle};
         db.ApplyTheme(0, piece);
-        symbols.push_back(std::to_string(reinterpret_cast<std::uintptr_t>(Block(*renderer).GetTexture("_InTexture").get())));
+        symbols.push_back(std::to_string(
+            reinterpret_cast<std::uintptr_t>(Block(*renderer).GetTexture("_InTexture").get())));
     }
     std::sort(symbols.begin(), symbols.end());
     EXPECT_EQ(std::unique(symbols.begin(), symbols.end()), symbols.end()) << "ten different inner images";
