@@ -32,10 +32,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/services/SettingsStore.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/GameContent.h"
+#include "game/data/DataManager.h"
 #include "game/types/StickComponents.h"
 #include "tests/support/GameHarness.h"
 #include "tools/levels/BoardModel.h"
@@ -121,6 +123,13 @@ class StageRun {
     explicit StageRun(const Stage& stage) : _stage(stage) {
         fs::remove_all(_data);
         test_support::ResetGameProcess(_data, false);
+        {
+            // Energy below the maximum: the top bar's count-down is rewritten every frame.
+            Zelvo::Data record;
+            record.energyData = {.currentEnergy = 3, .lastEnergyTime = "", .saved = true};
+            engine::SettingsStore store(_data / "settings.db");
+            store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(record));
+        }
         _harness = std::make_unique<test_support::GameHarness>(ContentRoot());
         GameContent& content = _harness->session->content();
         Zelvo::SceneLevel only;
@@ -284,14 +293,15 @@ void BM_HammerStrikeFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine::ecs::Entity target;
         Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::Transform>> sticks(world);
-        sticks.ForEach([&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
-            if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
-                target = e;
-                engine::Vector3 at = t->position();
-                at.z = -1;
-                world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
-            }
-        });
+        sticks.ForEach(
+            [&](engine::ecs::Entity e, StickComponent&, engine::ecs::EngineRef<engine::Transform>& t) {
+                if (target.IsNull() && !world.Has<StickRemoveBoosterAnimComponent>(e)) {
+                    target = e;
+                    engine::Vector3 at = t->position();
+                    at.z = -1;
+                    world.Set(e, StickRemoveBoosterAnimComponent{.targetPos = at});
+                }
+            });
         world.Set(world.CreateEntity(), StickRemoveBoosterComponent{});
         while (world.IsAlive(target) && world.Get<StickRemoveBoosterAnimComponent>(target).stateIndex != 4)
             run.Frame();

@@ -14,17 +14,18 @@ struct CommonOptions {
 
 struct GenerateOptions {
     uint64_t seed = 20261223;
-    int levels = 100;
+    int levels = 200;
     std::vector<std::string> only;
     bool physics = false;
     bool keep = false;  // leave stages that already have a description
+    bool verbose = false;  // say why each rejected board failed in the game
     int jobs = 0;
 };
 
 struct ValidateOptions {
-    int jobs = 0;
-    int seeds = 3;
-    std::string shots;  // a picture of each straight replay's last frame goes here
+    int jobs = 0;            // 0: one per core this process may use
+    std::string set = "ci";  // ci: the quick set make test runs; full: every pace and nudge
+    std::string shots;       // a picture of each straight replay's last frame goes here
     std::vector<std::string> only;
 };
 
@@ -33,5 +34,7 @@ int SolveCommand(const std::string& file);
 int GenerateCommand(const CommonOptions& common, const GenerateOptions& options);
 int ValidateCommand(const CommonOptions& common, const ValidateOptions& options);
 int SheetCommand(const CommonOptions& common, const std::string& outDir);
+// The difficulty table per block of ten levels and the curve's rules; a PNG plot when a path is given.
+int CurveCommand(const CommonOptions& common, const std::string& plotPath, bool each);
 
 }  // namespace tools

@@ -30,16 +30,20 @@ int main(int argc, char** argv) {
     auto* generate = app.add_subcommand("generate", "Generate the level set into content/levels");
     tools::GenerateOptions gen;
     generate->add_option("--seed", gen.seed, "Seed of the whole set")->capture_default_str();
-    generate->add_option("--levels", gen.levels, "Normal levels")->capture_default_str();
+    generate->add_option("--levels", gen.levels, "Normal levels (the first ten are made by hand)")->capture_default_str();
     generate->add_option("--only", gen.only, "Regenerate only these stages")->expected(0, -1);
     generate->add_flag("--keep", gen.keep, "Leave stages that already have a description");
     generate->add_flag("--physics", gen.physics, "Keep only boards the real game also clears");
+    generate->add_flag("--verbose", gen.verbose, "Say why each board the real game did not clear failed");
     generate->add_option("--jobs", gen.jobs, "Parallel replays")->capture_default_str();
 
     auto* validate = app.add_subcommand("validate", "Replay every stage in the real game");
     tools::ValidateOptions val;
-    validate->add_option("--jobs,-j", val.jobs, "Parallel replays (0: one per core)")->capture_default_str();
-    validate->add_option("--seeds", val.seeds, "Nudged replays per stage")->capture_default_str();
+    validate->add_option("--jobs,-j", val.jobs, "Parallel replays (0: one per core this process may use)")
+        ->capture_default_str();
+    validate->add_option("--set", val.set, "ci (2 and 60 frames between moves, one held-out nudge) or full")
+        ->check(CLI::IsMember({"ci", "full"}))
+        ->capture_default_str();
     validate->add_option("--shots", val.shots, "Folder for a picture of each stage's last frame");
     validate->add_option("--only", val.only, "Only these stages")->expected(0, -1);
 
@@ -47,6 +51,11 @@ int main(int argc, char** argv) {
     std::string sheetOut = "build/sheets";
     sheet->add_option("--out", sheetOut, "Folder for the sheets")->capture_default_str();
 
+    auto* curve = app.add_subcommand("curve", "The difficulty table per ten levels and the win-rate plot");
+    std::string plot;
+    curve->add_option("--plot", plot, "PNG of the simulated players' win rate per level");
+    bool each = false;
+    curve->add_flag("--each", each, "A line for every level as well");
     auto* recordingTest =
         app.add_subcommand("recording-test", "Check in a recording of the game (--record) as a test that replays it");
     tools::RecordingTestOptions recording;
@@ -67,6 +76,7 @@ int main(int argc, char** argv) {
         if (*generate) return tools::GenerateCommand(common, gen);
         if (*validate) return tools::ValidateCommand(common, val);
         if (*sheet) return tools::SheetCommand(common, sheetOut);
+        if (*curve) return tools::CurveCommand(common, plot, each);
         if (*recordingTest) return tools::RecordingTestCommand(common.contentDir, recording);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -69,7 +69,8 @@ class PhysicsWorld2D::Filter : public b2ContactFilter {
         const Collider* ca = _w.GetCollider(static_cast<ColliderId>(a->GetUserData().pointer));
         const Collider* cb = _w.GetCollider(static_cast<ColliderId>(b->GetUserData().pointer));
         if (!ca || !cb || !ca->enabled || !cb->enabled) return false;
-        return _w._matrix.Collides(ca->def.layer, cb->def.layer);
+        if (!_w._matrix.Collides(ca->def.layer, cb->def.layer)) return false;
+        return _w._ignoredBodyPairs.empty() || !_w.IsCollisionIgnored(ca->body, cb->body);
     }
 
   private:
@@ -97,6 +98,7 @@ PhysicsWorld2D::PhysicsWorld2D(Vector2 gravity)
     _deltas.reserve(256);
     _pairs.reserve(256);
     _events.reserve(256);
+    _ignoredBodyPairs.reserve(1024);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -528,6 +530,28 @@ void PhysicsWorld2D::SetLayerCollision(int a, int b, bool collide) {
     CollisionMatrix m = _matrix;
     m.Set(a, b, collide);
     SetCollisionMatrix(m);
+}
+
+void PhysicsWorld2D::IgnoreCollision(BodyId a, BodyId b, bool ignore) {
+    if (a == b) return;
+    const uint64_t key = Key(a, b);
+    const auto at = std::lower_bound(_ignoredBodyPairs.begin(), _ignoredBodyPairs.end(), key);
+    const bool present = at != _ignoredBodyPairs.end() && *at == key;
+    if (present == ignore) return;
+    if (ignore)
+        _ignoredBodyPairs.insert(at, key);
+    else
+        _ignoredBodyPairs.erase(at);
+    for (BodyId id : {a, b}) {
+        Body* rec = GetBody(id);
+        if (!rec) continue;
+        for (b2Fixture* f = rec->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        if (rec->body->GetType() != b2_staticBody) rec->body->SetAwake(true);
+    }
+}
+
+bool PhysicsWorld2D::IsCollisionIgnored(BodyId a, BodyId b) const {
+    return std::binary_search(_ignoredBodyPairs.begin(), _ignoredBodyPairs.end(), Key(a, b));
 }
 
 void PhysicsWorld2D::WakeAround(b2Body* body) {

@@ -164,6 +164,10 @@ class PhysicsWorld2D {
     // Refilters every contact and wakes every body.
     void SetCollisionMatrix(const CollisionMatrix& matrix);
     void SetLayerCollision(int a, int b, bool collide);
+    // Two bodies whose colliders never touch, whatever their layers say; refilters their contacts
+    // and wakes both. Ids are never reused, so a pair left behind by a destroyed body is harmless.
+    void IgnoreCollision(BodyId a, BodyId b, bool ignore);
+    bool IsCollisionIgnored(BodyId a, BodyId b) const;
     bool queriesHitTriggers = true;
 
     // ---- stepping
@@ -230,6 +234,7 @@ class PhysicsWorld2D {
     std::vector<Pair> _pairs;  // sorted by key
     std::vector<TriggerEvent> _events;
     std::vector<ColliderId> _simplifiable;
+    std::vector<uint64_t> _ignoredBodyPairs;  // sorted
 };
 
 }  // namespace engine::physics

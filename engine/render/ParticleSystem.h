@@ -17,13 +17,13 @@ class ParticleSystem : public Component {
   public:
     Color startColor = Color::white();
     float startLifetime = 0.6f;
-    float startSpeed = 3.0f;  // units per second
+    float startSpeed = 3.0f;   // units per second
     float speedSpread = 0.5f;  // each particle's speed varies by up to this fraction
-    float startSize = 0.12f;  // local scale of a particle
+    float startSize = 0.12f;   // local scale of a particle
     float endSizeFactor = 0.3f;
     Vector2 gravity{0, -9};
-    float direction = 90;  // degrees; 90 is up
-    float spread = 360;    // degrees around the direction
+    float direction = 90;     // degrees; 90 is up
+    float spread = 360;       // degrees around the direction
     bool playOnAwake = true;  // plays in its first update, after whoever made it set its colour
     uint32_t seed = 1;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace engine::render {
 
@@ -19,10 +20,34 @@ struct Edge {
     float invLen2;
 };
 
+struct Scratch {
+    std::vector<std::vector<float>> rows;
+    size_t depth = 0;
+};
+thread_local Scratch t_scratch;
+
 }  // namespace
 
+ScratchRow::ScratchRow(int n) {
+    Scratch& s = t_scratch;
+    if (s.depth == s.rows.size()) s.rows.emplace_back();
+    std::vector<float>& row = s.rows[s.depth++];
+    if (row.size() < static_cast<size_t>(n)) row.resize(static_cast<size_t>(n));
+    data_ = row.data();
+}
+
+ScratchRow::~ScratchRow() {
+    --t_scratch.depth;
+}
+
 Sdf Sdf::Circle(Vector2 center, float radius) {
-    return {[center, radius](Vector2 p) { return (p - center).magnitude() - radius; },
+    return {[center, radius](float x0, float y, float ppu, int n, float* out) {
+                const float dy = y - center.y;
+                for (int k = 0; k < n; ++k) {
+                    const float dx = x0 + (k + 0.5f) / ppu - center.x;
+                    out[k] = std::sqrt(dx * dx + dy * dy) - radius;
+                }
+            },
             {center.x - radius, center.y - radius, radius * 2, radius * 2}};
 }
 
@@ -30,12 +55,15 @@ Sdf Sdf::RoundedBox(Vector2 center, Vector2 size, float radius, float degrees) {
     float r = std::min(radius, std::min(size.x, size.y) * 0.5f);
     float hx = size.x * 0.5f - r, hy = size.y * 0.5f - r;
     float rad = -degrees * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
-    auto fn = [=](Vector2 p) {
-        Vector2 q = p - center;
-        q = {q.x * cs - q.y * sn, q.x * sn + q.y * cs};
-        float dx = std::fabs(q.x) - hx, dy = std::fabs(q.y) - hy;
-        float outside = Vector2(std::max(dx, 0.0f), std::max(dy, 0.0f)).magnitude();
-        return outside + std::min(std::max(dx, dy), 0.0f) - r;
+    auto fn = [=](float x0, float y, float ppu, int n, float* out) {
+        const float ry = y - center.y;
+        for (int k = 0; k < n; ++k) {
+            const float rx = x0 + (k + 0.5f) / ppu - center.x;
+            const float qx = rx * cs - ry * sn, qy = rx * sn + ry * cs;
+            const float dx = std::fabs(qx) - hx, dy = std::fabs(qy) - hy;
+            const float ox = std::max(dx, 0.0f), oy = std::max(dy, 0.0f);
+            out[k] = std::sqrt(ox * ox + oy * oy) + std::min(std::max(dx, dy), 0.0f) - r;
+        }
     };
     // Bounds of the turned box.
     float ex = std::fabs(cs) * size.x * 0.5f + std::fabs(sn) * size.y * 0.5f;
@@ -63,46 +91,69 @@ Sdf Sdf::Polygon(std::vector<Vector2> outer, std::vector<std::vector<Vector2>> h
     if (outer.size() >= 3) addRing(outer);
     for (const auto& h : holes)
         if (h.size() >= 3) addRing(h);
-    auto fn = [edges](Vector2 p) {
-        float best = 1e30f;
-        bool inside = false;
+    auto fn = [edges](float x0, float py, float ppu, int n, float* out) {
+        ScratchRow best(n);
+        for (int k = 0; k < n; ++k) best.data()[k] = 1e30f;
+        // Crossings of a ray towards +x decide inside; kept as a sign per pixel.
+        ScratchRow sign(n);
+        for (int k = 0; k < n; ++k) sign.data()[k] = 1;
         for (const Edge& e : *edges) {
-            Vector2 w = p - e.a;
-            float t = std::clamp(Vector2::Dot(w, e.d) * e.invLen2, 0.0f, 1.0f);
-            Vector2 q = w - e.d * t;
-            best = std::min(best, q.sqrMagnitude());
-            // Crossing test of a ray towards +x.
-            Vector2 b = e.a + e.d;
-            if ((e.a.y > p.y) != (b.y > p.y)) {
-                float x = e.a.x + (p.y - e.a.y) / (b.y - e.a.y) * (b.x - e.a.x);
-                if (p.x < x) inside = !inside;
+            const Vector2 b = e.a + e.d;
+            const bool straddles = (e.a.y > py) != (b.y > py);
+            const float cross = straddles ? e.a.x + (py - e.a.y) / (b.y - e.a.y) * (b.x - e.a.x) : 0;
+            const float wy = py - e.a.y;
+            for (int k = 0; k < n; ++k) {
+                const float px = x0 + (k + 0.5f) / ppu;
+                const float wx = px - e.a.x;
+                const float t = std::clamp((wx * e.d.x + wy * e.d.y) * e.invLen2, 0.0f, 1.0f);
+                const float qx = wx - e.d.x * t, qy = wy - e.d.y * t;
+                best.data()[k] = std::min(best[k], qx * qx + qy * qy);
+                if (straddles && px < cross) sign.data()[k] = -sign[k];
             }
         }
-        float d = std::sqrt(best);
-        return inside ? -d : d;
+        for (int k = 0; k < n; ++k) out[k] = std::sqrt(best[k]) * sign[k];
     };
     return {fn, bounds};
 }
 
 Sdf Sdf::Union(const Sdf& a, const Sdf& b) {
-    return {[fa = a.distance, fb = b.distance](Vector2 p) { return std::min(fa(p), fb(p)); },
+    return {[fa = a.rows, fb = b.rows](float x0, float y, float ppu, int n, float* out) {
+                fa(x0, y, ppu, n, out);
+                ScratchRow other(n);
+                fb(x0, y, ppu, n, other.data());
+                for (int k = 0; k < n; ++k) out[k] = std::min(out[k], other[k]);
+            },
             Join(a.bounds, b.bounds)};
 }
 
 Sdf Sdf::Subtract(const Sdf& a, const Sdf& b) {
-    return {[fa = a.distance, fb = b.distance](Vector2 p) { return std::max(fa(p), -fb(p)); }, a.bounds};
+    return {[fa = a.rows, fb = b.rows](float x0, float y, float ppu, int n, float* out) {
+                fa(x0, y, ppu, n, out);
+                ScratchRow other(n);
+                fb(x0, y, ppu, n, other.data());
+                for (int k = 0; k < n; ++k) out[k] = std::max(out[k], -other[k]);
+            },
+            a.bounds};
 }
 
 Sdf Sdf::Intersect(const Sdf& a, const Sdf& b) {
     float x0 = std::max(a.bounds.x, b.bounds.x), y0 = std::max(a.bounds.y, b.bounds.y);
     float x1 = std::min(a.bounds.xMax(), b.bounds.xMax()), y1 = std::min(a.bounds.yMax(), b.bounds.yMax());
-    return {[fa = a.distance, fb = b.distance](Vector2 p) { return std::max(fa(p), fb(p)); },
+    return {[fa = a.rows, fb = b.rows](float x0, float y, float ppu, int n, float* out) {
+                fa(x0, y, ppu, n, out);
+                ScratchRow other(n);
+                fb(x0, y, ppu, n, other.data());
+                for (int k = 0; k < n; ++k) out[k] = std::max(out[k], other[k]);
+            },
             {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
 }
 
 Sdf Sdf::Offset(const Sdf& a, float amount) {
     Rect b = a.bounds;
-    return {[fa = a.distance, amount](Vector2 p) { return fa(p) - amount; },
+    return {[fa = a.rows, amount](float x0, float y, float ppu, int n, float* out) {
+                fa(x0, y, ppu, n, out);
+                for (int k = 0; k < n; ++k) out[k] -= amount;
+            },
             {b.x - amount, b.y - amount, std::max(0.0f, b.width + 2 * amount),
              std::max(0.0f, b.height + 2 * amount)}};
 }

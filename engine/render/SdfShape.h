@@ -1,8 +1,10 @@
 #pragma once
 // Shapes as signed distances (negative inside, in shape units), composed from a few primitives.
-// The sprite factory rasterises them into anti-aliased textures.
+// The sprite factory rasterises them into anti-aliased textures a row at a time: a shape fills a
+// whole scanline of distances per call, so composing shapes costs calls per row, not per pixel.
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,10 +12,18 @@
 namespace engine::render {
 
 struct Sdf {
-    std::function<float(Vector2)> distance;
+    // Fills out[k] with the distance at (x0 + (k + 0.5) / ppu, y) for k < n: the centres of a row
+    // of n pixels starting at x0.
+    using Rows = std::function<void(float x0, float y, float ppu, int n, float* out)>;
+    Rows rows;
     Rect bounds;  // tight box of the inside, in shape units
 
-    float operator()(Vector2 p) const { return distance(p); }
+    void Row(float x0, float y, float ppu, int n, float* out) const { rows(x0, y, ppu, n, out); }
+    float operator()(Vector2 p) const {
+        float d;
+        rows(p.x, p.y, std::numeric_limits<float>::infinity(), 1, &d);
+        return d;
+    }
 
     static Sdf Circle(Vector2 center, float radius);
     // A box of the given size centred at center, corners rounded with radius, turned by degrees.
@@ -29,6 +39,21 @@ struct Sdf {
     static Sdf Star(Vector2 center, int points, float outerRadius, float innerRadius);
     // The classic heart curve scaled to fit a box of the given width.
     static Sdf Heart(Vector2 center, float width);
+};
+
+// A row of floats borrowed for the current scope, reused by the thread: nested users take
+// different rows.
+class ScratchRow {
+  public:
+    explicit ScratchRow(int n);
+    ~ScratchRow();
+    ScratchRow(const ScratchRow&) = delete;
+    ScratchRow& operator=(const ScratchRow&) = delete;
+    float* data() const { return data_; }
+    float operator[](int k) const { return data_[k]; }
+
+  private:
+    float* data_;
 };
 
 }  // namespace engine::render

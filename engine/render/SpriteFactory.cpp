@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 namespace engine::render {
 
@@ -27,11 +28,16 @@ Grid MakeGrid(const Rect& bounds, float ppu, float pad) {
     return g;
 }
 
+// The distances at every pixel centre, a scanline per call.
 std::vector<float> Evaluate(const Sdf& sdf, const Grid& g) {
     std::vector<float> d(static_cast<size_t>(g.w) * g.h);
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i) d[static_cast<size_t>(j) * g.w + i] = sdf(g.Point(i, j));
+    for (int j = 0; j < g.h; ++j) sdf.Row(g.x0, g.Point(0, j).y, g.ppu, g.w, d.data() + static_cast<size_t>(j) * g.w);
     return d;
+}
+
+// One row of distances at the pixel centres of row j, moved up by `up`.
+void EvaluateRow(const Sdf& sdf, const Grid& g, int j, float up, float* out) {
+    sdf.Row(g.x0, g.Point(0, j).y + up, g.ppu, g.w, out);
 }
 
 // Coverage of a pixel whose centre is dpx pixels from the edge (negative inside).
@@ -52,8 +58,9 @@ inline Pixel OverPixel(Pixel dst, Pixel src) {
     return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), mix(src.a, dst.a)};
 }
 
-std::shared_ptr<Sprite> MakeSprite(Image img, const Grid& g, const std::string& name) {
-    auto tex = std::make_shared<Texture>(std::move(img), name);
+// The texture is rasterised by `make` the first time its pixels are read.
+std::shared_ptr<Sprite> MakeSprite(const Grid& g, const std::string& name, std::function<Image()> make) {
+    auto tex = std::make_shared<Texture>(g.w, g.h, std::move(make), name);
     auto s = Sprite::FromTexture(std::move(tex), g.ppu, name);
     // The pivot is the shape's origin.
     s->pivot = {(0 - g.x0) * g.ppu / g.w, (0 - (g.yTop - g.h / g.ppu)) * g.ppu / g.h};
@@ -64,54 +71,108 @@ Color Gray(float v, float a = 1) {
     return {v, v, v, a};
 }
 
+// The inset in `fill` over the silhouette in `rim` (see SpriteFactory::Baked).
+Image BakeImage(const Sdf& sdf, const Grid& g, Color rim, Color fill, float rimWidth, float lift, float shade) {
+    const float ppu = g.ppu;
+    float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
+    Image img(g.w, g.h);
+    ScratchRow d(g.w), lifted(g.w);
+    for (int j = 0; j < g.h; ++j) {
+        EvaluateRow(sdf, g, j, 0, d.data());
+        if (lift != 0) EvaluateRow(sdf, g, j, -lift, lifted.data());
+        const float y = g.Point(0, j).y;
+        const float down = Clamp01((top - y) / height);
+        const Color f{fill.r * (1 - shade * down), fill.g * (1 - shade * down), fill.b * (1 - shade * down),
+                      fill.a};
+        for (int i = 0; i < g.w; ++i) {
+            Pixel out = Premultiply(rim, Coverage(d[i] * ppu));
+            float din = (lift != 0 ? lifted[i] : d[i]) + rimWidth;
+            din = std::max(din, d[i] + rimWidth * 0.35f);  // keep a thin rim on the lifted side too
+            img.at(i, j) = OverPixel(out, Premultiply(f, Coverage(din * ppu)));
+        }
+    }
+    return img;
+}
+
 }  // namespace
 
 SpriteFactory::SpriteFactory(float pixelsPerUnit) : ppu_(std::max(8.0f, pixelsPerUnit)) {}
+
+SpriteFactory& SpriteFactory::Shared(float pixelsPerUnit) {
+    static std::mutex lock;
+    static std::map<float, std::unique_ptr<SpriteFactory>>* factories =
+        new std::map<float, std::unique_ptr<SpriteFactory>>;  // lives as long as any sprite may
+    std::lock_guard guard(lock);
+    std::unique_ptr<SpriteFactory>& f = (*factories)[pixelsPerUnit];
+    if (!f) f = std::make_unique<SpriteFactory>(pixelsPerUnit);
+    return *f;
+}
 
 const ShapeSprites& SpriteFactory::Shape(const std::string& key, const Sdf& sdf, const ShapeStyle& style) {
     auto it = shapes_.find(key);
     if (it != shapes_.end()) return it->second;
 
-    float pad = std::max(style.outlineWidth, style.softness) + 2.0f / ppu_;
-    Grid g = MakeGrid(sdf.bounds, ppu_, pad);
-    std::vector<float> d = Evaluate(sdf, g);
-    Image sil(g.w, g.h), inset(g.w, g.h), outline(g.w, g.h), soft(g.w, g.h);
-    float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
-    for (int j = 0; j < g.h; ++j) {
-        for (int i = 0; i < g.w; ++i) {
-            float du = d[static_cast<size_t>(j) * g.w + i];
-            float dpx = du * ppu_;
-            Vector2 p = g.Point(i, j);
-            sil.at(i, j) = Premultiply(Color::white(), Coverage(dpx));
-            float down = Clamp01((top - p.y) / height);
-            inset.at(i, j) =
-                Premultiply(Gray(1.0f - style.shade * down), Coverage(dpx + style.insetWidth * ppu_));
-            float band = std::fabs(du - style.outlineWidth * 0.5f) - style.outlineWidth * 0.5f;
-            outline.at(i, j) = Premultiply(Color::white(), Coverage(band * ppu_));
-            float t = Clamp01(1.0f - du / std::max(style.softness, 1e-4f));
-            soft.at(i, j) = Premultiply(Color::white(), du <= 0 ? 1.0f : t * t * (3 - 2 * t));
+    const float ppu = ppu_;
+    float pad = std::max(style.outlineWidth, style.softness) + 2.0f / ppu;
+    Grid g = MakeGrid(sdf.bounds, ppu, pad);
+    // The five layers come out of one pass, made when the first of them is read.
+    struct Layers {
+        std::once_flag once;
+        Image sil, inset, outline, soft, gold;
+    };
+    auto layers = std::make_shared<Layers>();
+    auto bake = [layers, sdf, g, style, ppu] {
+        std::vector<float> d = Evaluate(sdf, g);
+        Image sil(g.w, g.h), inset(g.w, g.h), outline(g.w, g.h), soft(g.w, g.h);
+        float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
+        for (int j = 0; j < g.h; ++j) {
+            for (int i = 0; i < g.w; ++i) {
+                float du = d[static_cast<size_t>(j) * g.w + i];
+                float dpx = du * ppu;
+                Vector2 p = g.Point(i, j);
+                sil.at(i, j) = Premultiply(Color::white(), Coverage(dpx));
+                float down = Clamp01((top - p.y) / height);
+                inset.at(i, j) =
+                    Premultiply(Gray(1.0f - style.shade * down), Coverage(dpx + style.insetWidth * ppu));
+                float band = std::fabs(du - style.outlineWidth * 0.5f) - style.outlineWidth * 0.5f;
+                outline.at(i, j) = Premultiply(Color::white(), Coverage(band * ppu));
+                float t = Clamp01(1.0f - du / std::max(style.softness, 1e-4f));
+                soft.at(i, j) = Premultiply(Color::white(), du <= 0 ? 1.0f : t * t * (3 - 2 * t));
+            }
         }
-    }
-    // Gold pieces are baked: a deep rim, a bright face with a diagonal shine.
-    Image gold(g.w, g.h);
-    const Color rimGold = Color::FromBytes(184, 118, 16), faceGold = Color::FromBytes(255, 206, 64);
-    for (int j = 0; j < g.h; ++j) {
-        for (int i = 0; i < g.w; ++i) {
-            Pixel o = sil.at(i, j), n = inset.at(i, j);
-            Vector2 p = g.Point(i, j);
-            float shine = 0.5f + 0.5f * std::sin((p.x + p.y) * 9.0f);
-            Color face{faceGold.r, faceGold.g + 0.06f * shine, faceGold.b + 0.35f * shine * shine, 1};
-            Pixel px = Premultiply(rimGold, o.a / 255.0f);
-            float shade = n.a > 0 ? static_cast<float>(n.r) / n.a : 1.0f;
-            px =
-                OverPixel(px, Premultiply({face.r * shade, face.g * shade, face.b * shade, 1}, n.a / 255.0f));
-            gold.at(i, j) = px;
+        // Gold pieces are baked: a deep rim, a bright face with a diagonal shine.
+        Image gold(g.w, g.h);
+        const Color rimGold = Color::FromBytes(184, 118, 16), faceGold = Color::FromBytes(255, 206, 64);
+        for (int j = 0; j < g.h; ++j) {
+            for (int i = 0; i < g.w; ++i) {
+                Pixel o = sil.at(i, j), n = inset.at(i, j);
+                Vector2 p = g.Point(i, j);
+                float shine = 0.5f + 0.5f * std::sin((p.x + p.y) * 9.0f);
+                Color face{faceGold.r, faceGold.g + 0.06f * shine, faceGold.b + 0.35f * shine * shine, 1};
+                Pixel px = Premultiply(rimGold, o.a / 255.0f);
+                float shade = n.a > 0 ? static_cast<float>(n.r) / n.a : 1.0f;
+                px = OverPixel(px,
+                               Premultiply({face.r * shade, face.g * shade, face.b * shade, 1}, n.a / 255.0f));
+                gold.at(i, j) = px;
+            }
         }
-    }
-    ShapeSprites sprites{
-        MakeSprite(std::move(sil), g, key + ".silhouette"), MakeSprite(std::move(inset), g, key + ".inset"),
-        MakeSprite(std::move(outline), g, key + ".outline"), MakeSprite(std::move(soft), g, key + ".soft"),
-        MakeSprite(std::move(gold), g, key + ".gold")};
+        layers->sil = std::move(sil);
+        layers->inset = std::move(inset);
+        layers->outline = std::move(outline);
+        layers->soft = std::move(soft);
+        layers->gold = std::move(gold);
+    };
+    auto layer = [layers, bake](Image Layers::*which) {
+        return [layers, bake, which] {
+            std::call_once(layers->once, bake);
+            return std::move((*layers).*which);
+        };
+    };
+    ShapeSprites sprites{MakeSprite(g, key + ".silhouette", layer(&Layers::sil)),
+                         MakeSprite(g, key + ".inset", layer(&Layers::inset)),
+                         MakeSprite(g, key + ".outline", layer(&Layers::outline)),
+                         MakeSprite(g, key + ".soft", layer(&Layers::soft)),
+                         MakeSprite(g, key + ".gold", layer(&Layers::gold))};
     return shapes_.emplace(key, std::move(sprites)).first->second;
 }
 
@@ -148,22 +209,7 @@ std::shared_ptr<Sprite> SpriteFactory::BakedAt(const std::string& key, const Sdf
     auto it = baked_.find(key);
     if (it != baked_.end()) return it->second;
     Grid g = MakeGrid(sdf.bounds, ppu, 2.0f / ppu);
-    float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j) {
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            float d = sdf(p);
-            Pixel out = Premultiply(rim, Coverage(d * ppu));
-            float din = (lift != 0 ? sdf(p - Vector2(0, lift)) : d) + rimWidth;
-            din = std::max(din, d + rimWidth * 0.35f);  // keep a thin rim on the lifted side too
-            float down = Clamp01((top - p.y) / height);
-            Color f{fill.r * (1 - shade * down), fill.g * (1 - shade * down), fill.b * (1 - shade * down),
-                    fill.a};
-            img.at(i, j) = OverPixel(out, Premultiply(f, Coverage(din * ppu)));
-        }
-    }
-    auto s = MakeSprite(std::move(img), g, key);
+    auto s = MakeSprite(g, key, [=] { return BakeImage(sdf, g, rim, fill, rimWidth, lift, shade); });
     return baked_.emplace(key, s).first->second;
 }
 
@@ -174,28 +220,34 @@ std::shared_ptr<Sprite> SpriteFactory::ScrewHead() {
     Sdf disc = Sdf::Circle({0, 0}, r);
     Sdf slot = Sdf::RoundedBox({0, 0}, {r * 1.25f, r * 0.26f}, r * 0.1f, 35.0f);
     Grid g = MakeGrid(disc.bounds, ppu_, 2.0f / ppu_);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j) {
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            float d = disc(p);
-            // Brushed metal lit from the top-left: a rim, then a domed face.
-            float lightDir = Clamp01(0.5f + 0.5f * Vector2::Dot(p / r, Vector2(-0.6f, 0.8f)));
-            Pixel px = Premultiply(Color{0.36f, 0.37f, 0.40f, 1}, Coverage(d * ppu_));
-            float face = 0.62f + 0.30f * lightDir;
-            float dr = (p.magnitude() / r);
-            face -= 0.10f * dr * dr;
-            px = OverPixel(px, Premultiply(Color{face, face * 1.01f, face * 1.04f, 1},
-                                           Coverage((d + r * 0.12f) * ppu_)));
-            // The slot: dark, with a light lip on its lower side.
-            float ds = slot(p);
-            float dsLow = slot(p + Vector2(0, r * 0.05f));
-            px = OverPixel(px, Premultiply(Color{0.93f, 0.94f, 0.96f, 0.8f}, Coverage(dsLow * ppu_)));
-            px = OverPixel(px, Premultiply(Color{0.16f, 0.17f, 0.19f, 1}, Coverage(ds * ppu_)));
-            img.at(i, j) = px;
+    auto sprite = MakeSprite(g, "screw.head", [=] {
+        const float ppu = g.ppu;
+        Image img(g.w, g.h);
+        ScratchRow dDisc(g.w), dSlot(g.w), dSlotLow(g.w);
+        for (int j = 0; j < g.h; ++j) {
+            EvaluateRow(disc, g, j, 0, dDisc.data());
+            EvaluateRow(slot, g, j, 0, dSlot.data());
+            EvaluateRow(slot, g, j, r * 0.05f, dSlotLow.data());
+            for (int i = 0; i < g.w; ++i) {
+                Vector2 p = g.Point(i, j);
+                float d = dDisc[i];
+                // Brushed metal lit from the top-left: a rim, then a domed face.
+                float lightDir = Clamp01(0.5f + 0.5f * Vector2::Dot(p / r, Vector2(-0.6f, 0.8f)));
+                Pixel px = Premultiply(Color{0.36f, 0.37f, 0.40f, 1}, Coverage(d * ppu));
+                float face = 0.62f + 0.30f * lightDir;
+                float dr = (p.magnitude() / r);
+                face -= 0.10f * dr * dr;
+                px = OverPixel(px, Premultiply(Color{face, face * 1.01f, face * 1.04f, 1},
+                                               Coverage((d + r * 0.12f) * ppu)));
+                // The slot: dark, with a light lip on its lower side.
+                px = OverPixel(px, Premultiply(Color{0.93f, 0.94f, 0.96f, 0.8f}, Coverage(dSlotLow[i] * ppu)));
+                px = OverPixel(px, Premultiply(Color{0.16f, 0.17f, 0.19f, 1}, Coverage(dSlot[i] * ppu)));
+                img.at(i, j) = px;
+            }
         }
-    }
-    return baked_.emplace("screw.head", MakeSprite(std::move(img), g, "screw.head")).first->second;
+        return img;
+    });
+    return baked_.emplace("screw.head", sprite).first->second;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::ScrewSlot() {
@@ -208,22 +260,28 @@ std::shared_ptr<Sprite> SpriteFactory::Hole() {
     if (it != baked_.end()) return it->second;
     const float r = 0.5f;
     Sdf outer = Sdf::Circle({0, 0}, r);
+    Sdf bore = Sdf::Circle({0, -r * 0.04f}, r * 0.86f);
     Grid g = MakeGrid(outer.bounds, ppu_, 2.0f / ppu_);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j) {
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            float d = outer(p);
+    auto sprite = MakeSprite(g, "hole", [=] {
+        const float ppu = g.ppu;
+        Image img(g.w, g.h);
+        ScratchRow dOuter(g.w), dBore(g.w);
+        for (int j = 0; j < g.h; ++j) {
+            EvaluateRow(outer, g, j, 0, dOuter.data());
+            EvaluateRow(bore, g, j, 0, dBore.data());
+            const float y = g.Point(0, j).y;
             // A light bevel where the plate is cut, then a deep bore shaded from the top.
-            Pixel px = Premultiply(Color{0.98f, 0.93f, 0.84f, 0.9f}, Coverage(d * ppu_));
-            float depth = Clamp01(0.5f - 0.5f * p.y / r);
-            float v = 0.09f + 0.13f * depth;
-            px = OverPixel(px, Premultiply(Color{v * 1.1f, v * 0.95f, v * 0.85f, 1},
-                                           Coverage(Sdf::Circle({0, -r * 0.04f}, r * 0.86f)(p) * ppu_)));
-            img.at(i, j) = px;
+            const float depth = Clamp01(0.5f - 0.5f * y / r);
+            const float v = 0.09f + 0.13f * depth;
+            for (int i = 0; i < g.w; ++i) {
+                Pixel px = Premultiply(Color{0.98f, 0.93f, 0.84f, 0.9f}, Coverage(dOuter[i] * ppu));
+                px = OverPixel(px, Premultiply(Color{v * 1.1f, v * 0.95f, v * 0.85f, 1}, Coverage(dBore[i] * ppu)));
+                img.at(i, j) = px;
+            }
         }
-    }
-    return baked_.emplace("hole", MakeSprite(std::move(img), g, "hole")).first->second;
+        return img;
+    });
+    return baked_.emplace("hole", sprite).first->second;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::Backdrop(const std::string& key, Color top, Color bottom, Color dots,
@@ -233,25 +291,28 @@ std::shared_ptr<Sprite> SpriteFactory::Backdrop(const std::string& key, Color to
     // Coarse: a backdrop is smooth and scaled up; a quarter of the board's resolution is plenty.
     const float ppu = std::max(8.0f, ppu_ / 4);
     Grid g = MakeGrid({-width / 2, -height / 2, width, height}, ppu, 0);
-    Image img(g.w, g.h);
-    const float spacing = 0.55f, dotRadius = 0.07f;
-    for (int j = 0; j < g.h; ++j) {
-        const float t = static_cast<float>(j) / std::max(1, g.h - 1);
-        const Color base = Color::Lerp(top, bottom, t);
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            // Dots on a staggered grid.
-            const float row = std::round(p.y / spacing);
-            const float shift = std::fmod(std::fabs(row), 2.0f) * spacing / 2;
-            const float col = std::round((p.x - shift) / spacing);
-            const Vector2 centre{col * spacing + shift, row * spacing};
-            const float d = (p - centre).magnitude() - dotRadius;
-            Pixel px = Premultiply(base, 1);
-            px = OverPixel(px, Premultiply(dots, Coverage(d * ppu)));
-            img.at(i, j) = px;
+    auto sprite = MakeSprite(g, key, [=] {
+        Image img(g.w, g.h);
+        const float spacing = 0.55f, dotRadius = 0.07f;
+        for (int j = 0; j < g.h; ++j) {
+            const float t = static_cast<float>(j) / std::max(1, g.h - 1);
+            const Color base = Color::Lerp(top, bottom, t);
+            for (int i = 0; i < g.w; ++i) {
+                Vector2 p = g.Point(i, j);
+                // Dots on a staggered grid.
+                const float row = std::round(p.y / spacing);
+                const float shift = std::fmod(std::fabs(row), 2.0f) * spacing / 2;
+                const float col = std::round((p.x - shift) / spacing);
+                const Vector2 centre{col * spacing + shift, row * spacing};
+                const float d = (p - centre).magnitude() - dotRadius;
+                Pixel px = Premultiply(base, 1);
+                px = OverPixel(px, Premultiply(dots, Coverage(d * ppu)));
+                img.at(i, j) = px;
+            }
         }
-    }
-    return baked_.emplace(key, MakeSprite(std::move(img), g, key)).first->second;
+        return img;
+    });
+    return baked_.emplace(key, sprite).first->second;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::Glow() {
@@ -259,17 +320,20 @@ std::shared_ptr<Sprite> SpriteFactory::Glow() {
     if (it != baked_.end()) return it->second;
     const float r = 0.5f;
     Grid g = MakeGrid({-r, -r, 2 * r, 2 * r}, ppu_, 1.0f / ppu_);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i) {
-            const float d = g.Point(i, j).magnitude() / r;  // 0 centre, 1 rim
-            // Bright ring around the hole's edge fading outwards and inwards.
-            const float ring = std::exp(-std::pow((d - 0.62f) / 0.16f, 2.0f));
-            const float halo = Clamp01(1 - d) * 0.35f;
-            img.at(i, j) =
-                Premultiply(Color{1, 1, 1, 1}, Clamp01(std::max(ring, halo)) * Clamp01((1 - d) * 8));
-        }
-    return baked_.emplace("glow", MakeSprite(std::move(img), g, "glow")).first->second;
+    auto sprite = MakeSprite(g, "glow", [=] {
+        Image img(g.w, g.h);
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                const float d = g.Point(i, j).magnitude() / r;  // 0 centre, 1 rim
+                // Bright ring around the hole's edge fading outwards and inwards.
+                const float ring = std::exp(-std::pow((d - 0.62f) / 0.16f, 2.0f));
+                const float halo = Clamp01(1 - d) * 0.35f;
+                img.at(i, j) =
+                    Premultiply(Color{1, 1, 1, 1}, Clamp01(std::max(ring, halo)) * Clamp01((1 - d) * 8));
+            }
+        return img;
+    });
+    return baked_.emplace("glow", sprite).first->second;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::SoftDisc() {
@@ -277,13 +341,16 @@ std::shared_ptr<Sprite> SpriteFactory::SoftDisc() {
     if (it != baked_.end()) return it->second;
     const float r = 0.5f;
     Grid g = MakeGrid({-r, -r, 2 * r, 2 * r}, ppu_ / 2, 1.0f / ppu_);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i) {
-            const float d = g.Point(i, j).magnitude() / r;
-            img.at(i, j) = Premultiply(Color{1, 1, 1, 1}, Clamp01((1 - d) * 1.6f));
-        }
-    return baked_.emplace("disc.soft", MakeSprite(std::move(img), g, "disc.soft")).first->second;
+    auto sprite = MakeSprite(g, "disc.soft", [=] {
+        Image img(g.w, g.h);
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                const float d = g.Point(i, j).magnitude() / r;
+                img.at(i, j) = Premultiply(Color{1, 1, 1, 1}, Clamp01((1 - d) * 1.6f));
+            }
+        return img;
+    });
+    return baked_.emplace("disc.soft", sprite).first->second;
 }
 
 std::shared_ptr<Sprite> SpriteFactory::Finger(bool pressed) {
@@ -293,21 +360,23 @@ std::shared_ptr<Sprite> SpriteFactory::Finger(bool pressed) {
     // A round fingertip with a nail; pressed, it is smaller with a ripple around it.
     const float size = 128, r = pressed ? 36.0f : 44.0f;
     Grid g = MakeGrid({-size / 2, -size / 2, size, size}, 1.0f, 2);
-    Image img(g.w, g.h);
-    const Color skin = Color::FromBytes(255, 214, 180), rim = Color::FromBytes(190, 120, 90);
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            const float d = p.magnitude() - r;
-            Pixel px{0, 0, 0, 0};
-            if (pressed) px = Premultiply(Color{1, 1, 1, 0.5f}, Coverage(std::fabs(p.magnitude() - 56) - 3));
-            px = OverPixel(px, Premultiply(rim, Coverage(d)));
-            px = OverPixel(px, Premultiply(skin, Coverage(d + 5)));
-            const float nail = (Vector2{p.x, (p.y - r * 0.35f) * 1.3f}).magnitude() - r * 0.45f;
-            px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 226), Coverage(nail)));
-            img.at(i, j) = px;
-        }
-    auto sprite = MakeSprite(std::move(img), g, key);
+    auto sprite = MakeSprite(g, key, [=] {
+        Image img(g.w, g.h);
+        const Color skin = Color::FromBytes(255, 214, 180), rim = Color::FromBytes(190, 120, 90);
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                Vector2 p = g.Point(i, j);
+                const float d = p.magnitude() - r;
+                Pixel px{0, 0, 0, 0};
+                if (pressed) px = Premultiply(Color{1, 1, 1, 0.5f}, Coverage(std::fabs(p.magnitude() - 56) - 3));
+                px = OverPixel(px, Premultiply(rim, Coverage(d)));
+                px = OverPixel(px, Premultiply(skin, Coverage(d + 5)));
+                const float nail = (Vector2{p.x, (p.y - r * 0.35f) * 1.3f}).magnitude() - r * 0.45f;
+                px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 226), Coverage(nail)));
+                img.at(i, j) = px;
+            }
+        return img;
+    });
     sprite->pixelsPerUnit = 100;
     return baked_.emplace(key, sprite).first->second;
 }
@@ -317,18 +386,20 @@ std::shared_ptr<Sprite> SpriteFactory::Arrow() {
     if (it != baked_.end()) return it->second;
     const float size = 96;
     Grid g = MakeGrid({-size / 2, -size / 2, size, size}, 1.0f, 2);
-    Image img(g.w, g.h);
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i) {
-            Vector2 p = g.Point(i, j);
-            // A rounded triangle pointing up over a disc.
-            const float disc = p.magnitude() - 40;
-            const float tri = std::max(std::fabs(p.x) * 0.87f + p.y * 0.5f - 14, -p.y - 20);
-            Pixel px = Premultiply(Color::FromBytes(255, 168, 48), Coverage(disc));
-            px = OverPixel(px, Premultiply(Color::white(), Coverage(tri)));
-            img.at(i, j) = px;
-        }
-    auto sprite = MakeSprite(std::move(img), g, "arrow");
+    auto sprite = MakeSprite(g, "arrow", [=] {
+        Image img(g.w, g.h);
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                Vector2 p = g.Point(i, j);
+                // A rounded triangle pointing up over a disc.
+                const float disc = p.magnitude() - 40;
+                const float tri = std::max(std::fabs(p.x) * 0.87f + p.y * 0.5f - 14, -p.y - 20);
+                Pixel px = Premultiply(Color::FromBytes(255, 168, 48), Coverage(disc));
+                px = OverPixel(px, Premultiply(Color::white(), Coverage(tri)));
+                img.at(i, j) = px;
+            }
+        return img;
+    });
     sprite->pixelsPerUnit = 100;
     return baked_.emplace("arrow", sprite).first->second;
 }
@@ -383,23 +454,27 @@ std::shared_ptr<Sprite> SpriteFactory::Icon(const std::string& name, float size)
     if (name == "coin") {
         // A gold disc with an embossed ring and star.
         Sdf face = Sdf::Circle({0, 0}, r);
-        s = BakedAt(key, face, 1.0f, Color::FromBytes(196, 122, 18), Color::FromBytes(255, 202, 48), rimWidth,
-                    0, 0.15f);
-        Image img = s->texture->image();
-        Grid g = MakeGrid(face.bounds, 1.0f, 2.0f);
         Sdf ring = Sdf::Subtract(Sdf::Circle({0, 0}, r * 0.68f), Sdf::Circle({0, 0}, r * 0.58f));
         Sdf star = Sdf::Star({0, -r * 0.02f}, 5, r * 0.42f, r * 0.19f);
-        for (int j = 0; j < g.h; ++j)
-            for (int i = 0; i < g.w; ++i) {
-                Vector2 p = g.Point(i, j);
-                Pixel px = img.at(i, j);
-                px = OverPixel(px, Premultiply(Color::FromBytes(224, 150, 28), Coverage(ring(p))));
-                px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 140), Coverage(star(p))));
-                img.at(i, j) = px;
+        Grid g = MakeGrid(face.bounds, 1.0f, 2.0f);
+        s = MakeSprite(g, key, [=] {
+            Image img = BakeImage(face, g, Color::FromBytes(196, 122, 18), Color::FromBytes(255, 202, 48),
+                                  rimWidth, 0, 0.15f);
+            ScratchRow dRing(g.w), dStar(g.w);
+            for (int j = 0; j < g.h; ++j) {
+                EvaluateRow(ring, g, j, 0, dRing.data());
+                EvaluateRow(star, g, j, 0, dStar.data());
+                for (int i = 0; i < g.w; ++i) {
+                    Pixel px = img.at(i, j);
+                    px = OverPixel(px, Premultiply(Color::FromBytes(224, 150, 28), Coverage(dRing[i])));
+                    px = OverPixel(px, Premultiply(Color::FromBytes(255, 236, 140), Coverage(dStar[i])));
+                    img.at(i, j) = px;
+                }
             }
-        s->texture->SetImage(std::move(img));
+            return img;
+        });
         s->pixelsPerUnit = 100;
-        return s;
+        return baked_.emplace(key, s).first->second;
     }
     if (name == "heart") {
         shape = Sdf::Heart({0, 0}, size * 0.96f);

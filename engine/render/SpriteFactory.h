@@ -1,6 +1,7 @@
 #pragma once
-// Generates every sprite of the game at start-up from shape descriptions: a signed distance is
-// rasterised into anti-aliased textures (silhouette, inset, outline, soft shadow) and cached by key.
+// Generates every sprite of the game from shape descriptions: a signed distance is rasterised into
+// anti-aliased textures (silhouette, inset, outline, soft shadow) and cached by key. A texture's
+// pixels are made the first time they are read, so a run that draws nothing rasterises nothing.
 // Tinted pieces are white so a theme's two colours can be applied (inset over silhouette);
 // metal, holes and icons are baked in their own colours.
 
@@ -30,6 +31,9 @@ class SpriteFactory {
   public:
     // pixelsPerUnit: texture pixels per shape unit; pick the target's pixels per world unit for crisp edges.
     explicit SpriteFactory(float pixelsPerUnit = 200.0f);
+    // One factory per resolution for the whole process: what it makes is made once and shared by
+    // every game session after the first. Textures are rasterised when first read, not when made.
+    static SpriteFactory& Shared(float pixelsPerUnit);
 
     float pixelsPerUnit() const { return ppu_; }
     size_t cachedCount() const { return shapes_.size() + baked_.size(); }

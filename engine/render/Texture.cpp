@@ -10,15 +10,41 @@ std::atomic<uint64_t> g_nextTextureId{1};
 }
 
 Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)), name_(std::move(name)), id_(g_nextTextureId.fetch_add(1)) {}
+    : image_(std::move(image)), name_(std::move(name)), id_(g_nextTextureId.fetch_add(1)) {
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+Texture::Texture(int width, int height, std::function<Image()> make, std::string name)
+    : width_(width), height_(height), make_(std::move(make)), name_(std::move(name)),
+      id_(g_nextTextureId.fetch_add(1)) {
+    made_.store(!make_, std::memory_order_release);
+}
+
+void Texture::Make() const {
+    std::lock_guard guard(makeLock_);
+    if (made_.load(std::memory_order_relaxed)) return;
+    image_ = make_();
+    make_ = nullptr;
+    if (image_.width() != width_ || image_.height() != height_) image_.Resize(width_, height_);
+    made_.store(true, std::memory_order_release);
+}
 
 void Texture::SetImage(Image image) {
-    image_ = std::move(image);
+    {
+        std::lock_guard guard(makeLock_);
+        image_ = std::move(image);
+        make_ = nullptr;
+        made_.store(true, std::memory_order_release);
+    }
+    width_ = image_.width();
+    height_ = image_.height();
     levels_.clear();
     ++version_;
 }
 
 const Image& Texture::Level(int level) const {
+    image();
     if (level <= 0 || image_.width() <= 1 || image_.height() <= 1) return image_;
     while (static_cast<int>(levels_.size()) < level) {
         const Image& src = levels_.empty() ? image_ : levels_.back();

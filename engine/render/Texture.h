@@ -1,8 +1,11 @@
 #pragma once
 // A texture is an image the back ends may upload; the id and version let them cache uploads.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,17 @@ namespace engine::render {
 class Texture {
   public:
     explicit Texture(Image image, std::string name = {});
+    // Pixels made the first time somebody reads them: a run that never draws never makes them.
+    // `make` must give an image of the stated size.
+    Texture(int width, int height, std::function<Image()> make, std::string name = {});
 
-    const Image& image() const { return image_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    const Image& image() const {
+        if (!made_.load(std::memory_order_acquire)) Make();
+        return image_;
+    }
+    bool made() const { return made_.load(std::memory_order_acquire); }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const std::string& name() const { return name_; }
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
@@ -35,7 +45,13 @@ class Texture {
     static const std::shared_ptr<Texture>& White();
 
   private:
-    Image image_;
+    void Make() const;
+
+    mutable Image image_;
+    int width_ = 0, height_ = 0;
+    mutable std::function<Image()> make_;
+    mutable std::mutex makeLock_;
+    mutable std::atomic<bool> made_{true};
     std::string name_;
     uint64_t id_;
     uint64_t version_ = 1;

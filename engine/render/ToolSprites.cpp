@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SdfShape.h"
 #include "engine/render/SpriteFactory.h"
@@ -29,33 +30,43 @@ Pixel Over(Pixel dst, Color c, float coverage) {
             static_cast<uint8_t>(std::lround(std::clamp(a * 255.0f + dst.a * (1 - a), 0.0f, 255.0f)))};
 }
 
-// Layers painted in order over a transparent image covering `bounds` (units), pivot at the origin.
+// Layers painted in order over a transparent image covering `bounds` (units), pivot at the origin;
+// painted the first time the texture is read.
 std::shared_ptr<Sprite> Paint(const std::string& name, const Rect& bounds, float ppu,
-                              std::initializer_list<Layer> layers) {
+                              std::initializer_list<Layer> layerList) {
     const int w = std::max(1, static_cast<int>(std::ceil(bounds.width * ppu)));
     const int h = std::max(1, static_cast<int>(std::ceil(bounds.height * ppu)));
-    Image image(w, h);
-    for (int j = 0; j < h; ++j) {
-        for (int i = 0; i < w; ++i) {
-            const Vector2 p{bounds.x + (i + 0.5f) / ppu, bounds.yMax() - (j + 0.5f) / ppu};
-            Pixel px;
+    std::vector<Layer> layers(layerList);
+    auto paint = [w, h, bounds, ppu, layers] {
+        Image image(w, h);
+        ScratchRow d(w);
+        for (int j = 0; j < h; ++j) {
+            const float y = bounds.yMax() - (j + 0.5f) / ppu;
             for (const Layer& l : layers) {
-                const float d = l.shape(p);
-                const float outer = std::clamp(0.5f - d * ppu, 0.0f, 1.0f);
-                if (outer <= 0) continue;
-                const float inner = std::clamp(0.5f - (d + l.rimWidth) * ppu, 0.0f, 1.0f);
+                l.shape.Row(bounds.x, y, ppu, w, d.data());
                 const Rect& b = l.shape.bounds;
-                const float down = std::clamp((b.yMax() - p.y) / std::max(b.height, 1e-4f), 0.0f, 1.0f);
+                const float down = std::clamp((b.yMax() - y) / std::max(b.height, 1e-4f), 0.0f, 1.0f);
                 const float k = 1 - l.shade * down;
-                px = Over(px, l.rim, outer);
-                px = Over(px, {l.fill.r * k, l.fill.g * k, l.fill.b * k, l.fill.a}, inner);
+                const Color fill{l.fill.r * k, l.fill.g * k, l.fill.b * k, l.fill.a};
+                for (int i = 0; i < w; ++i) {
+                    const float outer = std::clamp(0.5f - d[i] * ppu, 0.0f, 1.0f);
+                    if (outer <= 0) continue;
+                    const float inner = std::clamp(0.5f - (d[i] + l.rimWidth) * ppu, 0.0f, 1.0f);
+                    Pixel& px = image.at(i, j);
+                    px = Over(px, l.rim, outer);
+                    px = Over(px, fill, inner);
+                }
             }
             // Stored premultiplied.
-            image.at(i, j) = {static_cast<uint8_t>(px.r * px.a / 255), static_cast<uint8_t>(px.g * px.a / 255),
-                              static_cast<uint8_t>(px.b * px.a / 255), px.a};
+            for (int i = 0; i < w; ++i) {
+                Pixel& px = image.at(i, j);
+                px = {static_cast<uint8_t>(px.r * px.a / 255), static_cast<uint8_t>(px.g * px.a / 255),
+                      static_cast<uint8_t>(px.b * px.a / 255), px.a};
+            }
         }
-    }
-    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(std::move(image), name), ppu, name);
+        return image;
+    };
+    auto sprite = Sprite::FromTexture(std::make_shared<Texture>(w, h, paint, name), ppu, name);
     sprite->pivot = {-bounds.x / bounds.width, -bounds.y / bounds.height};
     return sprite;
 }
@@ -82,9 +93,9 @@ void InstallToolSprites(SpriteFactory& factory) {
     auto icon = Hammer("icon.hammer", 128 / 2.8f, {-1.4f, -1.0f, 2.8f, 2.8f});
     icon->pivot = {0.5f, 0.5f};
     SpriteLibrary::Add("icon.hammer", icon);
-    SpriteLibrary::Add("spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
-                                      {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(),
-                                        0.0f, 0.0f}}));
+    SpriteLibrary::Add(
+        "spark", Paint("spark", {-0.5f, -0.5f, 1, 1}, 64,
+                       {{Sdf::Star({0, 0}, 4, 0.5f, 0.16f), Color::white(), Color::white(), 0.0f, 0.0f}}));
 }
 
 }  // namespace engine::render

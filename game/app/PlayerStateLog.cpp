@@ -4,6 +4,7 @@
 
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/HoleLockViews.h"
@@ -49,6 +50,12 @@ void PlayerStateLog::OnAfterFrame(float) {
     any_ = true;
     last_ = key;
 
+    // The count-down as the top bar shows it at that moment; its ticking alone writes no line.
+    std::string countDown;
+    Zelvo::Ecs::Query<EnergyTimeTextComponent>(*world).ForEach(
+        [&](engine::ecs::Entity, EnergyTimeTextComponent& t) {
+            if (countDown.empty() && t.timeText) countDown = t.timeText->text;
+        });
     engine::Json locks = engine::Json::object();
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>(*world).ForEach(
         [&](engine::ecs::Entity e, ScrewHoleComponent& h, TransformRef& t) {
@@ -61,6 +68,7 @@ void PlayerStateLog::OnAfterFrame(float) {
     entries_.push_back({{"frame", frame},
                         {"energy", key.energy},
                         {"money", key.money},
+                        {"energyTime", countDown},
                         {"refillMenu", key.refillMenu},
                         {"state", key.state >= 0 ? ToString(static_cast<LevelState>(key.state)) : "none"},
                         {"lockedHoles", std::move(locks)}});

@@ -1,12 +1,13 @@
 #pragma once
-// What the player holds, step by step, for the host's report: energy, gold, whether the refill menu
-// is open, the level's state and every authored lock's hole. A line is written at the first frame
+// What the player holds, step by step, for the host's report: energy (with the count-down the top
+// bar shows), gold, whether the refill menu is open, the level's state and every authored lock's
+// hole. A line is written at the first frame
 // and whenever one of these changes, so a scripted run shows the state after each of its actions.
 
 #include <cstdint>
 
-#include "engine/core/JsonVisit.h"
 #include "engine/core/FrameHooks.h"
+#include "engine/core/JsonVisit.h"
 
 class PlayerStateLog : public engine::IFrameHook {
   public:

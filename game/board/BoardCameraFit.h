@@ -54,6 +54,12 @@ class BoardCameraFit : public engine::Component {
     void Start() override { Fit(); }
     void LateUpdate() override { Fit(); }
     void Fit();
+    // The board's rectangle in the world as last fitted, the level's scale included.
+    engine::Rect boardRect() const {
+        const engine::Vector2 size = settings.boardSize * _scale;
+        const engine::Vector2 centre = settings.boardCenter * _scale;
+        return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    }
 
   private:
     // Another part of the game (the level's scale) set the size: taken as the new design size.

@@ -11,12 +11,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
-#include "game/types/StickComponents.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/ScrewComponents.h"
+#include "game/types/StickComponents.h"
 
 namespace board {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/physics/Collider2D.h"
 #include "framework/events/EventHub.h"
 #include "framework/query/Query.h"
-#include "game/types/BoardEvents.h"
 #include "game/core/DestroySystem.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
+#include "game/types/BoardEvents.h"
 
 using Game::ManagerSystem::DestroyComponent;
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardCameraFit.h"
 
 namespace {
 // The canvas drawn first: the main scene's, under every screen that opens over it.
@@ -86,7 +87,15 @@ void LockPriceLabel::LateUpdate() {
     auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>();
     if (!camera || !rect || !canvas) return;
     const engine::Vector3 at = _target->transform()->position();
-    const engine::Vector3 screen = camera->WorldToScreenPoint({at.x + offset.x, at.y + offset.y, at.z});
+    float rise = offset.y;
+    if (const auto* fit = camera->gameObject()->GetComponent<BoardCameraFit>();
+        fit && camera->orthographicSize > 0) {
+        const float pixelsPerUnit =
+            static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize);
+        const float halfHeight = rect->sizeDelta.y / 2 * canvas->scaleFactor() / pixelsPerUnit;
+        rise = PriceTagRise(at.y, -offset.y, halfHeight, fit->boardRect().yMin(), edgeMargin);
+    }
+    const engine::Vector3 screen = camera->WorldToScreenPoint({at.x + offset.x, at.y + rise, at.z});
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->anchoredPosition = canvas->ScreenToCanvas({screen.x, screen.y});
 }

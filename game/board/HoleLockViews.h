@@ -45,13 +45,22 @@ class HoleLockView : public engine::Component {
     float _left = 0;
 };
 
-// The price tag: kept over the point `offset` world units from its target, shown while the target is.
+// How far above (positive) or below (negative) its lock a price tag's centre sits: `drop` below,
+// unless that would take the tag within `margin` of the board's lower edge (a hole near the bottom,
+// over the booster bar), then as far above. World units; `tagHalfHeight` is half the tag's height.
+inline float PriceTagRise(float lockY, float drop, float tagHalfHeight, float boardBottom, float margin) {
+    return lockY - drop - tagHalfHeight < boardBottom + margin ? drop : -drop;
+}
+
+// The price tag: kept under its target by -offset.y world units (over it near the board's lower
+// edge), shown while the target is.
 class LockPriceLabel : public engine::Component {
   public:
     engine::GameObject* tag = nullptr;  // the visible part
     engine::ui::Text* priceText = nullptr;
     engine::ui::Image* background = nullptr;
     engine::Vector2 offset{0, -0.27f};
+    float edgeMargin = 0.05f;  // world units the tag keeps from the board's lower edge
 
     template <class V>
     void Visit(V& v) {
@@ -59,6 +68,7 @@ class LockPriceLabel : public engine::Component {
         v("priceText", priceText);
         v("background", background);
         v("offset", offset);
+        v("edgeMargin", edgeMargin);
     }
     void Follow(engine::GameObject* target) { _target = target; }
     void Flash(float seconds) { _flash = seconds; }

@@ -1,5 +1,6 @@
 #include "game/board/ScrewCastRaySystem.h"
 
+#include "engine/physics/Rigidbody2D.h"
 #include "game/board/BoardGeometry.h"
 #include "game/core/Setting.h"
 
@@ -24,6 +25,9 @@ void ScrewCastRaySystem::OnUpdate(float) {
         if (found.IsNull()) return;
         world.Get<ScrewHoleComponent>(found).isOccupied = true;
         screw.belongedScrewHoleEntity = found;
+        // From the start a screw holds the sticks it passes through and no other.
+        if (auto* body = world.TryGet<engine::ecs::EngineRef<engine::physics::Rigidbody2D>>(e); body && *body)
+            board::DecideScrewPins(**body, {at.x, at.y}, _pinQueries);
         world.Remove<ScrewCastRayComponent>(e);
     });
 }

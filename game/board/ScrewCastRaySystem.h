@@ -7,6 +7,7 @@
 #include "framework/query/Query.h"
 #include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/board/ScrewPins.h"
 #include "game/core/Setting.h"
 
 class ScrewCastRaySystem : public Zelvo::Ecs::UpdateSystem {
@@ -16,12 +17,14 @@ class ScrewCastRaySystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<ScrewComponent> _screwQuery;
     Zelvo::Ecs::Query<ScrewCastRayComponent, ScrewComponent, TransformRef> _screwCastRayQuery;
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> _screwHoleQuery;
+    board::ScrewPinQueries _pinQueries;
     Setting* _setting = nullptr;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_screwQuery);
         in(_screwCastRayQuery);
         in(_screwHoleQuery);
+        _pinQueries.InjectInto(in);
         in(_setting);
     }
     void OnUpdate(float deltaTime) override;

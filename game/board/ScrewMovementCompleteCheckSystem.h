@@ -4,15 +4,18 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/types/ScrewComponents.h"
+#include "game/board/ScrewPins.h"
 
 class ScrewMovementCompleteCheckSystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::Ecs::Query<ScrewMovementCompletedComponent, ScrewComponent> _screwMovementCompletedQuery;
     Zelvo::Ecs::Query<CurrentScrew> _currentScrewQuery;
+    board::ScrewPinQueries _pinQueries;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_screwMovementCompletedQuery);
         in(_currentScrewQuery);
+        _pinQueries.InjectInto(in);
     }
     void OnUpdate(float deltaTime) override;
 };

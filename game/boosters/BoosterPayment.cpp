@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
-#include "game/types/BoosterEvents.h"
 #include "game/data/DataManagerEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/flow/LevelEventLog.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace boosters {
 
@@ -39,7 +39,8 @@ void Pay(engine::ecs::World& world, Zelvo::DataManager& dataManager, BoosterType
     const BoosterPrice price = PriceOf(type, dataManager);
     if (price.stock <= 0) {
         const int money = dataManager.GameData.money;
-        if (money < price.price) engine::Log::Warning(" booster paid with the whole balance ({} of {})", money, price.price);
+        if (money < price.price)
+            engine::Log::Warning(" booster paid with the whole balance ({} of {})", money, price.price);
         dataManager.EarnMoney(-std::min(price.price, std::max(money, 0)));
         if (type == BoosterType::StickBooster)
             Events::SendEvent(world, StickRemoveBoosterUpdateEvent{});

@@ -3,8 +3,8 @@
 // only started when it can be paid, and the money never goes below zero.
 
 #include "engine/ecs/World.h"
-#include "game/types/BoosterType.h"
 #include "game/data/DataManager.h"
+#include "game/types/BoosterType.h"
 
 namespace boosters {
 

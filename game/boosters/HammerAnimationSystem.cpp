@@ -13,15 +13,15 @@
 #include "framework/tween/TweenComponents.h"
 #include "framework/tween/TweenLib.h"
 #include "framework/utilities/ZelvoCamera.h"
-#include "game/types/BoardEvents.h"
 #include "game/board/ObjectComponents.h"
 #include "game/board/SceneEntityProvider.h"
 #include "game/boosters/BoosterPayment.h"
 #include "game/boosters/HammerHitParticleControl.h"
 #include "game/core/DestroySystem.h"
-#include "game/types/LevelEvents.h"
 #include "game/flow/LevelEventLog.h"
 #include "game/services/HapticComponent.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 using Game::ManagerSystem::DestroyComponent;
@@ -111,7 +111,8 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
             if (!Waited(anim, deltaTime, 0.75f)) break;
             if (!anim.hammerEntity.IsNull() && world.IsAlive(anim.hammerEntity) &&
                 world.Has<HammerComponent>(anim.hammerEntity)) {
-                if (engine::ui::Animator* animator = world.Get<HammerComponent>(anim.hammerEntity).animatorController)
+                if (engine::ui::Animator* animator =
+                        world.Get<HammerComponent>(anim.hammerEntity).animatorController)
                     animator->SetBool("StartHit", true);
             }
             anim.stateIndex = 4;
@@ -126,8 +127,8 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
                 control->SetColor(themeDatabaseSO->GetColor(0, theme));
                 control->SetOrderLayer(theme.colorType);
             }
-            world.Set(world.CreateEntity(), HapticComponent{.hapticTypes = HapticPreset::HeavyImpact,
-                                                            .intervalTime = 0.1f});
+            world.Set(world.CreateEntity(),
+                      HapticComponent{.hapticTypes = HapticPreset::HeavyImpact, .intervalTime = 0.1f});
             anim.stateIndex = 5;
             break;
         }
@@ -136,7 +137,8 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
             DestroyEntity(world, stickComponent.shadowObject);
             for (engine::ecs::Entity shadow : stickComponent.holeShadowList) DestroyEntity(world, shadow);
             DestroyEntity(world, stick);
-            world.Set(world.CreateEntity(), DelayedRemoveStickCheckComponent{.isGold = stickComponent.isGoldItem});
+            world.Set(world.CreateEntity(),
+                      DelayedRemoveStickCheckComponent{.isGold = stickComponent.isGoldItem});
             anim.stateIndex = 6;
             break;
         default:
@@ -146,23 +148,24 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
 
 void HammerAnimationSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
-    _stickRemoveBoosterAnimQuery.ForEach([&](engine::ecs::Entity e, StickComponent& stick,
-                                             StickRemoveBoosterAnimComponent& anim, ThemeObjectComponent& theme) {
-        RunState(e, stick, anim, theme, deltaTime);
-    });
+    _stickRemoveBoosterAnimQuery.ForEach(
+        [&](engine::ecs::Entity e, StickComponent& stick, StickRemoveBoosterAnimComponent& anim,
+            ThemeObjectComponent& theme) { RunState(e, stick, anim, theme, deltaTime); });
 
-    _delayedRemoveStickCheckComponentQuery.ForEach([&](engine::ecs::Entity e, DelayedRemoveStickCheckComponent& check) {
-        check.time += deltaTime;
-        if (check.time / kStrikeToCount < 1) return;
-        _stickRemoveBoosterQuery.RemoveAllEntities();
-        _fallenObjectCounterQuery.ForEach(
-            [](engine::ecs::Entity, FallenObjectCounterComponent& counter) { counter.collidedObjectCount += 1; });
-        Events::SendEvent(world, StickHasFellEvent{});
-        if (check.isGold) {
-            Events::SendEvent(world, GoldItemRemovedEvent{});
-            Events::SendEvent(world, LevelPauseEvent{});
-        }
-        boosters::Pay(world, *_dataManager, BoosterType::StickBooster);
-        world.Remove<DelayedRemoveStickCheckComponent>(e);
-    });
+    _delayedRemoveStickCheckComponentQuery.ForEach(
+        [&](engine::ecs::Entity e, DelayedRemoveStickCheckComponent& check) {
+            check.time += deltaTime;
+            if (check.time / kStrikeToCount < 1) return;
+            _stickRemoveBoosterQuery.RemoveAllEntities();
+            _fallenObjectCounterQuery.ForEach([](engine::ecs::Entity, FallenObjectCounterComponent& counter) {
+                counter.collidedObjectCount += 1;
+            });
+            Events::SendEvent(world, StickHasFellEvent{});
+            if (check.isGold) {
+                Events::SendEvent(world, GoldItemRemovedEvent{});
+                Events::SendEvent(world, LevelPauseEvent{});
+            }
+            boosters::Pay(world, *_dataManager, BoosterType::StickBooster);
+            world.Remove<DelayedRemoveStickCheckComponent>(e);
+        });
 }

@@ -16,12 +16,12 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/data/DataManager.h"
 #include "game/theme/ThemeDatabaseSO.h"
 #include "game/theme/ThemeObjectComponent.h"
+#include "game/types/StickComponents.h"
 
 class HammerAnimationSystem : public Zelvo::Ecs::UpdateSystem {
   public:
@@ -53,6 +53,6 @@ class HammerAnimationSystem : public Zelvo::Ecs::UpdateSystem {
 
   private:
     engine::Vector3 HammerStart();
-    void RunState(engine::ecs::Entity stick, StickComponent& stickComponent, StickRemoveBoosterAnimComponent& anim,
-                  ThemeObjectComponent& theme, float deltaTime);
+    void RunState(engine::ecs::Entity stick, StickComponent& stickComponent,
+                  StickRemoveBoosterAnimComponent& anim, ThemeObjectComponent& theme, float deltaTime);
 };

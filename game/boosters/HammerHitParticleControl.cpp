@@ -11,5 +11,6 @@ void HammerHitParticleControl::SetColor(engine::Color color) {
 
 void HammerHitParticleControl::SetOrderLayer(ColorType colorType) {
     if (sortingGroup)
-        sortingGroup->sortingLayerName = engine::render::SortingLayers::IDToName(EnumConvert::ColorToSortingLayer(colorType));
+        sortingGroup->sortingLayerName =
+            engine::render::SortingLayers::IDToName(EnumConvert::ColorToSortingLayer(colorType));
 }

@@ -23,4 +23,3 @@ class HammerHitParticleControl : public engine::Component {
     void SetColor(engine::Color color);
     void SetOrderLayer(ColorType colorType);
 };
-

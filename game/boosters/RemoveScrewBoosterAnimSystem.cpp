@@ -30,7 +30,8 @@ bool IsActive(const SceneEntityProvider* provider) {
 void RemoveScrewBoosterAnimSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
 
-    _removeScrewBoosterAnimPart1Query.ForEach([&](engine::ecs::Entity e, RemoveScrewBoosterAnimPart1Component&,
+    _removeScrewBoosterAnimPart1Query.ForEach([&](engine::ecs::Entity e,
+                                                  RemoveScrewBoosterAnimPart1Component&,
                                                   ScrewComponent& screw, TransformRef& transform) {
         world.Remove<engine::ecs::EngineRef<engine::physics::Rigidbody2D>>(e);
         world.Remove<engine::ecs::EngineRef<engine::physics::Collider2D>>(e);
@@ -43,18 +44,20 @@ void RemoveScrewBoosterAnimSystem::OnUpdate(float) {
             const engine::Vector3 p = transform->position();
             auto tweens = std::make_shared<TweenList>();
             tweens->Add(TweenLib::MoveTween(EaseCurveDatabase::Linear(), _setting->pickScrewMoveTime, p,
-                                            p + engine::Vector3{0, 1, 0} * _setting->screwMovementZOffset, 0));
-            tweens->Add(TweenExtension::OnEndAddComponent<RemoveScrewBoosterAnimPart2Component>(
-                TweenLib::RotateTween(EaseCurveDatabase::Linear(), _setting->pickScrewMoveTime, {0, 0, 0},
-                                      {0, 0, -360}, 0)));
+                                            p + engine::Vector3{0, 1, 0} * _setting->screwMovementZOffset,
+                                            0));
+            tweens->Add(
+                TweenExtension::OnEndAddComponent<RemoveScrewBoosterAnimPart2Component>(TweenLib::RotateTween(
+                    EaseCurveDatabase::Linear(), _setting->pickScrewMoveTime, {0, 0, 0}, {0, 0, -360}, 0)));
             world.Set(e, TransformTweenComponent(std::move(tweens)));
         }
-        world.Set(world.CreateEntity(), HapticComponent{.hapticTypes = HapticPreset::HeavyImpact,
-                                                        .intervalTime = 0.1f});
+        world.Set(world.CreateEntity(),
+                  HapticComponent{.hapticTypes = HapticPreset::HeavyImpact, .intervalTime = 0.1f});
         world.Remove<RemoveScrewBoosterAnimPart1Component>(e);
     });
 
-    _removeScrewBoosterAnimPart2Query.ForEach([&](engine::ecs::Entity e, RemoveScrewBoosterAnimPart2Component&,
+    _removeScrewBoosterAnimPart2Query.ForEach([&](engine::ecs::Entity e,
+                                                  RemoveScrewBoosterAnimPart2Component&,
                                                   ScrewComponent& screw, TransformRef& transform) {
         const engine::Vector3 p = transform->position();
         auto tweens = std::make_shared<TweenList>();
@@ -71,7 +74,8 @@ void RemoveScrewBoosterAnimSystem::OnUpdate(float) {
                 screw.spriteRenderer->sortingOrder = 5;
             }
             if (screw.screwPlusImageOutEntity) {
-                if (auto* plusOut = screw.screwPlusImageOutEntity->GetComponent<engine::render::SpriteRenderer>())
+                if (auto* plusOut =
+                        screw.screwPlusImageOutEntity->GetComponent<engine::render::SpriteRenderer>())
                     plusOut->sortingOrder = 6;
             }
             if (screw.screwPlusImageInEntity && screw.screwPlusImageInEntity->gameObject())

@@ -7,9 +7,9 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/Setting.h"
+#include "game/types/ScrewComponents.h"
 
 class RemoveScrewBoosterAnimSystem : public Zelvo::Ecs::UpdateSystem {
   public:

@@ -7,11 +7,11 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/data/DataManager.h"
+#include "game/types/ScrewComponents.h"
 
 class ScrewRemoveBoosterSystem : public Zelvo::Ecs::UpdateSystem {
   public:

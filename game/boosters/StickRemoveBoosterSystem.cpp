@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "framework/events/EventHub.h"
 #include "framework/utilities/ZelvoCamera.h"
 #include "game/board/BoardProviders.h"
@@ -53,8 +53,8 @@ void StickRemoveBoosterSystem::OnUpdate(float) {
     const engine::physics::Physics2D* physics = engine::physics::Physics2D::Current();
     if (!camera || !physics) return;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
-    const int hits = physics->RaycastNonAlloc({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y},
-                                              _raycastHits);
+    const int hits = physics->RaycastNonAlloc({ray.origin.x, ray.origin.y},
+                                              {ray.direction.x, ray.direction.y}, _raycastHits);
     StickProvider* stick = nullptr;
     for (int i = 0; i < hits && !stick; ++i) {
         const engine::physics::Collider2D* collider = _raycastHits[static_cast<size_t>(i)].collider;

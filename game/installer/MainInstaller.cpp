@@ -9,7 +9,6 @@
 #include "game/board/BackgroundChangeSystem.h"
 #include "game/board/DisableCurrentScrewSystem.h"
 #include "game/board/DisableScrewOutImageSystem.h"
-#include "game/board/GoldItemSystems.h"
 #include "game/board/LockedHoleSystems.h"
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
@@ -45,6 +44,7 @@
 #include "game/services/DebugPanelWrapperSystem.h"
 #include "game/services/HapticSystem.h"
 #include "game/services/RateUsSystem.h"
+#include "game/theme/GoldItemSystems.h"
 #include "game/theme/InitShaderSystem.h"
 #include "game/ui/BoosterMenuSystem.h"
 #include "game/ui/ChallengeLevelMenuSystem.h"
@@ -76,10 +76,11 @@ void MainInstaller::InjectInit() {
     AddInjection(&content.levelDatabase);  // 3
     AddInjection(&content.prefabHolder);   // 4
     AddInjection(&content.setting);        // 5
-    _themeDatabase = std::make_unique<Game::Theme::ThemeDatabaseSO>(Game::Theme::ThemeDatabaseSO::Load(
-        std::filesystem::path(engine::SceneManager::Current()->contentRoot()) / (themeDatabaseSO + ".json")));
+    // Theme 0 is the player's saved choice, read again at every scene start.
+    _themeDatabase = &Game::Theme::ThemeDatabaseSO::Shared(
+        std::filesystem::path(engine::SceneManager::Current()->contentRoot()) / (themeDatabaseSO + ".json"));
     _themeDatabase->ChooseFirst(Game::Theme::ThemeDatabaseSO::SavedChoice(engine::SettingsStore::Shared()));
-    AddInjection(_themeDatabase.get());  // 6
+    AddInjection(_themeDatabase);  // 6
     _adsWrapper = std::make_unique<AdsWrapper>(showFakeAds, fakeAdsMenu, *_dataManager);
     AddInjection(_adsWrapper.get());  // 7
 }
@@ -164,5 +165,5 @@ void MainInstaller::InstallerDisable() {
     _adsWrapper.reset();
     _dataManager.reset();
     _inputData.reset();
-    _themeDatabase.reset();
+    _themeDatabase = nullptr;
 }

@@ -42,5 +42,5 @@ class MainInstaller : public Zelvo::Ecs::BaseInstaller {
     std::unique_ptr<Zelvo::DataManager> _dataManager;
     std::unique_ptr<Game::ManagerSystem::InputData> _inputData;
     std::unique_ptr<AdsWrapper> _adsWrapper;
-    std::unique_ptr<Game::Theme::ThemeDatabaseSO> _themeDatabase;
+    Game::Theme::ThemeDatabaseSO* _themeDatabase = nullptr;  // shared by every scene start
 };

@@ -23,13 +23,14 @@
 #include "framework/tween/TweenPlugin.h"
 #include "game/board/BoardPhysicsSettings.h"
 #include "game/board/BoardReport.h"
-#include "game/installer/GameComponents.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManager.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/LevelEventLog.h"
+#include "game/installer/GameComponents.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/GameSounds.h"
+#include "game/theme/ThemeDatabaseSO.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ bool ClickButton(engine::SceneManager& scenes, const std::string& path) {
     const std::string_view whole(path);
     const size_t slash = whole.find('/');
     const std::string_view first = whole.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : whole.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : whole.substr(slash + 1);
     for (size_t i = 0; i < scenes.sceneCount(); ++i)
         for (const auto& root : scenes.GetSceneAt(i)->rootObjects())
             if (engine::ui::Button* button = FindButton(root.get(), first, rest)) {
@@ -115,7 +117,7 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     physics_->SetCollisionMatrix(BoardPhysicsSettings::Matrix());
 
     if (options_.spritePixelsPerUnit > 0) {
-        sprites_ = std::make_unique<engine::render::SpriteFactory>(options_.spritePixelsPerUnit);
+        sprites_ = &engine::render::SpriteFactory::Shared(options_.spritePixelsPerUnit);
         engine::render::SpriteLibrary::InstallStandard(*sprites_);
     }
     serviceAnswers_ = std::make_unique<ServiceAnswers>();
@@ -124,6 +126,9 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
 
     GameContent::Forget();
     content_ = &GameContent::Load(options_.contentDir);
+    Game::Theme::ThemeDatabaseSO::Forget();
+    Game::Theme::ThemeDatabaseSO::Shared(std::filesystem::path(options_.contentDir) /
+                                         Game::Theme::ThemeDatabaseSO::kContentFile);
     s_live = this;
 }
 
@@ -132,8 +137,9 @@ GameSession::~GameSession() {
     physics_.reset();
     // The library's sprites are made lazily by our factory: neither outlives the session.
     if (sprites_) engine::render::SpriteLibrary::Clear();
-    sprites_.reset();
+    sprites_ = nullptr;
     GameContent::Forget();
+    Game::Theme::ThemeDatabaseSO::Forget();
     engine::SettingsStore::CloseShared();
     engine::DataFolder::Reset();
     engine::Input::Reset();
@@ -159,7 +165,8 @@ void GameSession::Attach(engine::Host& host) {
         const engine::Audio& audio = engine::Audio::Shared();
         engine::Json last = engine::Json::array();
         for (int effect : audio.played()) last.push_back(GameSounds::Name(static_cast<SoundEffect>(effect)));
-        return engine::Json{{"muted", audio.muted()}, {"count", audio.playCount()}, {"last", std::move(last)}};
+        return engine::Json{
+            {"muted", audio.muted()}, {"count", audio.playCount()}, {"last", std::move(last)}};
     });
     host.AddReportSection("savedRecord", [] {
         const auto text = engine::SettingsStore::Shared().GetString(Zelvo::DataManager::kSaveKey);

@@ -74,7 +74,7 @@ class GameSession {
     Zelvo::Ecs::SystemErrorLog errors_;
     engine::ComponentRegistry registry_;
     std::unique_ptr<engine::physics::Physics2D> physics_;
-    std::unique_ptr<engine::render::SpriteFactory> sprites_;
+    engine::render::SpriteFactory* sprites_ = nullptr;  // the process's, shared with later sessions
     std::unique_ptr<engine::IFrameHook> serviceAnswers_;
     GameContent* content_ = nullptr;
 };

@@ -1,11 +1,18 @@
 #include "game/theme/ThemeDatabaseSO.h"
 
+#include <map>
+
 #include "engine/services/SettingsStore.h"
 #include "game/core/TuningFile.h"
 
 namespace Game::Theme {
 
 namespace {
+std::map<std::filesystem::path, std::unique_ptr<ThemeDatabaseSO>>& Cache() {
+    static std::map<std::filesystem::path, std::unique_ptr<ThemeDatabaseSO>> cache;
+    return cache;
+}
+
 struct ThemeFile {
     std::vector<DefaultThemeSO> themeList;
     template <class V>
@@ -51,6 +58,17 @@ ThemeDatabaseSO ThemeDatabaseSO::Load(const std::filesystem::path& file) {
     }
     database.themeList.assign(database._authored.begin(), database._authored.end());
     return database;
+}
+
+ThemeDatabaseSO& ThemeDatabaseSO::Shared(const std::filesystem::path& file) {
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end()) return *it->second;
+    auto loaded = std::make_unique<ThemeDatabaseSO>(Load(file));
+    return *cache.emplace(file, std::move(loaded)).first->second;
+}
+
+void ThemeDatabaseSO::Forget() {
+    Cache().clear();
 }
 
 }  // namespace Game::Theme

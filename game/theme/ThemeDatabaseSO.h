@@ -50,6 +50,10 @@ class ThemeDatabaseSO : public Zelvo::Ecs::Injectable {
     // Reads the file; a missing file gives an empty database. Throws TuningFileError naming the file
     // and the member for a file that is not a theme database.
     static ThemeDatabaseSO Load(const std::filesystem::path& file);
+    // The database of that file, read and checked once per process (the game session reads it at
+    // start-up, so a broken file stops the start); the same file again returns the same records.
+    static ThemeDatabaseSO& Shared(const std::filesystem::path& file);
+    static void Forget();
 
   private:
     ThemeSO* At(int index) const {

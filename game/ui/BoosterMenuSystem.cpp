@@ -6,11 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
 #include "game/data/DataManagerEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/types/MenuEvents.h"
 #include "game/types/ResultScreenEvents.h"
 
@@ -96,8 +96,8 @@ void BoosterMenuSystem::OnUpdate(float) {
     const bool used = Events::HasEvent<BoosterUsedEvent>(world);
     const bool screwButton = Events::HasEvent<ScrewRemoveBoosterButtonActive>(world) || used;
     const bool stickButton = Events::HasEvent<StickRemoveBoosterButtonActive>(world) || used;
-    const bool hide = Events::HasEvent<BeforeLevelEndEvent>(world) || Events::HasEvent<LevelPauseEvent>(world) ||
-                      Events::HasEvent<LevelSuccessEvent>(world);
+    const bool hide = Events::HasEvent<BeforeLevelEndEvent>(world) ||
+                      Events::HasEvent<LevelPauseEvent>(world) || Events::HasEvent<LevelSuccessEvent>(world);
     const bool show = Events::HasEvent<CloseMoveFailUIEvent>(world);
     const bool screwUpdate = Events::HasEvent<ScrewRemoveBoosterUpdateEvent>(world);
     const bool stickUpdate = Events::HasEvent<StickRemoveBoosterUpdateEvent>(world);

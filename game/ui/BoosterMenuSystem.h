@@ -6,7 +6,6 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/core/Setting.h"
 #include "game/data/DataManager.h"
 #include "game/ui/BoosterMenuProvider.h"
 
@@ -18,14 +17,12 @@ class BoosterMenuSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<ScrewRemoveBoosterComponent> _screwRemoveBoosterQuery;
     Zelvo::Ecs::Query<StickRemoveBoosterComponent> _stickRemoveBoosterQuery;
     Zelvo::DataManager* _dataManager = nullptr;
-    Setting* _setting = nullptr;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_boosterMenuQuery);
         in(_screwRemoveBoosterQuery);
         in(_stickRemoveBoosterQuery);
         in(_dataManager);
-        in(_setting);
     }
     void OnUpdate(float deltaTime) override;
 

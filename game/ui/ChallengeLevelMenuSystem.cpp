@@ -27,10 +27,12 @@ namespace Game::UI::System {
 
 float ChallengeLevelMenuSystem::ScrollPosition(int lastPlayableIndex, int wins, int menuItemCount,
                                                int objectCount) {
+    // Rows of three, counted whole; only their ratio is fractional.
     const int n = wins < menuItemCount ? menuItemCount : objectCount;
     const int rows = n / 3;
     if (rows == 0) return 1;
-    return 1.0f - static_cast<float>(lastPlayableIndex / 3) / static_cast<float>(rows);
+    const int lastRow = lastPlayableIndex / 3;
+    return 1.0f - static_cast<float>(lastRow) / static_cast<float>(rows);
 }
 
 void ChallengeLevelMenuSystem::OnAwake() {
@@ -89,6 +91,8 @@ void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
                 entry->SetLevelState(LevelStates::LockNeedMoney);
                 ++available;
                 if (level == record.activateLevelIndex) announce = true;
+                // Stored, so the announcement is made once and not at every scene start of this level.
+                _dataManager->UpdateChallengeLevelState(entry->levelStateHolder);
             }
         } else {
             const LevelStates state =

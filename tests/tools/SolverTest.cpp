@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <deque>
+#include <map>
 #include <random>
 #include <unordered_set>
 
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Generator.h"
+#include "tools/levels/Readability.h"
 #include "tools/levels/Solver.h"
 
 using levels::BoardModel;
@@ -86,35 +88,64 @@ TEST(SolverTest, NoFreeHoleOrOnlyLockedOnesMeansNoSolution) {
     }
 }
 
-TEST(SolverTest, StickSwingingIntoAScrewMustWaitForIt) {
-    // A loose screw right under the plank's end: whichever end lets go first, the plank swings
-    // into it, so it has to move out of the way first.
-    const BoardModel model(Level(R"({
+TEST(SolverTest, SticksSwingPastParkedScrewsButNoScrewLandsInTheirWay) {
+    // A hole right under the plank's right end. A screw parked there does not hold the plank, so
+    // letting go of the left end swings it past; a screw flying there while the plank swings down
+    // onto it could end up in one of its holes, so that move is not allowed.
+    const char* board = R"({
         "holes": [[-0.78, 1], [0.78, 1], [0.78, 0.2], [0, 2.2], [1.5, 2.2], [-1.5, 2.2]],
         "sticks": [{"shape": "NormalRectangle", "colour": "Red", "position": [0, 1], "holes": [0, null, 1]}],
-        "screws": [0, 1, 2]})"));
-    std::vector<Move> moves;
-    model.LegalMoves(model.Start(), moves);
-    ASSERT_FALSE(moves.empty());
-    for (Move m : moves) EXPECT_EQ(m.from, 2);
-    const auto solution = levels::Solve(model);
+        "screws": [0, 1, 2]})";
+    const BoardModel parked(Level(board));
+    EXPECT_EQ(Play(parked, {{0, 3}}), 1) << "swings on the right screw, past the parked one";
+    const auto solution = levels::Solve(parked);
     ASSERT_TRUE(solution.solved);
-    EXPECT_EQ(solution.moves.size(), 3u);
+    EXPECT_EQ(solution.moves.size(), 2u);
+
+    auto json = engine::Json::parse(board);
+    json["screws"] = {0, 1};
+    const BoardModel open(levels::ParseLevelDescription(json, "test.json"));
+    EXPECT_EQ(Play(open, {{0, 2}}), -1) << "lands under the swinging end";
+    EXPECT_EQ(Play(open, {{0, 3}, {1, 2}}), -1) << "lands where the plank falls";
+    EXPECT_EQ(Play(open, {{0, 3}, {1, 4}}), 0);
 }
 
-TEST(SolverTest, LeastMovesAgreeWithBreadthFirstOnGeneratedBoards) {
-    levels::StageTarget target = levels::CurveTarget(25, false);
-    target.minSlack = target.maxSlack = 2;
-    for (uint64_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        const auto stage = levels::GenerateStage(target, "seeded", {.seed = seed, .maxAttempts = 2000});
-        const BoardModel model(stage.level);
-        EXPECT_EQ(static_cast<int>(stage.solution.moves.size()), BreadthFirst(model));
-        EXPECT_EQ(Play(model, stage.solution.moves), 0);
-        EXPECT_EQ(stage.level.moveCount, static_cast<int>(stage.solution.moves.size()) + 2);
-        // The curve asks the greedy player to fail here.
-        EXPECT_FALSE(levels::PlayGreedy(model, stage.level.moveCount).solved);
+TEST(SolverTest, GeneratedBoardsKeepTheirTargetAndTheirLeastMovesAgreeWithBreadthFirst) {
+    for (const int level : {25, 120}) {
+        levels::StageTarget target = levels::CurveTarget(level, levels::LevelRole::Normal);
+        target.candidates = 3;
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
+            const auto stage = levels::GenerateStage(target, "seeded", {.seed = seed, .maxAttempts = 3000});
+            const BoardModel model(stage.level);
+            EXPECT_EQ(static_cast<int>(stage.level.sticks.size()), target.sticks);
+            EXPECT_EQ(static_cast<int>(stage.level.locked.size()), target.lockedHoles);
+            EXPECT_TRUE(levels::ReadabilityProblems(stage.level).empty());
+            if (level <= 40) {
+                EXPECT_EQ(static_cast<int>(stage.solution.moves.size()), BreadthFirst(model));
+            }
+            EXPECT_EQ(Play(model, stage.solution.moves), 0);
+            const int slack = stage.level.moveCount - static_cast<int>(stage.solution.moves.size());
+            EXPECT_GE(slack, target.minSlack);
+            EXPECT_LE(slack, target.maxSlack);
+        }
     }
+}
+
+TEST(SolverTest, SharedScrewsPassThroughTwoSticksAndFreeHolesThinOutAlongTheCurve) {
+    levels::StageTarget target = levels::CurveTarget(150, levels::LevelRole::Normal);
+    EXPECT_EQ(target.freeHoles, 2);
+    EXPECT_GE(target.coveredHoles, 2);
+    target.candidates = 1;
+    const auto stage = levels::GenerateStage(target, "seeded", {.seed = 7, .maxAttempts = 3000});
+    std::map<int, int> through;
+    for (const auto& stick : stage.level.sticks)
+        for (const auto& h : stick.holes)
+            if (h) ++through[*h];
+    int shared = 0;
+    for (const auto& [hole, sticks] : through) shared += sticks >= 2;
+    EXPECT_GE(shared, 1);
+    EXPECT_EQ(levels::CurveTarget(20, levels::LevelRole::Normal).freeHoles, 4);
 }
 
 TEST(SolverTest, GreedyTakesAFreeingMoveAndStopsAtTheLimit) {

@@ -1,5 +1,6 @@
 #include "tools/levels/BoardModel.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -39,16 +40,6 @@ struct Shape {
         return engine::geometry::ContainsPoint(outline, p) ||
                engine::geometry::DistanceToEdges(outline, p) < radius;
     }
-    // A screw at p is in the way of this shape sliding straight down.
-    bool Above(Vector2 p) const {
-        for (float t = 0.04f; t < 2 * kPlateHalfHeight + 2; t += 0.04f) {
-            const Vector2 q{p.x, p.y + t};
-            if (engine::geometry::ContainsPoint(outline, q) ||
-                engine::geometry::DistanceToEdges(outline, q) < kScrewRadius)
-                return true;
-        }
-        return false;
-    }
 };
 
 constexpr float kBalanced = 0.06f;  // a screw this near the balance point holds a stick still
@@ -74,10 +65,7 @@ BoardModel::BoardModel(const LevelDescription& level) {
         for (int h = 0; h < _holeCount; ++h) {
             const HoleMask bit = HoleMask{1} << h;
             if (stick.pins & bit) continue;
-            if (shape.Touches(level.holes[h], kHoleTriggerRadius))
-                stick.covers |= bit;
-            else if (shape.Above(level.holes[h]))
-                stick.below |= bit;
+            if (shape.Touches(level.holes[h], kHoleTriggerRadius)) stick.covers |= bit;
         }
         const Vector2 centre = level.BalancePoint(i);
         for (int pin : stick.pinHoles) {
@@ -87,24 +75,24 @@ BoardModel::BoardModel(const LevelDescription& level) {
             g.balanced = std::sqrt(arm.sqrMagnitude()) < kBalanced;
             if (!g.balanced) {
                 // Hanging: the balance point straight below the screw. The swing runs from here
-                // to there and overshoots by most of the way back.
+                // to there and, with nothing to stop it, at most as far again on the other side.
                 const float now = std::atan2(arm.y, arm.x);
                 float turn = -std::numbers::pi_v<float> / 2 - now;
                 while (turn > std::numbers::pi_v<float>) turn -= 2 * std::numbers::pi_v<float>;
                 while (turn < -std::numbers::pi_v<float>) turn += 2 * std::numbers::pi_v<float>;
-                const float overshoot = 0.8f * turn;
+                const float overshoot = turn;
                 const int steps = 1 + static_cast<int>(std::abs(turn + overshoot) / 0.08f);
                 for (int k = 0; k <= steps; ++k) {
                     const Shape at = shape.Turned(
                         pivot, (turn + overshoot) * static_cast<float>(k) / static_cast<float>(steps));
-                    for (int h = 0; h < _holeCount; ++h)
-                        if (h != pin && at.Touches(level.holes[h], kScrewRadius)) g.sweep |= HoleMask{1} << h;
+                    for (int h = 0; h < _holeCount; ++h) {
+                        if (h == pin) continue;
+                        if (at.Touches(level.holes[h], kScrewRadius)) g.sweep |= HoleMask{1} << h;
+                    }
                 }
                 const Shape hanging = shape.Turned(pivot, turn);
                 for (int h = 0; h < _holeCount; ++h)
-                    if (h != pin && hanging.Above(level.holes[h])) g.below |= HoleMask{1} << h;
-            } else {
-                g.below = stick.below;
+                    if (h != pin && hanging.Touches(level.holes[h], kScrewRadius)) g.hang |= HoleMask{1} << h;
             }
             stick.pivots.push_back(g);
         }
@@ -120,8 +108,8 @@ BoardModel::BoardModel(const LevelDescription& level) {
             if (stick.covers & (HoleMask{1} << level.screws[n]))
                 throw DescriptionError(where + "covers screw " + std::to_string(n) + " on hole " +
                                        std::to_string(level.screws[n]));
-        if (const PivotGeometry* g = Pivot(stick, _start.screws); g && (g->sweep & _start.screws))
-            throw DescriptionError(where + "held by one screw, it swings into another");
+        if (Pivot(stick, _start.screws))
+            throw DescriptionError(where + "held by one screw off its balance point, it swings at the start");
     }
 }
 
@@ -136,7 +124,8 @@ const BoardModel::PivotGeometry* BoardModel::Pivot(const Stick& stick, HoleMask 
 
 HoleMask BoardModel::Covered(const Stick& stick, HoleMask screws) const {
     const PivotGeometry* g = Pivot(stick, screws);
-    return g ? stick.covers | g->sweep : stick.covers;
+    if (!g) return stick.covers;
+    return _settled ? g->hang : stick.covers | g->sweep;
 }
 
 HoleMask BoardModel::FreeHoles(const BoardState& s) const {
@@ -158,17 +147,17 @@ bool BoardModel::TryApply(const BoardState& s, Move m, BoardState& next) const {
         const Stick& stick = _sticks[i];
         if (!(stick.pins & fromBit)) continue;
         if (lifted & stick.pins) {
-            // Down to one screw: it may start to swing; nothing may be in the way, the flying
-            // screw's landing place included.
-            if (const PivotGeometry* g = Pivot(stick, lifted); g && (g->sweep & next.screws)) return false;
+            // Down to one screw: it may start to swing, and the flying screw must not land in its
+            // way. Parked screws do not hold it, so they are no obstacle.
+            if (const PivotGeometry* g = Pivot(stick, lifted); g && (g->sweep & toBit)) return false;
             continue;
         }
-        // Its last screw: it falls from where it hangs (or sits, when it was balanced).
+        // Its last screw: it falls from where it hangs (or sits, when it was balanced). The flying
+        // screw lands while it starts to drop: not anywhere it still is. Lower down it is falling
+        // fast, and a stick on its way down is never caught.
         const PivotGeometry* g = Pivot(stick, s.screws);
-        const HoleMask below = g ? g->below : stick.below;
-        if (below & next.screws) return false;
-        // The flying screw lands after the stick has started to drop: not anywhere it still is.
-        if (toBit & (stick.pins | stick.covers | (g ? g->sweep : 0))) return false;
+        const HoleMask under = g ? (_settled ? g->hang : stick.covers | g->sweep) : stick.covers;
+        if (toBit & (stick.pins | under)) return false;
         next.sticks &= ~(StickMask{1} << i);
     }
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 // The board as the solver sees it. Per stick: the plate holes its holes sit on (a screw there pins
-// it), the holes its body covers (no screw may go there while it is on the board), and the holes
-// in its way down. A stick held by two screws stays put; held by one off its balance point it
+// it) and the holes its body covers (no screw may go there while it is on the board). A stick held by two screws stays put; held by one off its balance point it
 // swings down round that screw and hangs from it, covering whatever it sweeps; with none left it
-// falls from where it hangs. Moves that would let a swinging or falling stick hit a screw are not
-// allowed: where it would come to rest is not something a player can read. Locked holes never
-// take a screw.
+// falls from where it hangs. A screw holds only the sticks it sits in a hole of, so swinging and
+// falling sticks pass parked screws. The one thing not allowed is a screw landing where a stick
+// is still swinging or falling through: it could land in one of that stick's holes and catch it.
+// Locked holes never take a screw.
 
 #include <cstdint>
 #include <vector>
@@ -35,8 +35,14 @@ struct Move {
 class BoardModel {
   public:
     // Throws DescriptionError for a board the model cannot hold, screws under a stick, a stick no
-    // screw holds or one that would swing into a screw at the start.
+    // screw holds or one held by a single screw off its balance point (it would swing before the
+    // first move).
     explicit BoardModel(const LevelDescription& level);
+    // At a player's pace a stick left on one screw has come to rest before the next tap: it covers
+    // only what lies under it where it hangs, not everything its swing passed over. The solver
+    // keeps the strict board (its line is replayed two frames apart); the simulated players play
+    // the settled one.
+    void SetSettled(bool settled) { _settled = settled; }
 
     int holeCount() const { return _holeCount; }
     int stickCount() const { return static_cast<int>(_sticks.size()); }
@@ -52,21 +58,26 @@ class BoardModel {
     // Screws that still pin a stick: each must move at least once before the board is clear.
     int HoldingScrews(const BoardState& s) const;
     HoleMask Pins(StickMask sticks) const;
+    HoleMask PinsOf(int stick) const { return _sticks[stick].pins; }
+    // Holes a stick covers while it is on the board with these screws (swing included).
+    HoleMask CoveredBy(int stick, HoleMask screws) const { return Covered(_sticks[stick], screws); }
+    HoleMask Locked() const { return _locked; }
 
   private:
     struct PivotGeometry {
         bool balanced = false;  // the screw is at the balance point: no swing
         HoleMask sweep = 0;     // holes the swing passes over
-        HoleMask below = 0;     // holes under the hanging stick's way down
+        HoleMask hang = 0;      // holes under the stick once it hangs at rest
     };
     struct Stick {
-        HoleMask pins = 0, covers = 0, below = 0;
+        HoleMask pins = 0, covers = 0;
         std::vector<int> pinHoles;
         std::vector<PivotGeometry> pivots;  // per pin hole
     };
     const PivotGeometry* Pivot(const Stick& stick, HoleMask screws) const;
     HoleMask Covered(const Stick& stick, HoleMask screws) const;
 
+    bool _settled = false;
     int _holeCount = 0;
     HoleMask _locked = 0;
     std::vector<Stick> _sticks;

@@ -185,6 +185,10 @@ void CheckLevelDescription(const LevelDescription& level) {
         const auto& colours = StickColourNames();
         if (std::find(colours.begin(), colours.end(), s.colour) == colours.end())
             Refuse(file, where, "unknown colour \"" + s.colour + "\"");
+        // Sticks of one colour share a depth of the board and would knock into each other.
+        for (size_t j = 0; j < i; ++j)
+            if (level.sticks[j].colour == s.colour)
+                Refuse(file, where, "colour " + s.colour + " is already stick " + std::to_string(j) + "'s");
         if (s.holes.size() != shape->holeSlots.size())
             Refuse(file, where,
                    "a " + s.shape + " has " + std::to_string(shape->holeSlots.size()) +

@@ -28,6 +28,7 @@ inline constexpr float kHoleTriggerRadius = 0.06f;
 inline constexpr float kSnapDistance = 0.15f;
 inline constexpr float kPlateHalfWidth = 1.72f;
 inline constexpr float kPlateHalfHeight = 2.65f;
+inline constexpr float kPlateHoleDrawnRadius = 0.18f;  // the plate hole as the player sees it
 
 // The ten stick colours, in the game's colour order.
 const std::vector<std::string>& StickColourNames();

@@ -35,7 +35,7 @@ engine::Json Instance(const std::string& prefab, const std::string& name, engine
     return j;
 }
 
-engine::Json Stick(const LevelDescription& level, size_t i) {
+engine::Json Stick(const LevelDescription& level, size_t i, bool snapHoles) {
     const StickDescription& s = level.sticks[i];
     const auto& shape = *engine::geometry::StickShapes::Find(s.shape);
     engine::Json j =
@@ -49,7 +49,9 @@ engine::Json Stick(const LevelDescription& level, size_t i) {
     const auto round = engine::geometry::HolePath({0, 0}, radius);
     for (size_t k = 0; k < slots.size(); ++k) {
         const engine::Vector3 snapped =
-            authoring::HoleInStickSnap::Snap({slots[k].x, slots[k].y, 0}, level.holes, kSnapDistance);
+            snapHoles
+                ? authoring::HoleInStickSnap::Snap({slots[k].x, slots[k].y, 0}, level.holes, kSnapDistance)
+                : engine::Vector3{slots[k].x, slots[k].y, 0};
         // The hole sprite's outline around the snapped place, cut into the collider.
         authoring::CircleEditor hole;
         hole.spriteVertices = round;
@@ -72,7 +74,7 @@ engine::Json Stick(const LevelDescription& level, size_t i) {
 
 }  // namespace
 
-engine::Json BuildLevelScene(const LevelDescription& level) {
+engine::Json BuildLevelScene(const LevelDescription& level, bool snapHoles) {
     engine::Json board = engine::Json::array();
     board.push_back({{"name", "Plate"},
                      {"transform", {{"position", Point3(0, 0, 0.5f)}}},
@@ -89,7 +91,7 @@ engine::Json BuildLevelScene(const LevelDescription& level) {
             hole["components"] = {{{"type", "ScrewHoleLockProvider"}, {"fields", engine::Json::object()}}};
         board.push_back(hole);
     }
-    for (size_t i = 0; i < level.sticks.size(); ++i) board.push_back(Stick(level, i));
+    for (size_t i = 0; i < level.sticks.size(); ++i) board.push_back(Stick(level, i, snapHoles));
     for (size_t n = 0; n < level.screws.size(); ++n) {
         // The screw goes exactly onto its hole, as the screw editor would put it.
         const engine::Vector2 at = level.holes[level.screws[n]];

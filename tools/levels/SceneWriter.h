@@ -8,6 +8,8 @@
 
 namespace levels {
 
-engine::Json BuildLevelScene(const LevelDescription& level);
+// `snapHoles` false leaves every stick hole where its stick puts it (a stick moved off its place
+// keeps its holes with it, as the validator's nudges want).
+engine::Json BuildLevelScene(const LevelDescription& level, bool snapHoles = true);
 
 }  // namespace levels

@@ -1,8 +1,10 @@
 #include "tools/levels/Solver.h"
 
 #include <bit>
+#include <deque>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace levels {
 
@@ -71,6 +73,45 @@ Solution Solve(const BoardModel& model, SolverOptions options) {
         }
     }
     return result;
+}
+
+std::string ExplainNoSolution(const BoardModel& model, const std::vector<std::string>& stickNames) {
+    const BoardState start = model.Start();
+    std::unordered_set<BoardState, StateHash> seen{start};
+    std::deque<BoardState> open{start};
+    StickMask fallen = 0;
+    HoleMask movedFrom = 0;
+    std::vector<Move> moves;
+    while (!open.empty() && seen.size() < 400'000) {
+        const BoardState s = open.front();
+        open.pop_front();
+        fallen |= start.sticks & ~s.sticks;
+        model.LegalMoves(s, moves);
+        BoardState next;
+        for (Move m : moves) {
+            movedFrom |= HoleMask{1} << m.from;
+            model.TryApply(s, m, next);
+            if (seen.insert(next).second) open.push_back(next);
+        }
+    }
+    if (model.FreeHoles(start) == 0) return "no plate hole is free at the start";
+    std::string out;
+    for (StickMask rest = start.sticks & ~fallen; rest; rest &= rest - 1) {
+        const int i = std::countr_zero(rest);
+        std::string why;
+        for (HoleMask pins = model.PinsOf(i) & start.screws; pins; pins &= pins - 1) {
+            const int hole = std::countr_zero(pins);
+            if (!(movedFrom & (HoleMask{1} << hole)))
+                why += (why.empty() ? "" : ", ") + std::string("its screw on hole ") + std::to_string(hole) +
+                       " never has a free hole to go to";
+        }
+        if (why.empty()) why = "its screws never all leave it: a hole they need stays covered or taken";
+        const std::string name = i < static_cast<int>(stickNames.size()) ? stickNames[i] : "";
+        out += (out.empty() ? "" : "; ") + std::string("stick ") + std::to_string(i) +
+               (name.empty() ? "" : " (" + name + ")") + " never falls: " + why;
+    }
+    if (out.empty()) out = "every stick can fall, but never all in one game";
+    return out;
 }
 
 Solution PlayGreedy(const BoardModel& model, int moveLimit) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/levels/BoardModel.h"
@@ -23,6 +24,11 @@ struct SolverOptions {
 };
 
 Solution Solve(const BoardModel& model, SolverOptions options = {});
+
+// Why a board has no solution: the sticks that never fall in any board reachable from the start,
+// each with what keeps it (a screw that never has a hole to go to, or screws that never all leave
+// it together). `stickNames` names them in messages.
+std::string ExplainNoSolution(const BoardModel& model, const std::vector<std::string>& stickNames);
 
 // Always a move that lets a stick go when there is one, otherwise the first legal move; stops at
 // `moveLimit` moves. The moves it made; solved when the board was cleared within the limit.

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardReport.h"
-#include "game/board/GoldItemSystems.h"
+#include "game/theme/GoldItemSystems.h"
 #include "game/ui/GoldItemMenuProvider.h"
 #include "tools/validate/StageReplay.h"
 
@@ -183,7 +183,8 @@ class MovePlayer {
                 _since = -1;
                 _retryAt = 0;
                 ++_next;
-                _waitUntil = frame + _request.paceFrames;
+                _waitUntil = frame + (_request.paces.empty() ? _request.paceFrames
+                                                             : _request.paces[_next % _request.paces.size()]);
                 return false;
             }
             if (frame >= _retryAt) {

@@ -23,6 +23,7 @@ struct ReplayRequest {
     std::vector<levels::Move> moves;  // plate holes by their index in the description ("Hole N")
     int64_t maxFrames = 6000;
     int paceFrames = 2;          // frames between one move's end and the next tap
+    std::vector<int> paces;      // when given: the pace before move n + 1 is paces[n % size]
     std::string screenshotPath;  // the last frame, when given
     // The stage's name in the shipped catalogue when the scene played is a copy of it; empty: the
     // scene's own name, or the stage a validator probe ("generated/_replay/<stage>_<n>") copies.

@@ -46,10 +46,11 @@ def badge_prefab():
 
 
 def energy_group():
-    # Energy under the title's right end; the plus shows only when energy has run out.
+    # Energy in the top right corner, clear of the title, as on the level's top bar; the plus shows
+    # only when energy has run out.
     white = [1, 1, 1, 1]
     return {"name": "Energy", "layer": UI,
-            "components": [rect((1, 1), (1, 1), (1, 1), (-24, -196), (290, 104)), image("panel.dark"),
+            "components": [rect((1, 1), (1, 1), (1, 1), (-24, -24), (290, 104)), image("panel.dark"),
                            {"type": "RoadMapEnergyMenuProvider", "fields": {"energyPlusObject": "RoadMap/Energy/Plus"}}],
             "children": [
                 {"name": "Heart", "layer": UI, "components": [centred((-92, 0), (88, 88)), image("icon.heart", sliced=False)]},
@@ -57,10 +58,10 @@ def energy_group():
                  "components": [centred((-92, 2), (80, 70)), text("5", 44, white),
                                 {"type": "EnergyTextProvider", "fields": {"countText": "RoadMap/Energy/Count"}}]},
                 {"name": "Time", "layer": UI,
-                 "components": [centred((18, 0), (140, 80)), text("MAX", 44, white),
+                 "components": [centred((10, 0), (130, 80)), text("MAX", 42, white),
                                 {"type": "EnergyTimeTextProvider", "fields": {"timeText": "RoadMap/Energy/Time"}}]},
                 {"name": "Plus", "layer": UI, "active": False,
-                 "components": [centred((108, 0), (72, 72)), image("icon.plus", sliced=False), {"type": "Button", "fields": {}}]},
+                 "components": [centred((108, 0), (64, 64)), image("icon.plus", sliced=False), {"type": "Button", "fields": {}}]},
             ]}
 
 

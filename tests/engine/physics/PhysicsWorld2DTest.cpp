@@ -186,6 +186,30 @@ TEST(Layers, DifferentLayersPassSameLayerCollidesAndChangingLayerWakes) {
     EXPECT_LT(w.position(redBox).y, 0.0f) << "refiltered: the ground no longer holds it";
 }
 
+TEST(Layers, AnIgnoredBodyPairPassesThroughUntilTheRuleIsLifted) {
+    PhysicsWorld2D w;
+    w.SetCollisionMatrix(BoardMatrix());
+    // A plank held at one end swings down past a screw parked under its other end.
+    const BodyId stick = AddStick(w, 3, {0, 0}, 0, kFirstStickLayer, kPlankHoles);
+    const BodyId pivot = AddScrew(w, {-0.78f, 0});
+    const BodyId parked = AddScrew(w, {0.3f, -0.5f});
+    w.IgnoreCollision(stick, parked, true);
+    EXPECT_TRUE(w.IsCollisionIgnored(parked, stick));
+    Simulate(w, 15.0f);
+    EXPECT_NEAR(w.position(stick).x, -0.78f, 0.06f) << "hangs straight below its screw";
+    EXPECT_LT(w.position(stick).y, -0.6f);
+
+    // With the rule lifted the parked screw stops it: a plank dropped onto it stays above it.
+    w.IgnoreCollision(parked, stick, false);
+    EXPECT_FALSE(w.IsCollisionIgnored(stick, parked));
+    w.DestroyBody(pivot);
+    w.SetTransform(stick, {0.3f, 0.2f}, 0);
+    w.SetAngularVelocity(stick, 0);
+    w.SetLinearVelocity(stick, {0, 0});
+    Simulate(w, 1.0f);
+    EXPECT_GT(w.position(stick).y, -0.6f) << "caught on the screw";
+}
+
 TEST(Bodies, MovingAStaticBodyWakesWhatRestsOnIt) {
     PhysicsWorld2D w;
     BodyDef shelfDef;

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ScriptedRun, RoadMapThenBothStagesOfLevelOneWonAndTheSavedLevelRaised) {
-    const fs::path out =
-        fs::temp_directory_path() / "screw_scripted_run";  // kept for a look; the next run replaces it
+    // Kept for a look; the next run of this process id replaces it. The id keeps runs of other
+    // checkouts on the machine out of each other's way.
+    const fs::path out = fs::temp_directory_path() / ("screw_scripted_run_" + std::to_string(::getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
     const std::vector<std::pair<int, std::string>> shots = {{235, "stage1_before.png"},

@@ -25,8 +25,8 @@ TEST(BoosterRun, TheBoostersLevelIsWonWithOneOfEachBooster) {
     fs::remove_all(out);
     fs::create_directories(out / "data");
     fs::copy(source / "content", out / "content", fs::copy_options::recursive);
-    fs::copy_file(source / "tests/game/boosters/content/level_database.json", out / "content/level_database.json",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(source / "tests/game/boosters/content/level_database.json",
+                  out / "content/level_database.json", fs::copy_options::overwrite_existing);
     {
         Zelvo::Data data;
         data.level = 5;
@@ -37,13 +37,18 @@ TEST(BoosterRun, TheBoostersLevelIsWonWithOneOfEachBooster) {
         engine::SettingsStore store(out / "data" / "settings.db");
         store.SetString(Zelvo::DataManager::kSaveKey, Zelvo::DataManager::ToText(data));
     }
-    std::vector<std::string> args = {"screwpuzzle", "--headless", "--frames", "640", "--content-dir",
-                                     (out / "content").string(), "--data-dir", (out / "data").string(), "--script",
-                                     (source / "tests/game/boosters/boosters_level.script").string(), "--report",
-                                     (out / "report.json").string()};
-    for (const auto& [frame, name] : std::vector<std::pair<int, std::string>>{
-             {150, "armed.png"}, {185, "screw_in_flight.png"}, {382, "hammer_strike.png"},
-             {390, "sparks.png"}, {600, "board_after.png"}}) {
+    std::vector<std::string> args = {
+        "screwpuzzle",   "--headless",
+        "--frames",      "640",
+        "--content-dir", (out / "content").string(),
+        "--data-dir",    (out / "data").string(),
+        "--script",      (source / "tests/game/boosters/boosters_level.script").string(),
+        "--report",      (out / "report.json").string()};
+    for (const auto& [frame, name] : std::vector<std::pair<int, std::string>>{{150, "armed.png"},
+                                                                              {185, "screw_in_flight.png"},
+                                                                              {382, "hammer_strike.png"},
+                                                                              {390, "sparks.png"},
+                                                                              {600, "board_after.png"}}) {
         args.insert(args.end(), {"--screenshot", std::to_string(frame), (out / name).string()});
     }
     std::vector<char*> argv;
@@ -54,9 +59,11 @@ TEST(BoosterRun, TheBoostersLevelIsWonWithOneOfEachBooster) {
     const engine::Json report = engine::Json::parse(in);
     EXPECT_TRUE(report.at("systemErrors").empty());
     std::vector<std::string> events;
-    for (const auto& e : report.at("board").at("levelEvents")) events.push_back(e.at("event").get<std::string>());
-    EXPECT_EQ(events, (std::vector<std::string>{"BoosterUsedEvent", "BoosterPurchasedEvent", "BoosterUsedEvent",
-                                                "LevelStateSuccessEvent", "LevelSuccessEvent"}));
+    for (const auto& e : report.at("board").at("levelEvents"))
+        events.push_back(e.at("event").get<std::string>());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"BoosterUsedEvent", "BoosterPurchasedEvent", "BoosterUsedEvent",
+                                        "LevelStateSuccessEvent", "LevelSuccessEvent"}));
     EXPECT_EQ(report.at("board").at("sticksFallen"), 3);
 
     engine::SettingsStore store(out / "data" / "settings.db");
@@ -66,7 +73,8 @@ TEST(BoosterRun, TheBoostersLevelIsWonWithOneOfEachBooster) {
     EXPECT_EQ(saved.screwRemoveBoosterCount, 0) << "the screw booster came from the stock";
     EXPECT_EQ(saved.stickRemoveBoosterCount, 0);
     EXPECT_EQ(saved.money, 5) << "the hammer cost 45 of the 50";
-    for (const char* shot : {"armed.png", "screw_in_flight.png", "hammer_strike.png", "sparks.png", "board_after.png"})
+    for (const char* shot :
+         {"armed.png", "screw_in_flight.png", "hammer_strike.png", "sparks.png", "board_after.png"})
         EXPECT_TRUE(fs::exists(out / shot)) << shot;
     if (!::testing::Test::HasFailure()) fs::remove_all(out);
 }

@@ -7,13 +7,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
-#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/core/Setting.h"
 #include "game/economy/MoneyComponents.h"
 #include "game/types/LevelEvents.h"
+#include "game/types/ScrewComponents.h"
+#include "game/types/StickComponents.h"
 #include "tests/game/boosters/BoosterFixture.h"
 
 namespace booster_test {
@@ -28,7 +28,9 @@ constexpr engine::Vector2 kPlankLeftScrew{-0.78f, 1.3f};
 class ScrewBooster : public BoosterGame {
   protected:
     bool Armed() { return Count<ScrewRemoveBoosterComponent>() > 0; }
-    std::string Label(const std::string& path) { return Object(path)->GetComponent<engine::ui::Text>()->text; }
+    std::string Label(const std::string& path) {
+        return Object(path)->GetComponent<engine::ui::Text>()->text;
+    }
 };
 
 TEST_F(ScrewBooster, ItsButtonArmsItAndTheInUsePanelPutsItAwayWithoutCost) {
@@ -110,11 +112,13 @@ TEST_F(ScrewBooster, TooLittleMoneyIsRefusedWithAShakeAndNothingSpent) {
     Frames(1);
     EXPECT_FALSE(Armed());
     EXPECT_EQ(Noted("NotEnoughMoneyEvent"), 1);
-    EXPECT_LT(FramesUntil([&] { return Count<MoneyAnimComponent>() > 0; }, 5), 5) << "the money counter shakes";
+    EXPECT_LT(FramesUntil([&] { return Count<MoneyAnimComponent>() > 0; }, 5), 5)
+        << "the money counter shakes";
     EXPECT_TRUE(Shown("Canvas/BoosterMenu/Bar")) << "nothing is being aimed";
     Tap(kDiscScrew);
     EXPECT_EQ(data().GameData.money, 29);
-    EXPECT_EQ(Count<RemoveScrewBoosterAnimPart1Component>() + Count<RemoveScrewBoosterAnimPart2Component>(), 0);
+    EXPECT_EQ(Count<RemoveScrewBoosterAnimPart1Component>() + Count<RemoveScrewBoosterAnimPart2Component>(),
+              0);
 }
 
 // The balance can drop between arming and the tap (the hammer is paid for after its strike): the
@@ -164,7 +168,8 @@ TEST_F(ScrewBooster, TheScrewLetsGoAtOnceThenLiftsSpinsFliesOffAndIsGone) {
     EXPECT_EQ(Count<RemoveScrewBoosterAnimPart1Component>(), 0);
     EXPECT_TRUE(world().Has<ScrewComponent>(screw)) << "still a screw while it lifts";
     Frames(6);
-    EXPECT_LT(world().Get<TransformRef>(disc)->position().y, discY - 0.01f) << "the disc falls before the screw flies";
+    EXPECT_LT(world().Get<TransformRef>(disc)->position().y, discY - 0.01f)
+        << "the disc falls before the screw flies";
     const engine::Vector3 start = world().Get<TransformRef>(screw)->position();
 
     // The lift, then step two: no longer a screw for any query.
@@ -182,7 +187,8 @@ TEST_F(ScrewBooster, TheScrewLetsGoAtOnceThenLiftsSpinsFliesOffAndIsGone) {
     Seconds(setting.screwRemoveAnimTime * 0.5f + 0.1f);
     EXPECT_FALSE(world().IsAlive(screw));
     FramesUntil([&] { return Singleton<FallenObjectCounterComponent>()->collidedObjectCount == 1; });
-    EXPECT_EQ(Singleton<FallenObjectCounterComponent>()->collidedObjectCount, 1) << "the disc is counted as fallen";
+    EXPECT_EQ(Singleton<FallenObjectCounterComponent>()->collidedObjectCount, 1)
+        << "the disc is counted as fallen";
 }
 
 }  // namespace

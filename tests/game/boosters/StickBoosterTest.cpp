@@ -2,19 +2,21 @@
 // strike, the sparks in the stick's theme colour, the stick counted once, the payment after the
 // strike, and one hammer at a time.
 
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Camera.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/ObjectComponents.h"
-#include "game/types/StickComponents.h"
 #include "game/boosters/BoosterComponents.h"
 #include "game/boosters/HammerAnimationSystem.h"
 #include "game/theme/ThemeDatabaseSO.h"
 #include "game/theme/ThemeObjectComponent.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/StickComponents.h"
 #include "tests/game/boosters/BoosterFixture.h"
 
 namespace booster_test {
@@ -39,7 +41,8 @@ class StickBooster : public BoosterGame {
     engine::Vector3 ButtonInWorld() {
         engine::GameObject* marker = Object("Canvas/BoosterMenu/HammerStart");
         const auto* rect = marker->GetComponent<engine::ui::RectTransform>();
-        const engine::Vector2 s = marker->GetComponentInParent<engine::ui::Canvas>()->CanvasToScreen(rect->canvasRect().center());
+        const engine::Vector2 s =
+            marker->GetComponentInParent<engine::ui::Canvas>()->CanvasToScreen(rect->canvasRect().center());
         engine::Vector3 w = engine::render::Camera::main()->ScreenToWorldPoint({s.x, s.y, 0});
         w.z = 0;
         return w;
@@ -60,8 +63,9 @@ void ExpectNearInPlane(engine::Vector3 got, engine::Vector3 want, float toleranc
 TEST_F(StickBooster, TheHammerFliesInStrikesAndTheStickIsCountedOnceAndPaidForAfterwards) {
     Start(Record(5, 0, 1, 1));
     const engine::ecs::Entity plank = EntityOf<StickComponent>("Board/Stick 2");
-    const engine::Color themed = Zelvo::Ecs::ZelvoInject::GetInjection<Game::Theme::ThemeDatabaseSO>(world())
-                                     .GetColor(0, world().Get<ThemeObjectComponent>(plank));
+    const engine::Color themed =
+        Zelvo::Ecs::ZelvoInject::GetInjection<Game::Theme::ThemeDatabaseSO>(world()).GetColor(
+            0, world().Get<ThemeObjectComponent>(plank));
     PressStickButton();
     Frames(1);
     ASSERT_TRUE(Armed());
@@ -155,7 +159,8 @@ TEST_F(StickBooster, PaidWithMoneyAtTheDelayedCheckOrRefusedBeforeItStarts) {
         bool armed, used;
         int moneyAfter;
     };
-    for (const Case c : {Case{45, 0, true, true, 0}, Case{44, 0, false, false, 44}, Case{50, 10, true, false, 40}}) {
+    for (const Case c :
+         {Case{45, 0, true, true, 0}, Case{44, 0, false, false, 44}, Case{50, 10, true, false, 40}}) {
         SCOPED_TRACE(testing::Message() << "money " << c.money << " drop " << c.drop);
         Start(Record(5, c.money, 0, 0));
         PressStickButton();
@@ -177,6 +182,26 @@ TEST_F(StickBooster, PaidWithMoneyAtTheDelayedCheckOrRefusedBeforeItStarts) {
         EXPECT_GE(data().GameData.money, 0);
         harness.reset();
     }
+}
+
+TEST_F(StickBooster, AGoldItemSmashedIsCountedAndPausesTheLevelInOneFrame) {
+    Start(Record(5, 0, 1, 1));
+    world().Get<StickComponent>(EntityOf<StickComponent>("Board/Stick 2")).isGoldItem = true;
+    PressStickButton();
+    Frames(1);
+    Tap(kPlank);
+    int fell = -1, gold = -1, pause = -1;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        namespace Events = Zelvo::Ecs::EventSystem;
+        if (fell < 0 && Events::HasEvent<StickHasFellEvent>(world())) fell = frame;
+        if (gold < 0 && Events::HasEvent<GoldItemRemovedEvent>(world())) gold = frame;
+        if (pause < 0 && Events::HasEvent<LevelPauseEvent>(world())) pause = frame;
+    }
+    EXPECT_GE(fell, 0);
+    EXPECT_EQ(gold, fell);
+    EXPECT_EQ(pause, fell);
+    EXPECT_EQ(Fallen(), 1);
 }
 
 }  // namespace

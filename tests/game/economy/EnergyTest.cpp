@@ -9,13 +9,13 @@
 #include "framework/ecs/ApplicationPauseEvent.h"
 #include "game/data/DataManagerEvents.h"
 #include "game/data/EnergyTime.h"
-#include "game/types/EnergyEvents.h"
 #include "game/economy/EnergyProviders.h"
 #include "game/economy/EnergyScreenSystems.h"
 #include "game/economy/EnergyTimeSystems.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
 #include "game/ui/HudProviders.h"
 #include "tests/game/economy/GameWorldFixture.h"
 
@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EnergyTest, TheSavedStampRoundTripsInTheRecordsOwnForm) {
     EXPECT_EQ(Zelvo::EnergyTime::Format(Noon()), "06/15/2026 14:05:09");
     EXPECT_EQ(Zelvo::EnergyTime::Parse("06/15/2026 14:05:09"), Noon());
-    for (const char* bad : {"", "06/15/2026", "06/15/2026 14:05:09x", "00/15/2026 14:05:09", "06/15/2026 24:00:00"})
+    for (const char* bad :
+         {"", "06/15/2026", "06/15/2026 14:05:09x", "00/15/2026 14:05:09", "06/15/2026 24:00:00"})
         EXPECT_FALSE(Zelvo::EnergyTime::Parse(bad).has_value()) << bad;
 }
 

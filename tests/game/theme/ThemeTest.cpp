@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/SettingsStore.h"
 #include "game/core/TuningFile.h"
+#include "game/session/GameSession.h"
 #include "game/theme/DefaultThemeSO.h"
 #include "game/theme/ThemeDatabaseSO.h"
 #include "game/theme/ThemeObjectComponent.h"
@@ -303,3 +304,32 @@ TEST_F(ThemedBoard, TheBoardIsDressedByThemeZeroWhichTheSavedSettingChooses) {
 
 }  // namespace
 }  // namespace booster_test
+
+namespace {
+
+// Broken shipped themes stop the start, as a broken catalogue does, before any scene runs.
+TEST(ThemeStartUp, ABrokenThemeDatabaseStopsTheSessionNamingFileAndMember) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("screw_theme_start_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(SCREW_SOURCE_DIR) / "content", root / "content", fs::copy_options::recursive);
+    std::ofstream(root / "content" / ThemeDatabaseSO::kContentFile)
+        << R"({"themeList": [{"name": "default", "colorDataList": [{"colorType": 3, "symbol": "moon"}]}]})";
+    test_support::ResetGameProcess(root / "data");
+    GameSessionOptions start;
+    start.contentDir = (root / "content").string();
+    start.dataDir = (root / "data").string();
+    start.spritePixelsPerUnit = 16;
+    try {
+        GameSession session(start);
+        ADD_FAILURE() << "the session started";
+    } catch (const TuningFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("theme_database.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("themeList[0].colorDataList[0].symbol"), std::string::npos)
+            << e.what();
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace

@@ -62,9 +62,11 @@ class ChallengeRun : public ::testing::Test {
     }
     void Shot(const std::string& name) {
         EXPECT_GT(fs::file_size(out / name), 10000u) << name;
-        fs::create_directories(fs::temp_directory_path() / "screw_challenge_shots");
-        fs::copy_file(out / name, fs::temp_directory_path() / "screw_challenge_shots" / name,
-                      fs::copy_options::overwrite_existing);
+        // Kept for a look after the run folder is gone.
+        const fs::path kept =
+            fs::temp_directory_path() / ("screw_challenge_shots_" + std::to_string(::getpid()));
+        fs::create_directories(kept);
+        fs::copy_file(out / name, kept / name, fs::copy_options::overwrite_existing);
     }
 
     fs::path out;

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 inline std::string FixtureContent() {
     static const std::string root = [] {
         const fs::path source(SCREW_SOURCE_DIR);
-        const fs::path copy = fs::temp_directory_path() / ("screw_hud_" + std::to_string(::getpid())) / "content";
+        const fs::path copy =
+            fs::temp_directory_path() / ("screw_hud_" + std::to_string(::getpid())) / "content";
         fs::remove_all(copy);
         fs::create_directories(copy / "scenes");
         for (const char* part : {"prefabs", "fonts", "scenes/levels"})
@@ -40,7 +41,8 @@ inline std::string FixtureContent() {
         for (const auto& scene : fs::directory_iterator(source / "content/scenes"))
             if (scene.is_regular_file() && scene.path().extension() == ".json")
                 fs::copy_file(scene.path(), copy / "scenes" / scene.path().filename());
-        fs::copy(source / "tests/game/ui/content", copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(source / "tests/game/ui/content", copy,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         return copy.string();
     }();
     return root;

@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/HoleLockViews.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/services/RemoteManager.h"
 #include "game/types/BoosterEvents.h"
 #include "game/types/LevelEvents.h"
-#include "game/services/RemoteManager.h"
-#include "game/ui/HudProviders.h"
 #include "game/types/MenuEvents.h"
+#include "game/types/ScrewComponents.h"
+#include "game/ui/HudProviders.h"
 #include "tests/game/ui/HudGameFixture.h"
 
 using hud_test::HudGame;
@@ -124,6 +124,18 @@ TEST_F(HudGame, ABoosterIsIntroducedOnceWithItsPopUpAndContinueClosesIt) {
     EXPECT_FALSE(Shown("Canvas/BoosterPopUps/Screw"));
 }
 
+TEST_F(HudGame, TheRoadMapsPlusShowsOnlyWithNoEnergyLeft) {
+    for (const int energy : {0, 3}) {
+        SCOPED_TRACE(energy);
+        harness.reset();
+        test_support::ResetGameProcess(dataDir, true);
+        Play(1, energy);
+        ASSERT_NE(Object("RoadMap/Energy"), nullptr);
+        EXPECT_EQ(Text(Object("RoadMap/Energy/Count")), std::to_string(energy));
+        EXPECT_EQ(Shown("RoadMap/Energy/Plus"), energy == 0);
+    }
+}
+
 class LockedHoles : public HudGame {
   protected:
     // fx_locked: screws at (-0.78, 1) and (0.78, 1) hold one stick; a free hole at (-1, 2.1);
@@ -133,7 +145,8 @@ class LockedHoles : public HudGame {
     static constexpr engine::Vector2 kLockNear{1.0f, 2.1f};
 
     bool Locked(const char* hole) {
-        return world().Has<ScrewHoleLockComponent>(EntityOf<ScrewHoleComponent>(std::string("Board/") + hole));
+        return world().Has<ScrewHoleLockComponent>(
+            EntityOf<ScrewHoleComponent>(std::string("Board/") + hole));
     }
     int money() { return data().GameData.money; }
 };
@@ -152,7 +165,8 @@ TEST_F(LockedHoles, ALockShowsItsPriceAndATapWithTooLittleGoldWobblesItAndSpends
     Tap(kLockNear);
     EXPECT_EQ(money(), 24);
     EXPECT_TRUE(Locked("Hole 4"));
-    EXPECT_GT(Object("Board/Hole 4/Lock")->GetComponent<HoleLockView>()->wobbleLeft(), 0) << "the lock answers";
+    EXPECT_GT(Object("Board/Hole 4/Lock")->GetComponent<HoleLockView>()->wobbleLeft(), 0)
+        << "the lock answers";
     Frames(60);
     EXPECT_EQ(Count<ScrewMovementComponent>(), 0) << "no screw flies into a locked hole";
     EXPECT_FALSE(world().Get<ScrewHoleComponent>(EntityOf<ScrewHoleComponent>("Board/Hole 4")).isOccupied);
@@ -177,7 +191,8 @@ TEST_F(LockedHoles, BoughtWithExactlyThePriceTheNearerHoleOpensAndTakesAScrew) {
     Frames(90);
     const auto hole = EntityOf<ScrewHoleComponent>("Board/Hole 4");
     EXPECT_TRUE(world().Get<ScrewHoleComponent>(hole).isOccupied);
-    EXPECT_EQ(world().Get<ScrewComponent>(EntityOf<ScrewComponent>("Board/Screw 1")).belongedScrewHoleEntity, hole);
+    EXPECT_EQ(world().Get<ScrewComponent>(EntityOf<ScrewComponent>("Board/Screw 1")).belongedScrewHoleEntity,
+              hole);
 }
 
 TEST_F(LockedHoles, OnTheFirstLevelsTheLocksAreTakenOff) {

@@ -11,6 +11,8 @@
 #include "game/board/ObjectComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/data/DataManager.h"
+#include "game/theme/ThemeDatabaseSO.h"
+#include "game/theme/ThemeObjectComponent.h"
 #include "game/types/StickComponents.h"
 
 // A stick turned gold this level; gold status is never saved.
@@ -20,18 +22,20 @@ class GoldItemCheckSystem : public Zelvo::Ecs::UpdateSystem {
   public:
     Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::Transform>> _stickComponentQuery;
     Zelvo::DataManager* _dataManager = nullptr;
+    Game::Theme::ThemeDatabaseSO* themeSo = nullptr;
 
     void Inject(Zelvo::Ecs::Injector& in) override {
         in(_stickComponentQuery);
         in(_dataManager);
+        in(themeSo);
     }
     void OnUpdate(float deltaTime) override;
 
     // Whether marked sticks are gold on this level and stage (0-based).
     static bool GoldItemsActive(int level, int stageIndex);
-    // The gold look: colours, the gold physics layer on the stick, the gold sorting layer on every
-    // renderer and mask of the stick and its children.
-    static void MakeGold(engine::GameObject& stick, const StickComponent& component);
+    // The gold physics layer on the stick, the gold sorting layer on every renderer and mask of the
+    // stick and its children; `paint`: gold colours too, for a stick no theme dresses.
+    static void MakeGold(engine::GameObject& stick, const StickComponent& component, bool paint);
 };
 
 class GoldItemParticleSystem : public Zelvo::Ecs::UpdateSystem {

@@ -1,4 +1,4 @@
-#include "game/board/GoldItemSystems.h"
+#include "game/theme/GoldItemSystems.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +14,7 @@
 #include "framework/events/EventHub.h"
 #include "game/board/EnumConvert.h"
 #include "game/board/GoldMaskObject.h"
+#include "game/board/SceneEntityProvider.h"
 #include "game/core/LevelData.h"
 #include "game/services/RemoteManager.h"
 #include "game/types/LevelEvents.h"
@@ -41,7 +42,7 @@ bool GoldItemCheckSystem::GoldItemsActive(int level, int stageIndex) {
     return stageIndex == 1 && std::find(excluded.begin(), excluded.end(), level) == excluded.end();
 }
 
-void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickComponent& component) {
+void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickComponent& component, bool paint) {
     stick.SetLayer(EnumConvert::ColorToLayer(ColorType::Gold));
     const int gold = EnumConvert::ColorToSortingLayer(ColorType::Gold);
     const std::string& goldName = engine::render::SortingLayers::IDToName(gold);
@@ -53,6 +54,7 @@ void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickCompone
     for (engine::render::SpriteRenderer* renderer :
          stick.GetComponentsInChildren<engine::render::SpriteRenderer>(true)) {
         renderer->SetSortingLayerID(gold);
+        if (!paint) continue;
         const auto& holes = component.holeInStickSpriteRendererList;
         if (std::find(holes.begin(), holes.end(), renderer) != holes.end()) continue;
         if (renderer == component.stickSpriteRenderer) {
@@ -79,7 +81,20 @@ void GoldItemCheckSystem::OnUpdate(float) {
             stick.isGoldItem = false;
             return;
         }
-        MakeGold(*transform->gameObject(), stick);
+        engine::GameObject& object = *transform->gameObject();
+        // The theme paints gold wherever it dresses the stick: the stick and every themed child.
+        bool themed = false;
+        for (ThemeObjectProvider* provider : object.GetComponentsInChildren<ThemeObjectProvider>(true)) {
+            board::EntityOwner* owner = board::FindEntityOwner(provider->gameObject());
+            ThemeObjectComponent* piece = owner && owner->OwnedWorld() == &world
+                                              ? world.TryGet<ThemeObjectComponent>(owner->OwnedEntity())
+                                              : nullptr;
+            if (!piece) continue;
+            piece->colorType = ColorType::Gold;
+            if (themeSo) themeSo->ApplyTheme(0, *piece);
+            themed = true;
+        }
+        MakeGold(object, stick, !themed);
         world.Set(e, GoldItemComponent{});
     });
 }
