@@ -9,12 +9,14 @@
 
 // glibc's own allocator under the names it exports besides malloc, so that the replacements below
 // can forward to it.
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's names, not ours
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
 void __libc_free(void* p);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -32,7 +34,8 @@ void Trace(std::size_t size) {
     const int n = backtrace(frames, 24);
     char line[64];
     const int len = __builtin_snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
-    if (write(2, line, static_cast<size_t>(len)) < 0) {}
+    if (write(2, line, static_cast<size_t>(len)) < 0) {
+    }
     backtrace_symbols_fd(frames + 2, n - 2, 2);
     t_inTrace = false;
 }
