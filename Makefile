@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/bin/screwpuzzle
 
-.PHONY: deps configure build test run bench lint asan-test package clean
+.PHONY: deps configure build test run bench lint asan-test package validate-full clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,11 @@ run: configure
 # A tarball of the installed game (bin/, share/screwpuzzle/content) under build/release/package.
 package: build
 	@cd $(BUILD_DIR) && cpack -G TGZ >/dev/null && ls -l package/*.tar.gz | awk '{print "package: " $$NF " (" $$5 " bytes)"}'
+
+# Every shipped stage at 2, 24 and 60 frames between moves and a jittered pace, then on eight
+# held-out nudges; make test runs the quick set (2 and 60 frames, one nudge at a jittered pace).
+validate-full: build
+	@$(BUILD_DIR)/bin/screwpuzzle-levels validate --set full
 
 bench: build
 	@for b in $$(ls $(BUILD_DIR)/bin/*_bench 2>/dev/null); do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

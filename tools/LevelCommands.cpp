@@ -385,7 +385,10 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                                   levels::BuildLevelScene(level), -1);
                         const std::vector<ReplayPlan> own{{2, 0, kGeneratorStream},  {24, 0, kGeneratorStream},
                                                           {60, 0, kGeneratorStream}, {0, 1, kGeneratorStream},
-                                                          {24, 2, kGeneratorStream}, {60, 3, kGeneratorStream}};
+                                                          {24, 2, kGeneratorStream}, {60, 3, kGeneratorStream},
+                                                          {0, 4, kGeneratorStream},  {0, 5, kGeneratorStream},
+                                                          {0, 6, kGeneratorStream},  {0, 7, kGeneratorStream},
+                                                          {0, 8, kGeneratorStream}};
                         const StageCheck check = CheckStage(common, plan.stage, level, own);
                         if (options.verbose && !check.ok())
                             std::printf("%s: a board fails in the game: %s\n", plan.stage.c_str(),

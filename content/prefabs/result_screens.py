@@ -87,9 +87,10 @@ def success_menu():
                                                                for i in range(len(factors))],
                                        "animationTime": 1.2, "claimStep": len(factors)}}], [
         bar,
-        obj("LeftLimit", [rect((-bar_w / 2, 120), (4, 4))]),
-        obj("RightLimit", [rect((bar_w / 2, 120), (4, 4))]),
-        obj("Marker", [rect((-bar_w / 2, 120), (22, 168)), image("bar", [0.85, 0.16, 0.2, 1])]),
+        # The needle rides above the bar, pointing down at its tile, so it never covers a label.
+        obj("LeftLimit", [rect((-bar_w / 2, 206), (4, 4))]),
+        obj("RightLimit", [rect((bar_w / 2, 206), (4, 4))]),
+        obj("Marker", [rect((-bar_w / 2, 206), (44, 56)), image("bar", [0.85, 0.16, 0.2, 1])]),
         button("ClaimButton", "button.green", "", (0, -110), (640, 180), 60, [
             label("Caption", "CLAIM", 60, (-150, 6), (260, 120), WHITE),
             obj("Coin", [rect((40, 6), (84, 84)), image("icon.coin", sliced=False)]),
@@ -99,9 +100,15 @@ def success_menu():
     panel = obj("Panel", [rect((0, 40), (940, 1240)), image("panel")], [
         obj("Ribbon", [rect((0, 560), (820, 170)), image("button.orange")],
             [label("Title", "Level Complete!", 76, (0, 8), (760, 140), WHITE)]),
-        label("Subtitle", "You earned", 54, (0, 370), (700, 90), DARK, False),
-        obj("RewardCoin", [rect((-90, 250), (130, 130)), image("icon.coin", sliced=False)]),
-        label("Reward", "0", 110, (70, 250), (260, 150), DARK),
+        # Three stars fill the panel's middle above the claim bar.
+        obj("Stars", [rect((0, 395), (600, 130))], [
+            obj("Left", [rect((-170, -14), (110, 110)), image("icon.star", sliced=False)]),
+            obj("Middle", [rect((0, 6), (140, 140)), image("icon.star", sliced=False)]),
+            obj("Right", [rect((170, -14), (110, 110)), image("icon.star", sliced=False)]),
+        ]),
+        label("Subtitle", "You earned", 54, (0, 270), (700, 90), DARK, False),
+        obj("RewardCoin", [rect((-90, 160), (130, 130)), image("icon.coin", sliced=False)]),
+        label("Reward", "0", 110, (70, 160), (260, 150), DARK),
         gold_claim,
         button("ContinueButton", "button.blue", "Continue", (0, -480), (560, 160), 62),
     ])

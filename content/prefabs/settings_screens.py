@@ -128,7 +128,7 @@ def privacy_view(base):
 def settings_menu():
     base = "SettingsMenu/Screen"
     panel_path = base + "/Panel"
-    panel = obj("Panel", [rect((0, 0), (860, 1000)), image("panel"),
+    panel = obj("Panel", [rect((0, -40), (860, 1140)), image("panel"),
                           {"type": "Animator", "fields": {
                               "defaultState": "Idle",
                               "clips": [
@@ -142,16 +142,22 @@ def settings_menu():
                                   {"from": "*", "to": "Open", "parameter": "Open", "trigger": True},
                                   {"from": "*", "to": "Close", "parameter": "Close", "trigger": True}]}},
                           {"type": "SettingUI", "fields": {"animator": panel_path}}], [
-        obj("Ribbon", [rect((0, 440), (700, 170)), image("button.blue")],
+        obj("Ribbon", [rect((0, 520), (700, 170)), image("button.blue")],
             [label("Title", "Settings", 84, (0, 8), (660, 140), WHITE)]),
-        toggle_row("Sound", "Sound", 220, "SoundSettingUI", panel_path + "/Sound"),
-        toggle_row("Vibration", "Vibration", 50, "HapticSettingUI", panel_path + "/Vibration"),
-        button("Privacy", "button.orange", "Privacy", (0, -150), (520, 150), 60,
+        toggle_row("Sound", "Sound", 300, "SoundSettingUI", panel_path + "/Sound"),
+        toggle_row("Vibration", "Vibration", 130, "HapticSettingUI", panel_path + "/Vibration"),
+        obj("Theme", [rect((0, -40), (720, 150)), {"type": "ThemeSettingUI", "fields": {
+            "button": panel_path + "/Theme/Toggle", "nameText": panel_path + "/Theme/Toggle/State"}}], [
+            label("Caption", "Colours", 60, (-150, 4), (400, 120), alignment=3),
+            button("Toggle", "button.blue", None, (140, 0), (400, 120), children=[
+                label("State", "Default", 44, (0, 6), (370, 100), WHITE)]),
+        ]),
+        button("Privacy", "button.orange", "Privacy", (0, -240), (520, 150), 60,
                extra=[{"type": "PrivacySettingUI", "fields": {
                    "button": panel_path + "/Privacy", "privacyView": base + "/PrivacyView",
                    "backButton": base + "/PrivacyView/Panel/Back"}}]),
-        label("Note", "Your progress stays on this device.", 40, (0, -330), (780, 70), bold=False),
-        button("Close", "button.white", None, (390, 460), (110, 110), children=[
+        label("Note", "Your progress stays on this device.", 40, (0, -410), (780, 70), bold=False),
+        button("Close", "button.white", None, (390, 540), (110, 110), children=[
             icon("Icon", "icon.close", (0, 0), 64)]),
     ])
     screen = obj("Screen", [rect(stretch=True)], [dim(), panel, privacy_view(base + "/PrivacyView")], active=False)

@@ -177,6 +177,19 @@ std::vector<SystemsGroup*> World::PendingSystemsGroups() const {
     return groups;
 }
 
+std::vector<SystemsGroup*> World::SystemsGroups() const {
+    std::vector<const Group*> sorted;
+    sorted.reserve(running_.size() + newGroups_.size());
+    for (const auto& g : running_) sorted.push_back(&g);
+    for (const auto& g : newGroups_) sorted.push_back(&g);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Group* a, const Group* b) { return a->key < b->key; });
+    std::vector<SystemsGroup*> groups;
+    groups.reserve(sorted.size());
+    for (const Group* g : sorted) groups.push_back(g->group.get());
+    return groups;
+}
+
 void World::StartNewGroups() {
     if (!newGroups_.empty()) {
         std::stable_sort(newGroups_.begin(), newGroups_.end(),

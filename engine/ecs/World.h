@@ -107,6 +107,8 @@ class World {
     SystemsGroup& AddPluginSystemsGroup(std::unique_ptr<SystemsGroup> group);
     // Groups registered but not yet started, in key order (what injection walks at scene start).
     std::vector<SystemsGroup*> PendingSystemsGroups() const;
+    // Every game group, started or not, in key order (plugin groups apart).
+    std::vector<SystemsGroup*> SystemsGroups() const;
 
     // The three passes the host drives; see the frame loop of the installer.
     void FixedUpdate(float fixedDeltaTime);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -876,6 +877,30 @@ bool PhysicsWorld2D::ColliderContains(ColliderId collider, Vector2 point) const 
         if (f->TestPoint(B(point))) return true;
     }
     return false;
+}
+
+std::string PhysicsWorld2D::Describe(size_t maxBodies) const {
+    size_t awake = 0, contacts = 0, touching = 0;
+    for (const b2Body* b = _world->GetBodyList(); b; b = b->GetNext())
+        if (b->IsAwake() && b->GetType() != b2_staticBody) ++awake;
+    for (const b2Contact* c = _world->GetContactList(); c; c = c->GetNext()) {
+        ++contacts;
+        if (c->IsTouching()) ++touching;
+    }
+    std::string text = "bodies " + std::to_string(_liveBodies) + " (awake " + std::to_string(awake) +
+                       ")  colliders " + std::to_string(_liveColliders) + "\ncontacts " +
+                       std::to_string(contacts) + " (touching " + std::to_string(touching) + ")";
+    size_t listed = 0;
+    char line[160];
+    for (const b2Body* b = _world->GetBodyList(); b && listed < maxBodies; b = b->GetNext()) {
+        if (b->GetType() != b2_dynamicBody) continue;
+        const b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        std::snprintf(line, sizeof line, "\n  body at (%.2f, %.2f) %.0f deg  speed %.2f%s", p.x, p.y,
+                      b->GetAngle() * 57.2957795f, v.Length(), b->IsAwake() ? "" : "  asleep");
+        text += line;
+        ++listed;
+    }
+    return text;
 }
 
 uint64_t PhysicsWorld2D::StateHash() const {

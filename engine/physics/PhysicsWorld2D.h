@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -196,6 +197,10 @@ class PhysicsWorld2D {
     uint64_t StateHash() const;
 
     b2World& native() { return *_world; }
+    // For the debug panel: counts of bodies, awake bodies, colliders and contacts (touching ones
+    // apart), then up to maxBodies dynamic bodies with their place and speed. Allocates; not for
+    // the frame loop.
+    std::string Describe(size_t maxBodies) const;
 
   private:
     struct Body;

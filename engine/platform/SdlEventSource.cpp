@@ -41,6 +41,17 @@ Vector2 TouchToScreen(float nx, float ny) {
 
 }  // namespace
 
+namespace {
+SdlEventSource::EventFilter& Filter() {
+    static SdlEventSource::EventFilter filter;
+    return filter;
+}
+}  // namespace
+
+void SdlEventSource::SetEventFilter(EventFilter filter) {
+    Filter() = std::move(filter);
+}
+
 SdlEventSource::SdlEventSource() {
     _initialised = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     if (!_initialised) Log::Error("SDL events unavailable: {}", SDL_GetError());
@@ -55,6 +66,7 @@ IEventSource::Events SdlEventSource::Poll(int64_t) {
     if (!_initialised) return ev;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type != SDL_QUIT && Filter() && Filter()(e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 ev.quit = true;

@@ -4,7 +4,11 @@
 // resize, and background / foreground turned into pause / resume. The window itself belongs to
 // the renderer; events arrive once it exists.
 
+#include <functional>
+
 #include "engine/platform/Application.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -15,6 +19,11 @@ class SdlEventSource : public IEventSource {
     SdlEventSource(const SdlEventSource&) = delete;
     SdlEventSource& operator=(const SdlEventSource&) = delete;
     Events Poll(int64_t frame) override;
+
+    // Sees every event first; an event it takes (true) does not reach the game. One at a time
+    // (the debug panel's view); null removes it.
+    using EventFilter = std::function<bool(const SDL_Event&)>;
+    static void SetEventFilter(EventFilter filter);
 
   private:
     bool _initialised = false;

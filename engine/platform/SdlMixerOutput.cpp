@@ -5,13 +5,25 @@
 
 #include "engine/core/Log.h"
 
+#ifdef SCREW_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace engine {
 
 namespace {
 constexpr int kChannels = 16;
-}
+
+#ifdef SCREW_HAVE_ALSA
+// ALSA writes its own lines to stderr when it finds no device; our one log line says it instead.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
+}  // namespace
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
+#ifdef SCREW_HAVE_ALSA
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("sound: no audio device ({}); playing silently", SDL_GetError());
         return nullptr;

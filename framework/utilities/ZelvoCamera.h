@@ -1,6 +1,7 @@
 #pragma once
 // Registry of the scene camera: each ZelvoCamera, when created, becomes the one systems use for
-// screen-to-world conversions and pointer casts. Nothing clears it when its object goes.
+// screen-to-world conversions and pointer casts. When its object goes the registry is emptied, so
+// that no one reaches a destroyed camera (a scene without a camera of its own has none).
 
 #include "engine/scene/GameObject.h"
 #include "framework/utilities/ZelvoBehaviour.h"
@@ -23,5 +24,8 @@ class ZelvoCamera : public ZelvoBehaviour {
     void Awake() override {
         engine::Component* camera = locateCamera ? locateCamera(*gameObject()) : nullptr;
         Current = camera ? camera : this;
+    }
+    void OnDestroy() override {
+        if (Current && Current->gameObject() == gameObject()) Current = nullptr;
     }
 };

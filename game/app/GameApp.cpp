@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/AppPaths.h"
+#include "engine/platform/DebugPanelView.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Recording.h"
 #include "engine/render/SceneRenderer.h"
@@ -140,6 +141,11 @@ int RunGame(int argc, char** argv) {
     }
     engine::ui::UiRenderPass interfacePass;
     renderer->AddPass(&interfacePass);
+    // The debug options panel, drawn over everything in a window.
+    std::unique_ptr<engine::DebugPanelView> panelView;
+    if (!rendering.headless)
+        panelView = engine::DebugPanelView::Create(renderer->device(), engine::DebugOptionsPanel::Shared());
+    if (panelView) renderer->AddPass(panelView.get());
     OnDemandRenderer frames(*renderer, rendering.headless);
     host.app().SetRenderer(&frames);
     host.SetSurfaceSize(renderer->device().width(), renderer->device().height());
@@ -165,6 +171,8 @@ int RunGame(int argc, char** argv) {
     host.app().RemoveHook(&playerSteps);
     session->Detach(host);
     renderer->RemovePass(&interfacePass);
+    if (panelView) renderer->RemovePass(panelView.get());
+    panelView.reset();
     engine::Haptics::Shared().CloseDevice();
     // A headless or autoplay run is a check: an error a system threw fails it, named. A player's
     // window only logs it, as the frame loop did.

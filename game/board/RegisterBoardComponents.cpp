@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
+#include "game/board/IndicatorComponent.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
 #include "game/board/HoleLockViews.h"
@@ -35,6 +36,8 @@ void RegisterBoardComponents(engine::ComponentRegistry& registry) {
     registry.Register<HammerAnimProvider>("HammerAnimProvider");
     registry.Register<ShadowEffectProvider>("ShadowEffectProvider");
     registry.Register<PickHighlight>("PickHighlight");
+    registry.Register<IndicatorComponent>("IndicatorComponent");
+    registry.Register<FingerController>("FingerController");
     registry.Register<FallenStickCounterProvider>("FallenStickCounterProvider");
     registry.Register<SceneEntityProvider>("SceneEntityProvider");
     registry.Register<BoardCameraFit>("BoardCameraFit");

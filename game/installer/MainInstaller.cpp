@@ -13,7 +13,7 @@
 #include "game/board/MovingObjectControlSystem.h"
 #include "game/board/PickScrewSystem.h"
 #include "game/board/PickedScrewConstantColliderPositionSystem.h"
-#include "game/board/SceneScaleSystem.h"
+#include "game/ui/SceneScaleSystem.h"
 #include "game/board/ScrewCastRaySystem.h"
 #include "game/board/ScrewMovementCompleteCheckSystem.h"
 #include "game/board/ScrewMovementSystem.h"

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Audio.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/DebugOptionsPanel.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/SettingsStore.h"
@@ -161,6 +162,8 @@ void GameSession::Attach(engine::Host& host) {
     host.SetButtonHandler([&host](const std::string& path) { return ClickButton(host.scenes(), path); });
     host.AddReportSection("level", LevelReport);
     host.AddReportSection("board", [] { return board::DescribeBoard(); });
+    engine::DebugOptionsPanel::Shared().SetSection(
+        "Physics", [this] { return physics_ ? physics_->world().Describe(12) : std::string(); });
     host.AddReportSection("sounds", [] {
         const engine::Audio& audio = engine::Audio::Shared();
         engine::Json last = engine::Json::array();
@@ -195,6 +198,7 @@ void GameSession::Attach(engine::Host& host) {
 }
 
 void GameSession::Detach(engine::Host& host) {
+    engine::DebugOptionsPanel::Shared().RemoveSection("Physics");
     Detach(host.app());
 }
 

@@ -11,4 +11,5 @@ void RegisterSettingsComponents(engine::ComponentRegistry& registry) {
     registry.Register<HapticSettingUI>("HapticSettingUI");
     registry.Register<SoundSettingUI>("SoundSettingUI");
     registry.Register<PrivacySettingUI>("PrivacySettingUI");
+    registry.Register<ThemeSettingUI>("ThemeSettingUI");
 }

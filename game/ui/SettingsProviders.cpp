@@ -1,5 +1,7 @@
 #include "game/ui/SettingsProviders.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/services/GameSounds.h"
 #include "game/services/HapticComponent.h"
+#include "game/theme/ThemeDatabaseSO.h"
+#include "engine/services/SettingsStore.h"
 #include "game/ui/SettingsEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
@@ -93,6 +97,38 @@ void SoundSettingUI::Button() {
 
 void SoundSettingUI::Refresh() const {
     Show(SoundSetting::IsOn());
+}
+
+std::string ThemeSettingUI::DisplayName(const std::string& themeName) {
+    if (themeName == "default") return "Default";
+    if (themeName == "colourBlind") return "Colour-blind";
+    return themeName;
+}
+
+void ThemeSettingUI::Start() {
+    if (engine::ecs::World* world = engine::ecs::World::Default())
+        _names = Zelvo::Ecs::ZelvoInject::GetInjection<Game::Theme::ThemeDatabaseSO>(*world).Names();
+    if (button) button->AddListener([this] { Button(); });
+    Refresh();
+}
+
+void ThemeSettingUI::Button() {
+    if (_names.empty()) return;
+    engine::SettingsStore& store = engine::SettingsStore::Shared();
+    const std::string current = Game::Theme::ThemeDatabaseSO::SavedChoice(store);
+    auto at = std::find(_names.begin(), _names.end(), current);
+    const size_t next = at == _names.end() ? (_names.size() > 1 ? 1 : 0)
+                                           : (static_cast<size_t>(at - _names.begin()) + 1) % _names.size();
+    store.SetString(Game::Theme::ThemeDatabaseSO::kSettingsKey, _names[next]);
+    Refresh();
+}
+
+void ThemeSettingUI::Refresh() const {
+    if (!nameText) return;
+    std::string current = Game::Theme::ThemeDatabaseSO::SavedChoice(engine::SettingsStore::Shared());
+    if (std::find(_names.begin(), _names.end(), current) == _names.end())
+        current = _names.empty() ? std::string() : _names.front();
+    nameText->text = current.empty() ? std::string("Default") : DisplayName(current);
 }
 
 void PrivacySettingUI::Start() {

@@ -3,6 +3,8 @@
 // animation, the vibration, sound and theme switches and the privacy view.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/economy/LateEntityProvider.h"
@@ -98,6 +100,28 @@ class SoundSettingUI : public ToggleView {
     void Start() override;
     void Button();
     void Refresh() const;
+};
+
+// The colour theme: the authored themes in turn (default, colour-blind), saved in the settings
+// store; the board takes it from the next level load.
+class ThemeSettingUI : public engine::Component {
+  public:
+    engine::ui::Button* button = nullptr;
+    engine::ui::Text* nameText = nullptr;
+
+    template <class V>
+    void Visit(V& v) {
+        v("button", button);
+        v("nameText", nameText);
+    }
+    void Start() override;
+    void Button();
+    void Refresh() const;
+    // The player's word for a theme's name.
+    static std::string DisplayName(const std::string& themeName);
+
+  private:
+    std::vector<std::string> _names;
 };
 
 // Opens the privacy view: our own statement, in a scrolling text screen.

@@ -32,9 +32,10 @@ engine::ui::Button* FindContinue(engine::SceneManager& scenes) {
         for (const auto& root : scenes.GetSceneAt(i)->rootObjects())
             for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>()) {
                 const std::string& name = b->gameObject()->name();
-                if ((name == "Continue" || name == "ContinueButton") && b->interactable &&
-                    b->gameObject()->activeInHierarchy())
-                    return b;
+                // A boss offer is turned down: the run keeps to the road of normal levels.
+                const bool wayOn = name == "Continue" || name == "ContinueButton" ||
+                                   (name == "NoButton" && b->gameObject()->path().find("BossOffer/") != std::string::npos);
+                if (wayOn && b->interactable && b->gameObject()->activeInHierarchy()) return b;
             }
     return nullptr;
 }
@@ -116,6 +117,11 @@ void AutoPlayer::OnCleanup(float) {
     LevelState state = LevelState::NotStarted;
     Zelvo::Ecs::Query<LevelStateComponent> states(*world);
     states.ForEach([&](engine::ecs::Entity, LevelStateComponent& s) { state = s.levelState; });
+    // Frozen under a gold item's pop-up, the stage's own player answers it and counts it.
+    if (!_done && _player && (state == LevelState::Freeze || replay::detail::GoldPopUpOpen())) {
+        PlayLevel(*world);
+        return;
+    }
     if (!_done && (state == LevelState::NotStarted || state == LevelState::Started)) {
         // A pop-up over the board (a booster's introduction) is read and closed first, as a player would.
         if (FindContinue(_host.scenes())) {

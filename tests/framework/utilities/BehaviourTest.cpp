@@ -89,6 +89,10 @@ TEST_F(Frames, CachedBehaviourAndCameraRegistry) {
     camObject->AddComponent<ZelvoCamera>();
     EXPECT_EQ(ZelvoCamera::CurrentAs<Mover>(), standIn);  // the last created one wins
     ZelvoCamera::locateCamera = nullptr;
+    // Its object gone, the registry holds no camera rather than a destroyed one.
+    engine::Destroy(camObject);
+    Frame(0.016f);
+    EXPECT_EQ(ZelvoCamera::Current, nullptr);
 }
 
 }  // namespace

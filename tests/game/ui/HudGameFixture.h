@@ -36,7 +36,7 @@ inline std::string FixtureContent() {
         fs::create_directories(copy / "scenes");
         for (const char* part : {"prefabs", "fonts", "scenes/levels"})
             fs::copy(source / "content" / part, copy / part, fs::copy_options::recursive);
-        for (const char* file : {"setting.json", "prefab_holder.json"})
+        for (const char* file : {"setting.json", "prefab_holder.json", "theme_database.json"})
             fs::copy_file(source / "content" / file, copy / file);
         for (const auto& scene : fs::directory_iterator(source / "content/scenes"))
             if (scene.is_regular_file() && scene.path().extension() == ".json")

@@ -1,6 +1,7 @@
-#include "game/board/SceneScaleSystem.h"
+#include "game/ui/SceneScaleSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "framework/utilities/ZelvoCamera.h"
 
 void SceneScaleSystem::OnAwake() {
@@ -14,6 +15,10 @@ void SceneScaleSystem::OnUpdate(float) {
         const float s = sceneScale.scale;
         _sceneObjectQuery.ForEach([&](engine::ecs::Entity, SceneObjectComponent&, TransformRef& t) {
             if (t) t->SetLocalScale({s, s, s});
+        });
+        _boosterMenuQuery.ForEach([&](engine::ecs::Entity, BoosterMenuComponent& menu) {
+            for (engine::GameObject* button : {menu.removeScrewBoosterParent, menu.removeStickBoosterParent})
+                if (button) button->transform()->SetLocalScale({s, s, s});
         });
         if (auto* camera = ZelvoCamera::CurrentAs<engine::render::Camera>())
             camera->orthographicSize = s * kBaseOrthographicSize;

@@ -7,6 +7,7 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ObjectComponents.h"
+#include "game/ui/BoosterMenuProvider.h"
 
 // A scale entity already applied.
 struct SceneScaleAdjustTag {};
@@ -21,6 +22,7 @@ class SceneScaleSystem : public Zelvo::Ecs::UpdateSystem {
         in(_sceneScaleQuery);
         in(_sceneScaleNotAdjustedQuery);
         in(_sceneObjectQuery);
+        in(_boosterMenuQuery);
     }
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
@@ -29,4 +31,5 @@ class SceneScaleSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<SceneScaleComponent> _sceneScaleQuery;
     Zelvo::Ecs::Query<SceneScaleComponent> _sceneScaleNotAdjustedQuery;
     Zelvo::Ecs::Query<SceneObjectComponent, TransformRef> _sceneObjectQuery;
+    Zelvo::Ecs::Query<BoosterMenuComponent> _boosterMenuQuery;
 };
