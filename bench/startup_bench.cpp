@@ -76,8 +76,13 @@ void RunGame(benchmark::State& state, std::vector<std::string> extra) {
     std::vector<double> times;
     for (auto _ : state) {
         fs::remove_all(data);
-        std::vector<std::string> args = {GameBinary(), "--frames", "1", "--data-dir", data.string(),
-                                         "--content-dir", SourceDir() + "/content"};
+        std::vector<std::string> args = {GameBinary(),
+                                         "--frames",
+                                         "1",
+                                         "--data-dir",
+                                         data.string(),
+                                         "--content-dir",
+                                         SourceDir() + "/content"};
         args.insert(args.end(), extra.begin(), extra.end());
         const double ms = RunMs(args);
         if (ms < 0) {
@@ -134,7 +139,8 @@ void BM_ValidatorReplay(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const replay::ReplayResult r = replay::ReplayInChild(request);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!r.won) {
             state.SkipWithError(("not won: " + r.problem).c_str());
             break;

@@ -11,10 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld2D.h"
-#include "engine/core/FrameHooks.h"
 
 namespace engine {
 class Component;

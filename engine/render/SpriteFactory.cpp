@@ -31,7 +31,8 @@ Grid MakeGrid(const Rect& bounds, float ppu, float pad) {
 // The distances at every pixel centre, a scanline per call.
 std::vector<float> Evaluate(const Sdf& sdf, const Grid& g) {
     std::vector<float> d(static_cast<size_t>(g.w) * g.h);
-    for (int j = 0; j < g.h; ++j) sdf.Row(g.x0, g.Point(0, j).y, g.ppu, g.w, d.data() + static_cast<size_t>(j) * g.w);
+    for (int j = 0; j < g.h; ++j)
+        sdf.Row(g.x0, g.Point(0, j).y, g.ppu, g.w, d.data() + static_cast<size_t>(j) * g.w);
     return d;
 }
 
@@ -72,7 +73,8 @@ Color Gray(float v, float a = 1) {
 }
 
 // The inset in `fill` over the silhouette in `rim` (see SpriteFactory::Baked).
-Image BakeImage(const Sdf& sdf, const Grid& g, Color rim, Color fill, float rimWidth, float lift, float shade) {
+Image BakeImage(const Sdf& sdf, const Grid& g, Color rim, Color fill, float rimWidth, float lift,
+                float shade) {
     const float ppu = g.ppu;
     float top = sdf.bounds.yMax(), height = std::max(sdf.bounds.height, 1e-4f);
     Image img(g.w, g.h);
@@ -151,8 +153,8 @@ const ShapeSprites& SpriteFactory::Shape(const std::string& key, const Sdf& sdf,
                 Color face{faceGold.r, faceGold.g + 0.06f * shine, faceGold.b + 0.35f * shine * shine, 1};
                 Pixel px = Premultiply(rimGold, o.a / 255.0f);
                 float shade = n.a > 0 ? static_cast<float>(n.r) / n.a : 1.0f;
-                px = OverPixel(px,
-                               Premultiply({face.r * shade, face.g * shade, face.b * shade, 1}, n.a / 255.0f));
+                px = OverPixel(
+                    px, Premultiply({face.r * shade, face.g * shade, face.b * shade, 1}, n.a / 255.0f));
                 gold.at(i, j) = px;
             }
         }
@@ -240,7 +242,8 @@ std::shared_ptr<Sprite> SpriteFactory::ScrewHead() {
                 px = OverPixel(px, Premultiply(Color{face, face * 1.01f, face * 1.04f, 1},
                                                Coverage((d + r * 0.12f) * ppu)));
                 // The slot: dark, with a light lip on its lower side.
-                px = OverPixel(px, Premultiply(Color{0.93f, 0.94f, 0.96f, 0.8f}, Coverage(dSlotLow[i] * ppu)));
+                px =
+                    OverPixel(px, Premultiply(Color{0.93f, 0.94f, 0.96f, 0.8f}, Coverage(dSlotLow[i] * ppu)));
                 px = OverPixel(px, Premultiply(Color{0.16f, 0.17f, 0.19f, 1}, Coverage(dSlot[i] * ppu)));
                 img.at(i, j) = px;
             }
@@ -275,7 +278,8 @@ std::shared_ptr<Sprite> SpriteFactory::Hole() {
             const float v = 0.09f + 0.13f * depth;
             for (int i = 0; i < g.w; ++i) {
                 Pixel px = Premultiply(Color{0.98f, 0.93f, 0.84f, 0.9f}, Coverage(dOuter[i] * ppu));
-                px = OverPixel(px, Premultiply(Color{v * 1.1f, v * 0.95f, v * 0.85f, 1}, Coverage(dBore[i] * ppu)));
+                px = OverPixel(
+                    px, Premultiply(Color{v * 1.1f, v * 0.95f, v * 0.85f, 1}, Coverage(dBore[i] * ppu)));
                 img.at(i, j) = px;
             }
         }
@@ -368,7 +372,8 @@ std::shared_ptr<Sprite> SpriteFactory::Finger(bool pressed) {
                 Vector2 p = g.Point(i, j);
                 const float d = p.magnitude() - r;
                 Pixel px{0, 0, 0, 0};
-                if (pressed) px = Premultiply(Color{1, 1, 1, 0.5f}, Coverage(std::fabs(p.magnitude() - 56) - 3));
+                if (pressed)
+                    px = Premultiply(Color{1, 1, 1, 0.5f}, Coverage(std::fabs(p.magnitude() - 56) - 3));
                 px = OverPixel(px, Premultiply(rim, Coverage(d)));
                 px = OverPixel(px, Premultiply(skin, Coverage(d + 5)));
                 const float nail = (Vector2{p.x, (p.y - r * 0.35f) * 1.3f}).magnitude() - r * 0.45f;

@@ -16,7 +16,10 @@ Texture::Texture(Image image, std::string name)
 }
 
 Texture::Texture(int width, int height, std::function<Image()> make, std::string name)
-    : width_(width), height_(height), make_(std::move(make)), name_(std::move(name)),
+    : width_(width),
+      height_(height),
+      make_(std::move(make)),
+      name_(std::move(name)),
       id_(g_nextTextureId.fetch_add(1)) {
     made_.store(!make_, std::memory_order_release);
 }

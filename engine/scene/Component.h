@@ -70,10 +70,10 @@ class Component {
     bool _started = false;
     bool _live = false;  // OnEnable delivered without a matching OnDisable
     bool _destroyPending = false;
-    uint8_t _lacks = 0;   // per-frame callbacks found not overridden
-    int _tickSlot = -1;   // index in the manager's list of started live components, -1 when not ticking
+    uint8_t _lacks = 0;  // per-frame callbacks found not overridden
+    int _tickSlot = -1;  // index in the manager's list of started live components, -1 when not ticking
     int _frameSlot[kFramePhases] = {-1, -1, -1};  // index in each per-frame callback's list
-    int _startSlot = -1;  // index in the manager's pending-Start list
+    int _startSlot = -1;                          // index in the manager's pending-Start list
 };
 
 }  // namespace engine

@@ -22,20 +22,22 @@ concept TweenValue = std::derived_from<std::remove_cvref_t<T>, ITween>;
 struct TweenExtension {
     template <class T, TweenValue TTween>
     static TTween OnEndAddComponent(TTween&& tween) {
-        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Add));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(),
+                                                                   HolderType::Add));
         return std::forward<TTween>(tween);
     }
 
     template <class T, TweenValue TTween>
     static TTween OnEndRemoveComponent(TTween&& tween) {
-        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Remove));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(),
+                                                                   HolderType::Remove));
         return std::forward<TTween>(tween);
     }
 
     template <class T, TweenValue TTween>
     static TTween OnEndSetComponent(TTween&& tween, T value) {
-        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(), HolderType::Set,
-                                                                std::move(value)));
+        Attach(tween, std::allocate_shared<ComponentTypeHolder<T>>(TweenAllocator<ComponentTypeHolder<T>>(),
+                                                                   HolderType::Set, std::move(value)));
         return std::forward<TTween>(tween);
     }
 

@@ -11,7 +11,8 @@ class World;
 
 namespace board {
 
-// {"holes": [{"name", "screen": [x, y], "state": "free" | "occupied" | "covered" | "under a falling stick" | "locked"}],
+// {"holes": [{"name", "screen": [x, y], "state": "free" | "occupied" | "covered" | "under a falling stick" |
+// "locked"}],
 //  "screws": [{"name", "screen": [x, y], "hole": index into holes or -1, "picked", "flying"}],
 //  "sticksLeft", "sticksFallen", "sticksTotal", "movesLeft" (null without a move limit),
 //  "savedLevel", "levelEvents": [{"frame", "event"}] (the level-flow events sent this run)}

@@ -8,9 +8,9 @@
 #include "framework/tween/TweenComponents.h"
 #include "framework/tween/TweenLib.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/types/ScrewComponents.h"
 #include "game/core/Setting.h"
 #include "game/services/HapticComponent.h"
+#include "game/types/ScrewComponents.h"
 
 namespace board {
 namespace {
