@@ -41,8 +41,11 @@ validate-full: build
 bench: build
 	@for b in $$(ls $(BUILD_DIR)/bin/*_bench 2>/dev/null); do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-lint: configure
-	@scripts/lint $(BUILD_DIR)
+# clang-tidy needs each source's own compile line, which the unity build's database does not list:
+# lint reads a file-by-file configuration of its own (configured only, never built).
+lint: deps
+	@cmake --preset $(PRESET) -B build/lint -DCMAKE_UNITY_BUILD=OFF >/dev/null
+	@scripts/lint build/lint
 
 clean:
 	rm -rf build

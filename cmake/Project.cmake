@@ -2,8 +2,11 @@
 # one test program per folder under tests/, one benchmark program per file under bench/.
 
 # -Wno-restrict: GCC 12 reports std::string concatenation as overlapping memcpy at -O2 and above
-# (a known false positive of that release).
-set(SCREW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+# (a known false positive of that release). -Wno-subobject-linkage: in a unity batch a type from one
+# source's anonymous namespace may sit in a class of another's, which is sound.
+set(SCREW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict
+    -Wno-subobject-linkage)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 
 # Each library sees the headers of its own folder and of the libraries it links, nothing more:
 # instead of the repository root, a folder is published through a tree of its own under the build
@@ -35,6 +38,7 @@ endfunction()
 function(screw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  screw_unity_exceptions(${name})
   screw_source_folder(folder ${ARG_SOURCES})
   screw_folder_headers(headers ${folder})
   set_target_properties(${name} PROPERTIES SCREW_FOLDER ${folder})
@@ -114,6 +118,7 @@ function(screw_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  screw_unity_exceptions(${name})
   target_compile_options(${name} PRIVATE ${SCREW_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   screw_folder_headers(test_headers tests)
@@ -134,6 +139,7 @@ function(screw_bench name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  screw_unity_exceptions(${name})
   target_compile_options(${name} PRIVATE ${SCREW_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   # Benchmarks play the tests' fixtures and harness.

@@ -14,7 +14,8 @@
 
 namespace engine {
 
-std::unique_ptr<DebugPanelView> DebugPanelView::Create(render::RenderDevice& device, DebugOptionsPanel& panel) {
+std::unique_ptr<DebugPanelView> DebugPanelView::Create(render::RenderDevice& device,
+                                                       DebugOptionsPanel& panel) {
     auto* sdl = dynamic_cast<render::SdlRenderDevice*>(&device);
     if (!sdl || !sdl->window() || !sdl->renderer()) return nullptr;
     IMGUI_CHECKVERSION();
@@ -82,8 +83,9 @@ void DebugPanelView::DrawPrompt() {
     ImGui::Begin("Debug options", nullptr, ImGuiWindowFlags_NoCollapse);
     ImGui::TextUnformatted("Entry code");
     if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
-    const bool entered = ImGui::InputText("##code", _code.data(), _code.size(),
-                                          ImGuiInputTextFlags_Password | ImGuiInputTextFlags_EnterReturnsTrue);
+    const bool entered =
+        ImGui::InputText("##code", _code.data(), _code.size(),
+                         ImGuiInputTextFlags_Password | ImGuiInputTextFlags_EnterReturnsTrue);
     if (entered || ImGui::Button("Enter")) {
         _wrongCode = !_panel.SubmitCode(_code.data());
         _code.fill(0);

@@ -79,9 +79,9 @@ void GameAnalyticsClient::NewEvent(const std::string& eventName, int level,
     Json line{{"service", "game"}, {"call", "event"}, {"event", eventName}, {"level", level}};
     if (parameters) {
         Json values = Json::object();
-        for (const auto& [name, value] : parameters->values()) {
-            Json& slot = values[name];  // a lambda capturing a structured binding needs clang 16
-            std::visit([&slot](const auto& v) { slot = v; }, value);
+        for (const auto& entry : parameters->values()) {
+            const std::string& name = entry.first;
+            std::visit([&](const auto& v) { values[name] = v; }, entry.second);
         }
         line["parameters"] = std::move(values);
     }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,20 +79,13 @@ class ZelvoDebug {
                            engine::Color color);
 
     // The text between the first "(" and the next bracket on the caller's source line: the
-    // expression passed. Only where the source file can be read; otherwise an empty text.
-#if defined(__cpp_lib_source_location)
+    // expression passed. Only where the source file can be read; otherwise an empty text. The
+    // builtins, unlike std::source_location, are known to every compiler our tools use.
     template <class T>
-    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1,
-                              std::source_location where = std::source_location::current()) {
-        return NameOfLine(where.file_name(), static_cast<int>(where.line()));
+    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1, const char* file = __builtin_FILE(),
+                              int line = __builtin_LINE()) {
+        return NameOfLine(file, line);
     }
-#else
-    // Compilers without the source-location built-in (clang-tidy's clang 14 over GCC's library).
-    template <class T>
-    static std::string NameOf(const T& /*obj*/, int /*level*/ = 1) {
-        return {};
-    }
-#endif
     static std::string NameOfLine(const std::string& file, int line);
 };
 

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/ZelvoCamera.h"
 
-IndicatorPlacement PlaceIndicator(engine::Vector2 p, engine::Vector2 canvasSize, float deadZone, bool canRotate,
-                                  bool doNotShowWhenIn) {
+IndicatorPlacement PlaceIndicator(engine::Vector2 p, engine::Vector2 canvasSize, float deadZone,
+                                  bool canRotate, bool doNotShowWhenIn) {
     IndicatorPlacement out;
     const float w = canvasSize.x, h = canvasSize.y;
     out.offScreen = p.x > w - deadZone || p.x < deadZone || p.y > h - deadZone || p.y < deadZone;
@@ -23,8 +23,7 @@ IndicatorPlacement PlaceIndicator(engine::Vector2 p, engine::Vector2 canvasSize,
     if (canRotate && out.offScreen) {
         const engine::Vector2 toCentre = engine::Vector2{w / 2, h / 2} - out.position;
         // Turned so that its up direction points at the middle of the screen.
-        out.angle = toCentre.magnitude() < 1e-5f ? 0.0f
-                                                 : std::atan2(-toCentre.x, toCentre.y) * 57.29578f;
+        out.angle = toCentre.magnitude() < 1e-5f ? 0.0f : std::atan2(-toCentre.x, toCentre.y) * 57.29578f;
     }
     return out;
 }
@@ -46,7 +45,8 @@ void IndicatorComponent::Start() {
     image->sprite = indicatorSprite;
     image->raycastTarget = false;
     if (indicatorSprite)
-        _indicatorRect->sizeDelta = engine::Vector2{indicatorSprite->rect.width, indicatorSprite->rect.height} * size;
+        _indicatorRect->sizeDelta =
+            engine::Vector2{indicatorSprite->rect.width, indicatorSprite->rect.height} * size;
 }
 
 void IndicatorComponent::LateUpdate() {

@@ -26,8 +26,8 @@ struct IndicatorPlacement {
     bool visible = true;
     float angle = 0;  // degrees about the view axis
 };
-IndicatorPlacement PlaceIndicator(engine::Vector2 p, engine::Vector2 canvasSize, float deadZone, bool canRotate,
-                                  bool doNotShowWhenIn);
+IndicatorPlacement PlaceIndicator(engine::Vector2 p, engine::Vector2 canvasSize, float deadZone,
+                                  bool canRotate, bool doNotShowWhenIn);
 
 class IndicatorComponent : public ZelvoBehaviour {
   public:

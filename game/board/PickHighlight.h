@@ -13,8 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/types/ScrewComponents.h"
 
 namespace engine::render {
 class SpriteRenderer;

@@ -8,9 +8,9 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/StickComponents.h"
 #include "game/core/PrefabHolder.h"
 #include "game/core/Setting.h"
+#include "game/types/StickComponents.h"
 
 namespace engine {
 class PositionConstraint;

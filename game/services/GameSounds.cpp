@@ -17,9 +17,9 @@ struct Tone {
     float length = 0.1f;         // seconds
     float start = 0;             // seconds into the effect
     float volume = 0.5f;
-    float decay = 6;       // fade rate over the tone's length
-    float noise = 0;       // share of noise mixed in (thuds, whooshes)
-    float harmonic = 0.2f; // a touch of the octave for body
+    float decay = 6;        // fade rate over the tone's length
+    float noise = 0;        // share of noise mixed in (thuds, whooshes)
+    float harmonic = 0.2f;  // a touch of the octave for body
 };
 
 std::vector<int16_t> Render(std::initializer_list<Tone> tones) {
@@ -63,27 +63,45 @@ std::vector<int16_t> Make(SoundEffect effect) {
             return Render({{.from = 240, .to = 150, .length = 0.09f, .volume = 0.6f, .noise = 0.25f},
                            {.from = 1500, .to = 1400, .length = 0.04f, .volume = 0.2f}});
         case SoundEffect::StickFall:
-            return Render({{.from = 520, .to = 140, .length = 0.32f, .volume = 0.35f, .decay = 2, .noise = 0.45f}});
+            return Render(
+                {{.from = 520, .to = 140, .length = 0.32f, .volume = 0.35f, .decay = 2, .noise = 0.45f}});
         case SoundEffect::StageWon:
-            return Render({{.from = 523, .to = 523, .length = 0.14f, .volume = 0.4f, .decay = 3},
-                           {.from = 784, .to = 784, .length = 0.22f, .start = 0.11f, .volume = 0.4f, .decay = 3}});
+            return Render(
+                {{.from = 523, .to = 523, .length = 0.14f, .volume = 0.4f, .decay = 3},
+                 {.from = 784, .to = 784, .length = 0.22f, .start = 0.11f, .volume = 0.4f, .decay = 3}});
         case SoundEffect::LevelWon:
-            return Render({{.from = 523, .to = 523, .length = 0.16f, .volume = 0.38f, .decay = 3},
-                           {.from = 659, .to = 659, .length = 0.16f, .start = 0.13f, .volume = 0.38f, .decay = 3},
-                           {.from = 784, .to = 784, .length = 0.16f, .start = 0.26f, .volume = 0.38f, .decay = 3},
-                           {.from = 1047, .to = 1047, .length = 0.42f, .start = 0.39f, .volume = 0.42f,
-                            .decay = 2.5f}});
+            return Render(
+                {{.from = 523, .to = 523, .length = 0.16f, .volume = 0.38f, .decay = 3},
+                 {.from = 659, .to = 659, .length = 0.16f, .start = 0.13f, .volume = 0.38f, .decay = 3},
+                 {.from = 784, .to = 784, .length = 0.16f, .start = 0.26f, .volume = 0.38f, .decay = 3},
+                 {.from = 1047,
+                  .to = 1047,
+                  .length = 0.42f,
+                  .start = 0.39f,
+                  .volume = 0.42f,
+                  .decay = 2.5f}});
         case SoundEffect::Coins:
             return Render({{.from = 1320, .to = 1320, .length = 0.09f, .volume = 0.3f, .harmonic = 0.5f},
-                           {.from = 1760, .to = 1760, .length = 0.16f, .start = 0.07f, .volume = 0.3f,
+                           {.from = 1760,
+                            .to = 1760,
+                            .length = 0.16f,
+                            .start = 0.07f,
+                            .volume = 0.3f,
                             .harmonic = 0.5f}});
         case SoundEffect::Hammer:
-            return Render({{.from = 110, .to = 60, .length = 0.22f, .volume = 0.8f, .decay = 5, .noise = 0.35f},
-                           {.from = 900, .to = 500, .length = 0.06f, .volume = 0.25f, .noise = 0.6f}});
+            return Render(
+                {{.from = 110, .to = 60, .length = 0.22f, .volume = 0.8f, .decay = 5, .noise = 0.35f},
+                 {.from = 900, .to = 500, .length = 0.06f, .volume = 0.25f, .noise = 0.6f}});
         case SoundEffect::Refused:
-            return Render({{.from = 200, .to = 190, .length = 0.09f, .volume = 0.4f, .decay = 1, .harmonic = 0.8f},
-                           {.from = 170, .to = 160, .length = 0.12f, .start = 0.11f, .volume = 0.4f, .decay = 1,
-                            .harmonic = 0.8f}});
+            return Render(
+                {{.from = 200, .to = 190, .length = 0.09f, .volume = 0.4f, .decay = 1, .harmonic = 0.8f},
+                 {.from = 170,
+                  .to = 160,
+                  .length = 0.12f,
+                  .start = 0.11f,
+                  .volume = 0.4f,
+                  .decay = 1,
+                  .harmonic = 0.8f}});
         case SoundEffect::Count:
             break;
     }
@@ -97,7 +115,7 @@ void RegisterAll() {
 }
 
 const char* Name(SoundEffect effect) {
-    static constexpr const char* kNames[] = {"pick",      "put_back", "land",  "stick_fall", "stage_won",
+    static constexpr const char* kNames[] = {"pick",      "put_back", "land",   "stick_fall", "stage_won",
                                              "level_won", "coins",    "hammer", "refused"};
     const int i = static_cast<int>(effect);
     return i >= 0 && i < static_cast<int>(SoundEffect::Count) ? kNames[i] : "?";

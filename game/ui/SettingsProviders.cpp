@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "game/services/GameSounds.h"
 #include "game/services/HapticComponent.h"
 #include "game/theme/ThemeDatabaseSO.h"
-#include "engine/services/SettingsStore.h"
 #include "game/ui/SettingsEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -1,12 +1,12 @@
 #include "game/ui/SoundEffectsPlayer.h"
 
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
-#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/GameSounds.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 
@@ -35,7 +35,8 @@ void SoundEffectsPlayer::LateUpdate() {
     });
     if (!lifted.IsNull() && lifted != _liftedScrew) GameSounds::Play(SoundEffect::Pick);
     // Let go without a flight: put back (a flight ends in a landing instead).
-    if (lifted.IsNull() && !_liftedScrew.IsNull() && !_liftedWasFlying) GameSounds::Play(SoundEffect::PutBack);
+    if (lifted.IsNull() && !_liftedScrew.IsNull() && !_liftedWasFlying)
+        GameSounds::Play(SoundEffect::PutBack);
     // Sticky for the pick: the flight's mark goes a frame before the pick does.
     if (lifted != _liftedScrew) _liftedWasFlying = false;
     _liftedScrew = lifted;

@@ -140,4 +140,18 @@ TEST_F(ScrewpuzzleTest, AButtonPathMayBeginAtAnyObject) {
     }
 }
 
+// The README's example script wins level 1 on the shipped level set and lands on the road map.
+TEST_F(ScrewpuzzleTest, TheReadmeExampleScriptWinsLevelOne) {
+    const std::string report = (dir / "report.json").string();
+    Outcome r = Start("--headless --frames 900 --script " + std::string(SCREW_SOURCE_DIR) +
+                      "/docs/examples/level1.script --report " + report);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(report);
+    const engine::Json j = engine::Json::parse(in);
+    EXPECT_FALSE(j.contains("scriptProblems")) << j["scriptProblems"].dump();
+    EXPECT_TRUE(j["systemErrors"].empty()) << j["systemErrors"].dump();
+    EXPECT_EQ(j["level"]["level"], 2);
+    EXPECT_EQ(j["level"]["state"], "RoadMap");
+}
+
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(HudGame, TheInstallerHoldsEveryServiceAndSystemInItsPlaceAndPhase) {
     ASSERT_EQ(groups.size(), kGroups.size());
     for (size_t g = 0; g < kGroups.size(); ++g) {
         std::vector<std::string> expected, installed;
-        for (const Row& row : kGroups[g]) expected.push_back(std::string(row.name) + " " + KindName(row.kind));
+        for (const Row& row : kGroups[g])
+            expected.push_back(std::string(row.name) + " " + KindName(row.kind));
         for (const auto& system : groups[g]->systems())
             installed.push_back(ShortName(typeid(*system)) + " " + KindName(system->Kind()));
         EXPECT_EQ(installed, expected) << "group " << g;

@@ -74,7 +74,8 @@ TEST_F(HudGame, ALevelsScaleSetsSceneObjectsBoosterButtonsAndTheCamerasSize) {
     ASSERT_NE(camera, nullptr);
     const auto* fit = camera->gameObject()->GetComponent<BoardCameraFit>();
     ASSERT_NE(fit, nullptr);
-    const float fitted = board::FitBoard(fit->settings, camera->pixelWidth(), camera->pixelHeight()).orthographicSize;
+    const float fitted =
+        board::FitBoard(fit->settings, camera->pixelWidth(), camera->pixelHeight()).orthographicSize;
     // The default scale, at 1, and the level's own, also 1, both applied.
     const int scales = Count<SceneScaleComponent>();
     EXPECT_GE(scales, 1);
@@ -155,12 +156,12 @@ TEST(IndicatorPlacement, ClampsToTheMarginsAndTurnsTowardsTheMiddle) {
         float angle;
     };
     const Case cases[] = {
-        {{540, 960}, true, {540, 960}, false, false, 0},      // on screen, hidden when in
-        {{540, 960}, false, {540, 960}, false, true, 0},      // shown anyway, not turned
-        {{540, 3000}, true, {540, 1860}, true, true, 180},    // above: clamped, points down
-        {{-500, 960}, true, {60, 960}, true, true, -90},      // left: points right
-        {{2000, 960}, false, {1020, 960}, true, true, 90},    // right: points left
-        {{60, 960}, true, {60, 960}, false, false, 0},        // exactly on the margin is in
+        {{540, 960}, true, {540, 960}, false, false, 0},    // on screen, hidden when in
+        {{540, 960}, false, {540, 960}, false, true, 0},    // shown anyway, not turned
+        {{540, 3000}, true, {540, 1860}, true, true, 180},  // above: clamped, points down
+        {{-500, 960}, true, {60, 960}, true, true, -90},    // left: points right
+        {{2000, 960}, false, {1020, 960}, true, true, 90},  // right: points left
+        {{60, 960}, true, {60, 960}, false, false, 0},      // exactly on the margin is in
     };
     for (const Case& c : cases) {
         const IndicatorPlacement out = PlaceIndicator(c.p, canvas, 60, true, c.doNotShowWhenIn);

@@ -143,7 +143,8 @@ TEST_F(Settings, TheColourThemeSwitchesInTurnAndIsKept) {
     EXPECT_EQ(Label(Object(state)), "Default");
     Click(Object(kPanel + "/Theme/Toggle"));
     EXPECT_EQ(Label(Object(state)), "Colour-blind");
-    EXPECT_EQ(engine::SettingsStore::Shared().GetString(Game::Theme::ThemeDatabaseSO::kSettingsKey), "colourBlind");
+    EXPECT_EQ(engine::SettingsStore::Shared().GetString(Game::Theme::ThemeDatabaseSO::kSettingsKey),
+              "colourBlind");
     harness->scenes->LoadScene("main");
     Frames(4);
     auto& themes = Zelvo::Ecs::ZelvoInject::GetInjection<Game::Theme::ThemeDatabaseSO>(world());
@@ -169,7 +170,7 @@ TEST_F(Settings, APickAndItsPutBackSoundWithNoAudioDeviceAndNothingSoundsWhenSwi
     Tap({screwAt.x, screwAt.y});
     Frames(2);
     EXPECT_EQ(audio.played(), (std::vector<int>{static_cast<int>(SoundEffect::Pick),
-                                                 static_cast<int>(SoundEffect::PutBack)}));
+                                                static_cast<int>(SoundEffect::PutBack)}));
     SoundSetting::Set(false);
     Tap({screwAt.x, screwAt.y});
     Frames(2);
