@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 GAME := $(BUILD_DIR)/bin/screwpuzzle
 
-.PHONY: deps configure build test run bench lint asan-test package validate-full clean
+.PHONY: deps configure build test run bench lint asan-test fuzz fuzz-build package validate-full clean
 
 deps:
 	@scripts/install-deps
@@ -18,10 +18,23 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600
 
-asan-test: deps
+asan-test: deps fuzz-build
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --timeout 900
+	@scripts/fuzz-run --seconds $(FUZZ_SMOKE_SECONDS) --parallel $(JOBS)
+
+# The fuzz targets under fuzz/ (clang, libFuzzer, address and undefined-behaviour checks): each runs
+# for FUZZ_SECONDS, FUZZ_PARALLEL at a time; asan-test gives each a short smoke run.
+FUZZ_SECONDS ?= 180
+FUZZ_PARALLEL ?= 2
+FUZZ_SMOKE_SECONDS ?= 20
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@scripts/fuzz-run --seconds $(FUZZ_SECONDS) --parallel $(FUZZ_PARALLEL)
 
 # Quiet: the build's output goes to a log, shown only when the build fails.
 run: configure

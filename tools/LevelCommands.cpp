@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
+#include "engine/core/TextFile.h"
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Curve.h"
 #include "tools/levels/Generator.h"
@@ -461,11 +465,9 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
 namespace {
 
 engine::Json ReadJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
     try {
-        return engine::Json::parse(in);
-    } catch (const engine::Json::parse_error&) {
+        return engine::Json::parse(engine::ReadTextFile(path, engine::kContentFileLimit));
+    } catch (const std::exception&) {
         return nullptr;
     }
 }
@@ -550,9 +552,11 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
     std::filesystem::create_directories(common.contentDir + "/scenes/generated/_replay");
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     // Each child writes its result line to a file of its own; the parent prints them in order.
-    const std::string results =
-        std::filesystem::temp_directory_path() / ("screwpuzzle-validate-" + std::to_string(getpid()));
-    std::filesystem::create_directories(results);
+    // A fresh folder only this process can write to: a guessed name could be someone else's link.
+    std::string pattern = (std::filesystem::temp_directory_path() / "screwpuzzle-validate-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(pattern + ": cannot create a temporary folder: " + std::strerror(errno));
+    const std::string results = pattern;
     std::vector<std::function<int()>> work;
     std::vector<size_t> workStage;
     for (size_t i = 0; i < stages.size(); ++i) {

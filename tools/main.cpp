@@ -11,6 +11,7 @@
 
 #include "tools/LevelCommands.h"
 #include "tools/RecordingTest.h"
+#include "tools/levels/LevelDescription.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Level tools of the screw puzzle"};
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
         if (*sheet) return tools::SheetCommand(common, sheetOut);
         if (*curve) return tools::CurveCommand(common, plot, each);
         if (*recordingTest) return tools::RecordingTestCommand(common.contentDir, recording);
+    } catch (const levels::DescriptionError& e) {
+        // Broken level files: the file and the member are named, the status says "bad content".
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

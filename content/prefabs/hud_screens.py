@@ -174,7 +174,7 @@ def booster_popups():
         ], active=False)
     screw = popup("Screw", "Screw Remover", icon("Picture", "screw", (0, 50), 220),
                   ["Tap it, then tap a screw:", "out it comes, no hole needed."])
-    stick = popup("Stick", "Hammer", icon("Picture", "icon.star", (0, 50), 220),
+    stick = popup("Stick", "Hammer", icon("Picture", "icon.hammer", (0, 50), 220),
                   ["Tap it, then tap a piece:", "the hammer smashes it away."])
     root = obj("BoosterPopUps", [rect(stretch=True), {"type": "BoosterPopUpMenuProvider", "fields": {
         "screwBoostPopUpParent": "BoosterPopUps/Screw", "stickBoostPopUpParent": "BoosterPopUps/Stick",

@@ -75,9 +75,9 @@ def success_menu():
         x = -bar_w / 2 + seg_w / 2 + i * seg_w
         segments.append(obj(f"Segment{i}", [rect((x, 0), (seg_w - 6, 104)), image("bar", c)],
                             [obj("Text", [rect((0, 0), (seg_w, 104)), text(f"{f}x", 44, DARK)])]))
-    bar = obj("ClaimBar", [rect((0, 120), (bar_w + 24, 128)), image("bar", [0.35, 0.26, 0.2, 1])], segments)
+    bar = obj("ClaimBar", [rect((0, 147.5), (bar_w + 24, 128)), image("bar", [0.35, 0.26, 0.2, 1])], segments)
     claim_root = "SuccessMenu/Screen/Panel/GoldClaim"
-    gold_claim = obj("GoldClaim", [rect((0, -150), (900, 560)),
+    gold_claim = obj("GoldClaim", [rect((0, 0), (900, 385)),
                                    {"type": "GoldClaimObject", "fields": {
                                        "leftLimit": claim_root + "/LeftLimit",
                                        "rightLimit": claim_root + "/RightLimit",
@@ -88,29 +88,36 @@ def success_menu():
                                        "animationTime": 1.2, "claimStep": len(factors)}}], [
         bar,
         # The needle rides above the bar, pointing down at its tile, so it never covers a label.
-        obj("LeftLimit", [rect((-bar_w / 2, 206), (4, 4))]),
-        obj("RightLimit", [rect((bar_w / 2, 206), (4, 4))]),
-        obj("Marker", [rect((-bar_w / 2, 206), (44, 56)), image("bar", [0.85, 0.16, 0.2, 1])]),
-        button("ClaimButton", "button.green", "", (0, -110), (640, 180), 60, [
+        obj("LeftLimit", [rect((-bar_w / 2, 233.5), (4, 4))]),
+        obj("RightLimit", [rect((bar_w / 2, 233.5), (4, 4))]),
+        obj("Marker", [rect((-bar_w / 2, 233.5), (44, 56)), image("bar", [0.85, 0.16, 0.2, 1])]),
+        button("ClaimButton", "button.green", "", (0, -82.5), (640, 180), 60, [
             label("Caption", "CLAIM", 60, (-150, 6), (260, 120), WHITE),
             obj("Coin", [rect((40, 6), (84, 84)), image("icon.coin", sliced=False)]),
             label("Amount", "0", 72, (175, 6), (190, 120), WHITE),
         ]),
     ], active=False)
-    panel = obj("Panel", [rect((0, 40), (940, 1240)), image("panel")], [
-        obj("Ribbon", [rect((0, 560), (820, 170)), image("button.orange")],
+    # The panel stacks its parts and fits its height to them: before the claim bar is earned it is the
+    # head and the Continue button alone, with no empty middle.
+    head = obj("Head", [rect((0, 0), (900, 575))], [
+        obj("Ribbon", [rect((0, 227.5), (820, 170)), image("button.orange")],
             [label("Title", "Level Complete!", 76, (0, 8), (760, 140), WHITE)]),
-        # Three stars fill the panel's middle above the claim bar.
-        obj("Stars", [rect((0, 395), (600, 130))], [
+        obj("Stars", [rect((0, 62.5), (600, 130))], [
             obj("Left", [rect((-170, -14), (110, 110)), image("icon.star", sliced=False)]),
             obj("Middle", [rect((0, 6), (140, 140)), image("icon.star", sliced=False)]),
             obj("Right", [rect((170, -14), (110, 110)), image("icon.star", sliced=False)]),
         ]),
-        label("Subtitle", "You earned", 54, (0, 270), (700, 90), DARK, False),
-        obj("RewardCoin", [rect((-90, 160), (130, 130)), image("icon.coin", sliced=False)]),
-        label("Reward", "0", 110, (70, 160), (260, 150), DARK),
+        label("Subtitle", "You earned", 54, (0, -62.5), (700, 90), DARK, False),
+        obj("RewardCoin", [rect((-90, -172.5), (130, 130)), image("icon.coin", sliced=False)]),
+        label("Reward", "0", 110, (70, -172.5), (260, 150), DARK),
+    ])
+    panel = obj("Panel", [rect((0, 40), (940, 1240)), image("panel"),
+                          {"type": "VerticalLayoutGroup", "fields": {
+                              "padding": {"bottom": 60}, "spacing": 30, "childControlWidth": False,
+                              "fitContent": True}}], [
+        head,
         gold_claim,
-        button("ContinueButton", "button.blue", "Continue", (0, -480), (560, 160), 62),
+        button("ContinueButton", "button.blue", "Continue", (0, 0), (560, 160), 62),
     ])
     screen = obj("Screen", [rect(stretch=True)], [dim(), panel], active=False)
     coins = obj("Coins", [rect((-360, 880), (10, 10)),
@@ -120,11 +127,11 @@ def success_menu():
                           {"type": "CoinParticleProvider", "fields": {
                               "particleImage": "SuccessMenu/Coins",
                               "sourceTransform1": claim_root + "/Marker",
-                              "sourceTransform2": "SuccessMenu/Screen/Panel/RewardCoin"}}])
+                              "sourceTransform2": "SuccessMenu/Screen/Panel/Head/RewardCoin"}}])
     root = obj("SuccessMenu", [rect(stretch=True), {"type": "SuccessMenuProvider", "fields": {
         "parent": "SuccessMenu/Screen",
         "goldClaimParent": claim_root,
-        "baseRevenueText": "SuccessMenu/Screen/Panel/Reward",
+        "baseRevenueText": "SuccessMenu/Screen/Panel/Head/Reward",
         "claimRevenueText": claim_root + "/ClaimButton/Amount",
         "claimButton": claim_root + "/ClaimButton",
         "continueButton": "SuccessMenu/Screen/Panel/ContinueButton"}}], [screen, coins])

@@ -207,7 +207,12 @@ class BasicJsonReader {
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) Fail(j, path, "a number");
-            out = j.get<T>();
+            const double v = j.get<double>();
+            // Converting a double beyond the type's range is undefined; refuse it by name.
+            if (!(v >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+                  v <= static_cast<double>(std::numeric_limits<T>::max())))
+                throw JsonError(path, "number out of range");
+            out = static_cast<T>(v);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) Fail(j, path, "a string");
             out = j.get<std::string>();

@@ -1,5 +1,7 @@
 #include "engine/core/WallClock.h"
 
+#include <algorithm>
+
 namespace engine {
 
 WallClock::TimePoint WallClock::SourceNow() {
@@ -15,12 +17,20 @@ void WallClock::SetReadingFilter(std::function<TimePoint(TimePoint)> filter) {
     s_filter = std::move(filter);
 }
 
+namespace {
+constexpr std::chrono::seconds kMostShift{WallClock::kMostShiftSeconds};
+WallClock::TimePoint::duration Bounded(WallClock::TimePoint::duration shift) {
+    return std::clamp<WallClock::TimePoint::duration>(shift, -kMostShift, kMostShift);
+}
+}  // namespace
+
 void WallClock::Shift(std::chrono::seconds by) {
-    s_shift += by;
+    // Both within bounds before they are added, so the sum fits.
+    s_shift = Bounded(s_shift + std::clamp(by, -kMostShift, kMostShift));
 }
 
 void WallClock::Set(TimePoint at) {
-    s_shift = at - SourceNow();
+    s_shift = Bounded(at - SourceNow());
 }
 
 void WallClock::SetSource(std::function<TimePoint()> source) {

@@ -5,6 +5,7 @@
 // run can capture what it returned.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace engine {
 class WallClock {
   public:
     using TimePoint = std::chrono::system_clock::time_point;
+    // The clock moves at most 100 years either way from the source: further, a time in
+    // nanoseconds no longer fits its counter.
+    static constexpr int64_t kMostShiftSeconds = 100LL * 365 * 24 * 3600;
 
     // The source's time plus the shift set by Set or Shift.
     static TimePoint Now();

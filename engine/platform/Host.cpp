@@ -7,6 +7,8 @@
 #include <iterator>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -137,7 +139,8 @@ int Host::Run() {
     } catch (const SceneLoadError& e) {
         _startError = e.what();
         std::fprintf(stderr, "cannot start: %s\n", e.what());
-        return 1;
+        if (!_options.headless) ShowError(e.what());
+        return 2;
     }
 
     // Screenshots by frame, taken right after that frame's render.
@@ -163,6 +166,11 @@ int Host::Run() {
         last = start;
         if (_recorder) _recorder->BeginFrame(frame, dt);
         _app->RunFrame(dt);
+        if (const SceneEvent* failed = NewLoadFailure()) {
+            // Broken shipped content: the game would sit on an empty board.
+            _loadError = failed->error;
+            break;
+        }
         while (nextShot < shots.size() && shots[nextShot].first <= frame) {
             const auto& [at, path] = shots[nextShot++];
             bool ok = _app->renderer() && _app->renderer()->Screenshot(path);
@@ -196,7 +204,26 @@ int Host::Run() {
                      _replay->problems().empty() ? "" : _replay->problems().front().c_str());
         return 3;
     }
+    if (!_loadError.empty()) {
+        std::fprintf(stderr, "cannot go on: %s\n", _loadError.c_str());
+        if (!_options.headless) ShowError(_loadError);
+        return 2;
+    }
     return 0;
+}
+
+const SceneEvent* Host::NewLoadFailure() {
+    const std::vector<SceneEvent>& events = _scenes.events();
+    for (; _sceneEventsSeen < events.size(); ++_sceneEventsSeen)
+        if (events[_sceneEventsSeen].kind == SceneEvent::Kind::LoadFailed) return &events[_sceneEventsSeen++];
+    return nullptr;
+}
+
+void Host::ShowError(const std::string& message) {
+    // A plain dialog over the window, drawn by SDL itself: the game's own screens may be what is broken.
+    const std::string text = message + "\n\nThe game stops here.";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "The game cannot go on", text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "no message box: %s\n", SDL_GetError());
 }
 
 bool Host::PressButton(const std::string& path) {

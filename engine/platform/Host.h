@@ -87,14 +87,19 @@ class Host {
         _surfaceHeight = height;
     }
 
-    // Returns the process exit status: 0, 1 when the start scene cannot be loaded, 2 for a bad script
-    // or recording, 3 when a replay ends in another state than the recording did.
+    // Returns the process exit status: 0; 2 for a bad script or recording, or a scene that cannot be
+    // loaded (the start scene or any later one: a headless run stops at once, a window shows the
+    // message first); 3 when a replay ends in another state than the recording did; 1 when the
+    // report cannot be written.
     int Run();
     Json Report() const;
     // A hash of the game's state at the end of the run: every report section the game added.
     std::string StateHash() const;
 
   private:
+    const SceneEvent* NewLoadFailure();
+    static void ShowError(const std::string& message);
+
     HostOptions _options;
     SceneManager _scenes;
     std::unique_ptr<Application> _app;
@@ -110,6 +115,8 @@ class Host {
     std::vector<std::pair<std::string, std::function<Json()>>> _sections;
     std::vector<std::string> _screenshotResults;
     std::string _startError;
+    std::string _loadError;  // a scene load that failed after the start
+    size_t _sceneEventsSeen = 0;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +60,13 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "%s: %s\nRun with --help for the options.\n", appName.c_str(), e.what());
+        return 2;
+    }
+    // The range check lets "nan" through (every comparison with it is false), and a frame time of
+    // nan freezes the game.
+    if (!std::isfinite(fixedDt) || fixedDt < 0.0001f || fixedDt > 1.0f) {
+        std::fprintf(stderr, "%s: --fixed-dt: %g is not a frame time from 0.0001 to 1 seconds\n",
+                     appName.c_str(), static_cast<double>(fixedDt));
         return 2;
     }
     if (framesOption->count() > 0 && frames < 0) {

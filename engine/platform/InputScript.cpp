@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/WallClock.h"
 
 namespace engine {
@@ -43,7 +44,9 @@ bool ParseLocalTime(const std::string& text, int64_t& out) {
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
                     &t.tm_min, &t.tm_sec, &tail) != 6)
         return false;
-    if (t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59 ||
+    // Years a phone's clock can show; further out, the time in nanoseconds no longer fits.
+    if (t.tm_year < 1970 || t.tm_year > 2100 || t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 ||
+        t.tm_mday > 31 || t.tm_hour < 0 || t.tm_hour > 23 || t.tm_min < 0 || t.tm_min > 59 || t.tm_sec < 0 ||
         t.tm_sec > 60)
         return false;
     t.tm_year -= 1900;
@@ -112,6 +115,9 @@ std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::s
                 auto c = std::from_chars(begin, value.data() + value.size(), a.clockSeconds);
                 if (c.ec != std::errc() || c.ptr != value.data() + value.size())
                     fail("clock needs +SECONDS, -SECONDS or a local time YYYY-MM-DD HH:MM:SS");
+                if (a.clockSeconds > WallClock::kMostShiftSeconds ||
+                    a.clockSeconds < -WallClock::kMostShiftSeconds)
+                    fail("clock moves at most " + std::to_string(WallClock::kMostShiftSeconds) + " seconds");
             } else {
                 a.clockAbsolute = true;
                 if (!ParseLocalTime(value, a.clockSeconds))
@@ -127,11 +133,13 @@ std::vector<ScriptAction> ParseInputScript(const std::string& text, const std::s
 }
 
 std::vector<ScriptAction> LoadInputScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file + ": cannot open the script");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseInputScript(text.str(), file);
+    std::string text;
+    try {
+        text = ReadTextFile(file, kScriptFileLimit);
+    } catch (const TextFileError& e) {
+        throw ScriptError(e.what());
+    }
+    return ParseInputScript(text, file);
 }
 
 ScriptedInput::ScriptedInput(std::vector<ScriptAction> actions) : _actions(std::move(actions)) {

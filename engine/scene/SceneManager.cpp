@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -75,19 +76,14 @@ std::string JoinPath(const std::string& root, const char* folder, const std::str
 
 // Reads and parses one file; the error names the file.
 std::shared_ptr<const Json> ReadJsonFile(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot open the file";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return std::make_shared<const Json>(Json::parse(text.str()));
-    } catch (const Json::parse_error& e) {
+        return std::make_shared<const Json>(Json::parse(ReadTextFile(file, kContentFileLimit)));
+    } catch (const TextFileError& e) {
+        error = e.what();
+    } catch (const Json::exception& e) {
         error = file + ": not valid JSON: " + e.what();
-        return nullptr;
     }
+    return nullptr;
 }
 
 void CollectPrefabNames(const Json& j, std::vector<std::string>& out) {
@@ -140,11 +136,16 @@ SceneManager::~SceneManager() {
     if (s_current == this) s_current = _previous;
 }
 
-std::string SceneManager::ResolvePath(const std::string& folder, const std::string& name) const {
+std::string SceneManager::ContentFilePath(const std::string& contentRoot, const std::string& folder,
+                                          const std::string& name) {
     if (!SafeName(name))
         throw SceneLoadError("\"" + name + "\" is refused: " + folder.substr(0, folder.size() - 1) +
-                             " names are paths inside " + _contentRoot + "/" + folder);
-    return JoinPath(_contentRoot, folder.c_str(), name);
+                             " names are paths inside " + contentRoot + "/" + folder);
+    return JoinPath(contentRoot, folder.c_str(), name);
+}
+
+std::string SceneManager::ResolvePath(const std::string& folder, const std::string& name) const {
+    return ContentFilePath(_contentRoot, folder, name);
 }
 
 std::string SceneManager::ScenePath(const std::string& name) const {

@@ -137,6 +137,9 @@ class SceneManager {
 
     // File paths; throw SceneLoadError for a name that would leave the content folder.
     std::string ScenePath(const std::string& name) const;
+    // The same rule without a manager: `folder` is "scenes" or "prefabs".
+    static std::string ContentFilePath(const std::string& contentRoot, const std::string& folder,
+                                       const std::string& name);
     std::string PrefabPath(const std::string& name) const;
 
     // Loop side, in frame order.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/services/DataFolder.h"
 
@@ -61,11 +62,14 @@ AdSdkSettings AdSdkSettings::FromText(const std::string& text, const std::string
 }
 
 AdSdkSettings AdSdkSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    try {
+        return FromText(ReadTextFile(file, kSettingsFileLimit), file.string());
+    } catch (const TextFileError& e) {
+        Log::Error("{}; the ad SDK uses its defaults", e.what());
+    }
+    return {};
 }
 
 AdSdk::AdSdk(MainThreadQueue& queue, AdSdkSettings settings) : _queue(queue), _settings(std::move(settings)) {

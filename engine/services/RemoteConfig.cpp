@@ -1,11 +1,10 @@
 #include "engine/services/RemoteConfig.h"
 
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 #include "engine/services/DataFolder.h"
 
@@ -34,15 +33,20 @@ RemoteConfig RemoteConfig::FromText(const std::string& text, std::string source)
 }
 
 RemoteConfig RemoteConfig::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         RemoteConfig none;
         none._source = file.string();
         return none;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    try {
+        return FromText(ReadTextFile(file, kSettingsFileLimit), file.string());
+    } catch (const TextFileError& e) {
+        engine::Log::Warning("remote config {}; using the defaults", e.what());
+    }
+    RemoteConfig none;
+    none._source = file.string();
+    return none;
 }
 
 const nlohmann::json* RemoteConfig::Find(const std::string& key) const {

@@ -1,9 +1,7 @@
 #include "framework/levels/LevelDatabase.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/JsonVisit.h"
+#include "engine/core/TextFile.h"
 
 namespace Zelvo {
 
@@ -49,39 +47,64 @@ void LevelDatabase::Validate(const std::string& file,
                                    " must be at least 0 and not the list's length " + std::to_string(size));
     auto checkScene = [&](const std::string& entry, const std::string& scene) {
         if (scene.empty()) fail(entry, "no scene named");
-        if (!sceneExists(scene)) fail(entry, "scene '" + scene + "' does not exist");
+        bool exists = false;
+        try {
+            exists = sceneExists(scene);
+        } catch (const std::exception& e) {  // a name the scene loader would refuse
+            fail(entry, e.what());
+        }
+        if (!exists) fail(entry, "scene '" + scene + "' does not exist");
+    };
+    auto checkMoves = [&](const std::string& entry, int moves) {
+        if (moves > kMaxMoveCount)
+            fail(entry, std::to_string(moves) + " moves is more than the most a level allows, " +
+                            std::to_string(kMaxMoveCount));
     };
     auto checkStages = [&](const std::string& entry, const SceneLevel& level) {
         if (level.levelScenes.empty()) fail(entry + ".levelScenes", "a level needs at least one stage");
-        for (size_t s = 0; s < level.levelScenes.size(); ++s)
-            checkScene(entry + ".levelScenes[" + std::to_string(s) + "].sceneName",
-                       level.levelScenes[s].sceneName);
+        for (size_t s = 0; s < level.levelScenes.size(); ++s) {
+            const std::string stage = entry + ".levelScenes[" + std::to_string(s) + "]";
+            checkScene(stage + ".sceneName", level.levelScenes[s].sceneName);
+            checkMoves(stage + ".moveCount", level.levelScenes[s].moveCount);
+        }
     };
     checkStages("RoadMapUI", RoadMapUI);
     for (size_t i = 0; i < levelList.size(); ++i)
         checkStages("levelList[" + std::to_string(i) + "]", levelList[i]);
-    for (size_t i = 0; i < bossLevelList.size(); ++i)
+    for (size_t i = 0; i < bossLevelList.size(); ++i) {
         checkScene("bossLevelList[" + std::to_string(i) + "].sceneName", bossLevelList[i].sceneName);
-    for (size_t i = 0; i < challengeLevelList.size(); ++i)
+        checkMoves("bossLevelList[" + std::to_string(i) + "].moveCount", bossLevelList[i].moveCount);
+    }
+    for (size_t i = 0; i < challengeLevelList.size(); ++i) {
         checkScene("challengeLevelList[" + std::to_string(i) + "].sceneName",
                    challengeLevelList[i].sceneName);
+        checkMoves("challengeLevelList[" + std::to_string(i) + "].moveCount",
+                   challengeLevelList[i].moveCount);
+    }
 }
 
 LevelDatabase LevelDatabase::LoadFile(const std::string& path,
                                       const std::function<bool(const std::string&)>& sceneExists) {
-    std::ifstream in(path);
-    if (!in) throw CatalogueError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    try {
+        text = engine::ReadTextFile(path, engine::kContentFileLimit);
+    } catch (const engine::TextFileError& e) {
+        throw CatalogueError(e.what());
+    }
+    return FromText(text, path, sceneExists);
+}
+
+LevelDatabase LevelDatabase::FromText(const std::string& text, const std::string& file,
+                                      const std::function<bool(const std::string&)>& sceneExists) {
     LevelDatabase db;
     try {
-        engine::FromJson(engine::Json::parse(text.str()), db);
+        engine::FromJson(engine::Json::parse(text), db);
     } catch (const engine::Json::exception& e) {
-        throw CatalogueError(path + ": not valid JSON: " + e.what());
+        throw CatalogueError(file + ": not valid JSON: " + e.what());
     } catch (const engine::JsonError& e) {
-        throw CatalogueError(path + ": " + e.what());
+        throw CatalogueError(file + ": " + e.what());
     }
-    db.Validate(path, sceneExists);
+    db.Validate(file, sceneExists);
     return db;
 }
 

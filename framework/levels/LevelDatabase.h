@@ -19,6 +19,9 @@ class CatalogueError : public std::runtime_error {
 
 class LevelDatabase : public Zelvo::Ecs::Injectable {
   public:
+    // The most moves a stage may allow; 0 or less is no limit.
+    static constexpr int kMaxMoveCount = 10000;
+
     SceneLevel RoadMapUI;
     bool loadingScreenOpen = false;
     int loopStartIndex = 0;
@@ -45,9 +48,13 @@ class LevelDatabase : public Zelvo::Ecs::Injectable {
     }
 
     // Reads the catalogue and checks that every lookup the game will make can succeed: a non-empty
-    // level list, 0 <= loopStartIndex != size, at least one stage per level, and every scene named
-    // exists (`sceneExists`). Throws CatalogueError naming the file and the entry.
+    // level list, 0 <= loopStartIndex != size, at least one stage per level, move limits up to
+    // kMaxMoveCount, and every scene named exists (`sceneExists`, which may throw to refuse a
+    // name). Throws CatalogueError naming the file and the entry.
     static LevelDatabase LoadFile(const std::string& path,
+                                  const std::function<bool(const std::string&)>& sceneExists);
+    // The same from the file's text; `file` names it in messages.
+    static LevelDatabase FromText(const std::string& text, const std::string& file,
                                   const std::function<bool(const std::string&)>& sceneExists);
     void Validate(const std::string& file, const std::function<bool(const std::string&)>& sceneExists) const;
 };

@@ -9,9 +9,11 @@ void ZelvoMonoHelper::OnEnable() {
     Instance = this;
 }
 
-// Routines belong to the helper that runs them; they stop with it.
+// Routines belong to the helper that runs them; they stop with it. A helper that goes is no longer
+// the one systems find.
 void ZelvoMonoHelper::OnDisable() {
     _routines.StopAll();
+    if (Instance == this) Instance = nullptr;
 }
 
 void ZelvoMonoHelper::Update() {

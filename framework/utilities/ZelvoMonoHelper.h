@@ -13,7 +13,7 @@ namespace Zelvo {
 
 class ZelvoMonoHelper : public ZelvoBehaviour {
   public:
-    // The last enabled helper.
+    // The last enabled helper, while it is enabled.
     static inline ZelvoMonoHelper* Instance = nullptr;
     // Empties the drawing list every frame while set (the debug facade's switch; on by default).
     static inline bool gizmosClear = true;

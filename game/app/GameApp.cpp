@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <functional>
+#include <string>
+#include <system_error>
 
 #include "engine/core/AppPaths.h"
 #include "engine/platform/DebugPanelView.h"
@@ -62,6 +64,15 @@ int RunGame(int argc, char** argv) {
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle", gameOptions);
         status >= 0)
         return status;
+    // A replay's own data folder goes when this run ends by any path, after the host and the
+    // session: their last writes on the way out make the folder again.
+    struct TemporaryFolder {
+        std::string path;
+        ~TemporaryFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } const replayFolder{options.temporaryDataDir ? options.dataDir : std::string()};
 #ifdef SCREW_AUTOPLAY
     if (autoplay && !options.replayFile.empty()) {
         std::fprintf(stderr, "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");

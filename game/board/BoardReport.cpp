@@ -1,6 +1,7 @@
 #include "game/board/BoardReport.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/data/DataManager.h"
@@ -113,10 +115,21 @@ engine::Json DescribeBoard(engine::ecs::World& world) {
     out["timeLeft"] = nullptr;
     Zelvo::Ecs::Query<TimeCountComponent> clocks(world);
     clocks.ForEach([&](engine::ecs::Entity, TimeCountComponent& t) { out["timeLeft"] = t.count; });
-    const Zelvo::DataManager saved(world);
-    out["savedLevel"] = saved.GameData.level;
-    out["money"] = saved.GameData.money;
-    out["energy"] = saved.GameData.energyData.currentEnergy;
+    // The scene's own manager: a report reads the record, it does not load it again.
+    // One at a time: the report keeps its members in the order they are made.
+    out["savedLevel"] = nullptr;
+    out["money"] = nullptr;
+    out["energy"] = nullptr;
+    try {
+        for (const auto& injection : Zelvo::Ecs::ZelvoInject::GetWorldInjections(world))
+            if (const auto* data = dynamic_cast<const Zelvo::DataManager*>(injection.object)) {
+                out["savedLevel"] = data->GameData.level;
+                out["money"] = data->GameData.money;
+                out["energy"] = data->GameData.energyData.currentEnergy;
+            }
+    } catch (const std::logic_error&) {
+        // A world without services (a sample scene) has no saved record to show.
+    }
     engine::Json events = engine::Json::array();
     for (const LevelEventLog::Entry& e : LevelEventLog::Entries())
         events.push_back({{"frame", e.frame}, {"event", e.event}});

@@ -41,6 +41,9 @@ void ScrewHoleLockProvider::BuildLook() {
     engine::GameObject* labelObject = scenes->Instantiate("hole_lock_price", canvas->gameObject());
     auto* label = labelObject ? labelObject->GetComponent<LockPriceLabel>() : nullptr;
     if (!label) return;
+    // The tag belongs to the board: it goes under every screen of that canvas (the result screens,
+    // the booster introductions), not over them as its last child.
+    labelObject->transform()->SetAsFirstSibling();
     label->Follow(value.lockObject);
     value.costText = label->priceText;
     if (auto* view = value.lockObject->GetComponent<HoleLockView>()) view->priceLabel = label;

@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "engine/scene/SceneManager.h"
+
 namespace {
 using Key = std::tuple<std::string, std::string, std::string, std::string>;
 std::map<Key, std::unique_ptr<GameContent>>& Cache() {
@@ -23,8 +25,9 @@ GameContent& GameContent::Load(const std::string& contentRoot, const std::string
     namespace fs = std::filesystem;
     const fs::path root(contentRoot);
     auto content = std::make_unique<GameContent>();
+    // The scene loader's own name rule: a name it would refuse stops the start here.
     auto sceneExists = [&](const std::string& scene) {
-        return fs::is_regular_file(root / "scenes" / (scene + ".json"));
+        return fs::is_regular_file(engine::SceneManager::ContentFilePath(contentRoot, "scenes", scene));
     };
     content->levelDatabase =
         Zelvo::LevelDatabase::LoadFile((root / (levelDatabase + ".json")).string(), sceneExists);

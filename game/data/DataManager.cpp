@@ -1,23 +1,28 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <limits>
+#include <map>
+#include <stdexcept>
 
 #include "engine/core/JsonVisit.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManagerEvents.h"
 #include "game/data/EnergyTime.h"
+#include "game/data/Saturating.h"
 
 namespace Zelvo {
 
 namespace {
 
-// Balances wrap like the 32-bit counters they are rather than overflowing into undefined
-// behaviour.
-int Add(int a, int b) {
-    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+// Per store file: the record of a launch that could not read it, carried from scene to scene.
+std::map<std::string, Data>& UnsavedLaunches() {
+    static std::map<std::string, Data> launches;
+    return launches;
 }
 
 }  // namespace
@@ -29,14 +34,34 @@ DataManager::DataManager(engine::ecs::World& world, engine::SettingsStore& store
     Load();
 }
 
-std::string DataManager::ToText(const Data& data) {
-    return engine::ToJson(data).dump();
+bool DataManager::Unsaved() const {
+    return UnsavedLaunches().count(_store->file().string()) != 0;
 }
 
-Data DataManager::FromText(const std::string& text) {
-    Data data;
-    engine::FromJson(engine::Json::parse(text), data);
-    return data;
+void DataManager::KeepUnreadable(const std::string& text, const std::string& why) {
+    try {
+        // One copy per distinct text: the same damaged record read at every scene start is kept once.
+        for (const std::string& key : _store->Keys(kCorruptKeyPrefix)) {
+            if (_store->GetString(key) == text) {
+                engine::Log::Error(
+                    "saved data unreadable ({}); already kept under \"{}\"; using a new record", why, key);
+                return;
+            }
+        }
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        std::string backup = kCorruptKeyPrefix + std::to_string(now);
+        for (int n = 1; _store->HasKey(backup); ++n)
+            backup = kCorruptKeyPrefix + std::to_string(now) + "." + std::to_string(n);
+        _store->SetString(backup, text);
+        engine::Log::Error("saved data unreadable ({}); kept it under \"{}\" and started a new record", why,
+                           backup);
+    } catch (const engine::SettingsStoreError& storeError) {
+        engine::Log::Error(
+            "saved data unreadable ({}) and could not be kept aside ({}); starting a new record", why,
+            storeError.what());
+    }
 }
 
 void DataManager::Load() {
@@ -44,59 +69,78 @@ void DataManager::Load() {
     try {
         text = _store->GetString(kSaveKey);
     } catch (const engine::SettingsStoreError& e) {
-        engine::Log::Error("saved data: {}; starting from a new record", e.what());
-        GameData = Data{};
+        auto& launches = UnsavedLaunches();
+        const auto [it, first] = launches.try_emplace(_store->file().string());
+        if (first)
+            engine::Log::Error("saved data: {}; playing on a new record until the store answers", e.what());
+        GameData = it->second;
         return;
     }
-    if (!text || text->empty()) {
-        GameData = Data{};
-        return;
-    }
-    try {
-        GameData = FromText(*text);
-        return;
-    } catch (const std::exception& e) {
-        // Keep the only copy before anything can overwrite "Save".
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-        std::string backup = kCorruptKeyPrefix + std::to_string(now);
+    Data stored;
+    if (text && !text->empty()) {
         try {
-            for (int n = 1; _store->HasKey(backup); ++n)
-                backup = kCorruptKeyPrefix + std::to_string(now) + "." + std::to_string(n);
-            _store->SetString(backup, *text);
-            engine::Log::Error("saved data unreadable ({}); kept it under \"{}\" and started a new record",
-                               e.what(), backup);
-        } catch (const engine::SettingsStoreError& storeError) {
-            engine::Log::Error(
-                "saved data unreadable ({}) and could not be kept aside ({}); starting a new record",
-                e.what(), storeError.what());
+            stored = FromText(*text);
+            Sanitize(stored);
+        } catch (const std::exception& e) {
+            // Keep the only copy before anything can overwrite "Save".
+            KeepUnreadable(*text, e.what());
+            stored = Data{};
         }
     }
-    GameData = Data{};
+    GameData = stored;
+    if (Unsaved()) TryJoinStoredRecord();
+}
+
+bool DataManager::TryJoinStoredRecord() {
+    auto& launches = UnsavedLaunches();
+    const auto it = launches.find(_store->file().string());
+    std::optional<std::string> text;
+    try {
+        text = _store->GetString(kSaveKey);
+    } catch (const engine::SettingsStoreError&) {
+        return false;
+    }
+    Data stored;
+    if (text && !text->empty()) {
+        try {
+            stored = FromText(*text);
+            Sanitize(stored);
+        } catch (const std::exception& e) {
+            KeepUnreadable(*text, e.what());
+            stored = Data{};
+        }
+    }
+    GameData = Merge(stored, it->second);
+    launches.erase(it);
+    engine::Log::Info(
+        "saved data: the store answers again; this launch's progress is added to the stored record");
+    _store->SetString(kSaveKey, ToText(GameData));
+    return true;
 }
 
 void DataManager::Save() {
-    try {
-        _store->SetString(kSaveKey, ToText(GameData));
-    } catch (const engine::SettingsStoreError& e) {
-        engine::Log::Error("saved data not written: {}", e.what());
+    if (Unsaved()) {
+        // Nothing goes over the stored record until it has been read.
+        UnsavedLaunches()[_store->file().string()] = GameData;
+        TryJoinStoredRecord();
+        return;
     }
+    _store->SetString(kSaveKey, ToText(GameData));
 }
 
 void DataManager::LevelUp() {
-    GameData.level = Add(GameData.level, 1);
+    GameData.level = SaturatingAdd(GameData.level, 1);
     Save();
 }
 
 void DataManager::EarnMoney(int amount) {
-    GameData.money = Add(GameData.money, amount);
+    GameData.money = SaturatingAdd(GameData.money, amount);
     Save();
     Ecs::EventSystem::SendEvent(*_world, MoneyUpdateEvent{.totalMoney = GameData.money, .amount = amount});
 }
 
 void DataManager::EarnEnergy(int amount) {
-    GameData.energyData.currentEnergy = Add(GameData.energyData.currentEnergy, amount);
+    GameData.energyData.currentEnergy = SaturatingAdd(GameData.energyData.currentEnergy, amount);
     Save();
     Ecs::EventSystem::SendEvent(
         *_world, EnergyUpdateEvent{.totalEnergy = GameData.energyData.currentEnergy, .amount = amount});
@@ -108,13 +152,13 @@ void DataManager::TimeEnergyEarn() {
 }
 
 void DataManager::EarnScrewRemoveBooster(int count) {
-    GameData.screwRemoveBoosterCount = Add(GameData.screwRemoveBoosterCount, count);
+    GameData.screwRemoveBoosterCount = SaturatingAdd(GameData.screwRemoveBoosterCount, count);
     Save();
     Ecs::EventSystem::SendEvent(*_world, ScrewRemoveBoosterUpdateEvent{});
 }
 
 void DataManager::EarnStickRemoveBooster(int count) {
-    GameData.stickRemoveBoosterCount = Add(GameData.stickRemoveBoosterCount, count);
+    GameData.stickRemoveBoosterCount = SaturatingAdd(GameData.stickRemoveBoosterCount, count);
     Save();
     Ecs::EventSystem::SendEvent(*_world, StickRemoveBoosterUpdateEvent{});
 }
@@ -130,7 +174,7 @@ void DataManager::ActivateStickRemoveBooster() {
 }
 
 void DataManager::ChallengeIndexUp() {
-    GameData.challengeLevelCountIndex = Add(GameData.challengeLevelCountIndex, 1);
+    GameData.challengeLevelCountIndex = SaturatingAdd(GameData.challengeLevelCountIndex, 1);
     Save();
 }
 

@@ -25,9 +25,15 @@ class DataManager : public Zelvo::Ecs::Injectable {
     Data GameData;
 
     // A missing or empty text gives a new record. A text that is not a record is kept under a
-    // backup key, logged, and a new record is used; it is never lost.
+    // backup key (once per distinct text), logged, and a new record is used; it is never lost.
+    // Saved values outside their sense (a level below 1, a negative balance) are raised to the
+    // nearest sane value, with a log line.
+    //
+    // When the store cannot be read at all (another process holds it, an I/O error), the game
+    // plays on a new record and writes nothing over the stored one; as soon as the store
+    // answers, what this launch earned is added to the stored record and written.
     void Load();
-    // A write the store refuses is logged and the game goes on; the next save writes everything.
+    // A write the store refuses waits in the store and the game goes on.
     void Save();
 
     void LevelUp();
@@ -48,12 +54,25 @@ class DataManager : public Zelvo::Ecs::Injectable {
     bool GetChallengeLevelState(const std::string& levelName, LevelStateHolder& levelStateHolder) const;
     void DeactivateRateUs();
 
+    // What a launch that could not read the store earned, added to the record stored before it.
+    static Data Merge(const Data& stored, const Data& launch);
+    // Raises saved values outside their sense to the nearest sane one; true when any changed.
+    static bool Sanitize(Data& data);
+    // Largest record text read; a larger one is treated as unreadable (and kept aside).
+    static constexpr size_t kMaxRecordText = 1u << 20;
+
     // The stored form of a record.
     static std::string ToText(const Data& data);
     // Throws engine::JsonError or nlohmann's parse_error for a text that is not a record.
     static Data FromText(const std::string& text);
 
   private:
+    // True while this launch plays on a record the store could not give.
+    bool Unsaved() const;
+    // Once the store answers: stored record + this launch's gains; false while it does not.
+    bool TryJoinStoredRecord();
+    void KeepUnreadable(const std::string& text, const std::string& why);
+
     engine::ecs::World* _world;
     engine::SettingsStore* _store;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
+#include "game/data/Saturating.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/flow/SpecialSceneLevel.h"
 #include "game/services/RemoteManager.h"
@@ -38,7 +39,7 @@ void MoneySystem::OnUpdate(float) {
         int factor = 1;
         _moneyClaimQuery.ForEach(
             [&](engine::ecs::Entity, MoneyClaimComponent& claim) { factor = claim.claimFactor; });
-        _dataManager->EarnMoney(revenue * factor);
+        _dataManager->EarnMoney(Zelvo::SaturatingMultiply(revenue, factor));
     }
     if (Events::HasEvent<MoneyEvent>(world)) _dataManager->EarnMoney(Revenue());
 

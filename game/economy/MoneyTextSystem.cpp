@@ -61,8 +61,9 @@ void MoneyTextSystem::OnUpdate(float deltaTime) {
         // The delay follows the balance, not the sign of the change: a payment that leaves gold waits too.
         world.Set(world.CreateEntity(),
                   MonetTextAnimationComponent{
-                      true, static_cast<float>(money - update.amount), static_cast<float>(update.totalMoney),
-                      0, _setting->moneyAnimationTime, money > 0 ? _setting->moneyIncreaseDelayTime : 0.0f});
+                      true, static_cast<float>(static_cast<int64_t>(money) - update.amount),
+                      static_cast<float>(update.totalMoney), 0, _setting->moneyAnimationTime,
+                      money > 0 ? _setting->moneyIncreaseDelayTime : 0.0f});
         if (update.amount >= 1) StartCoinBurst(update.amount);
     }
 

@@ -1,5 +1,6 @@
 #include "game/services/RemoteManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -61,22 +62,31 @@ std::optional<std::vector<int>> RemoteManager::ParseLevelList(const std::string&
 }
 
 void RemoteManager::ReadRemoteValues(const engine::RemoteConfig& remote) {
-    InterstitialIntervalTime = remote.GetInt("inter_frequency", InterstitialIntervalTime);
-    FirstInterstitialLevel = remote.GetInt("inter_start_level", FirstInterstitialLevel);
-    FirstStageInterstitialLevel =
-        remote.GetInt("first_stage_interstitial_level", FirstStageInterstitialLevel);
-    RateUsLevel = remote.GetInt("rate_us_level", RateUsLevel);
-    MaxEnergy = remote.GetInt("max_energy", MaxEnergy);
-    EnergyPrice = remote.GetInt("energy_price", EnergyPrice);
-    EnergyRechargeTime = remote.GetInt("energy_recharge_time", EnergyRechargeTime);
-    LevelGainGold = remote.GetInt("level_gain_gold", LevelGainGold);
-    GoldItemGainGold = remote.GetInt("gold_item_gain_gold", GoldItemGainGold);
-    UnlockScrewHolePrice = remote.GetInt("unlock_screw_hole_price", UnlockScrewHolePrice);
-    RemoveScrewBoosterPrice = remote.GetInt("remove_screw_booster_price", RemoveScrewBoosterPrice);
-    RemoveStickBoosterPrice = remote.GetInt("remove_stick_booster_price", RemoveStickBoosterPrice);
-    RemoveScrewBoosterLevel = remote.GetInt("remove_screw_booster_level", RemoveScrewBoosterLevel);
-    RemoveStickBoosterLevel = remote.GetInt("remove_stick_booster_level", RemoveStickBoosterLevel);
-    SuccessGoldClaimLevel = remote.GetInt("success_gold_claim_level", SuccessGoldClaimLevel);
+    // Each value within a range that makes sense for its meaning: a reward of 2147483647 gold or a
+    // recharge time of 0 is a typo on the server, not a plan. Out of range is clamped, with a line.
+    constexpr int kLevels = 1'000'000, kGold = 1'000'000;
+    auto read = [&remote](const char* key, int& member, int lowest, int highest) {
+        const int value = remote.GetInt(key, member);
+        member = std::clamp(value, lowest, highest);
+        if (member != value)
+            engine::Log::Warning("RemoteManager: {} {} is outside {} to {}; using {}", key, value, lowest,
+                                 highest, member);
+    };
+    read("inter_frequency", InterstitialIntervalTime, 0, 24 * 3600);
+    read("inter_start_level", FirstInterstitialLevel, 0, kLevels);
+    read("first_stage_interstitial_level", FirstStageInterstitialLevel, 0, kLevels);
+    read("rate_us_level", RateUsLevel, 0, kLevels);
+    read("max_energy", MaxEnergy, 0, 1000);
+    read("energy_price", EnergyPrice, 0, kGold);
+    read("energy_recharge_time", EnergyRechargeTime, 1, 7 * 24 * 3600);
+    read("level_gain_gold", LevelGainGold, 0, kGold);
+    read("gold_item_gain_gold", GoldItemGainGold, 0, kGold);
+    read("unlock_screw_hole_price", UnlockScrewHolePrice, 0, kGold);
+    read("remove_screw_booster_price", RemoveScrewBoosterPrice, 0, kGold);
+    read("remove_stick_booster_price", RemoveStickBoosterPrice, 0, kGold);
+    read("remove_screw_booster_level", RemoveScrewBoosterLevel, 0, kLevels);
+    read("remove_stick_booster_level", RemoveStickBoosterLevel, 0, kLevels);
+    read("success_gold_claim_level", SuccessGoldClaimLevel, 0, kLevels);
     // A rejected list stops the reading: what comes after it keeps its values.
     if (!ReadList(remote, "gold_items_levels", kGoldItemLevelsDefault, GoldItemLevelIndex)) return;
     ReadList(remote, "locked_hole_levels", kLockedHoleLevelsDefault, LockedHoleLevelIndex);

@@ -21,6 +21,10 @@ void LevelUIObject::SetAsHardLevel(bool isHardLevel) {
     if (levelStateParent) levelStateParent->SetActive(isHardLevel);
 }
 
+void LevelUIObject::SetAsBossLevel(bool offersBoss) {
+    if (bossMark) bossMark->SetActive(offersBoss);
+}
+
 void LevelUIObject::SetLevelState(MonoObjects::LevelState levelState) {
     const engine::ecs::World* world = engine::ecs::World::Default();
     if (!levelBackground || !world) return;

@@ -18,6 +18,7 @@ class LevelUIObject : public engine::Component {
     engine::ui::Text* levelIndexText = nullptr;
     engine::ui::Image* levelBackground = nullptr;
     engine::GameObject* levelStateParent = nullptr;  // the hard-level mark
+    engine::GameObject* bossMark = nullptr;          // shown where a boss is offered
     engine::GameObject* parent = nullptr;            // the badge's visible part
 
     template <class V>
@@ -25,12 +26,14 @@ class LevelUIObject : public engine::Component {
         v("levelIndexText", levelIndexText);
         v("levelBackground", levelBackground);
         v("levelStateParent", levelStateParent);
+        v("bossMark", bossMark);
         v("parent", parent);
     }
 
     void SetActive(bool isActive);
     void SetLevelIndex(int index);
     void SetAsHardLevel(bool isHardLevel);
+    void SetAsBossLevel(bool offersBoss);
     // The background sprite of the look, from the templates' record; other values change nothing.
     void SetLevelState(MonoObjects::LevelState levelState);
     void SetScale(float scaleVal);

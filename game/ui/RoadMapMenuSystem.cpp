@@ -31,6 +31,7 @@ void RoadMapMenuSystem::OnUpdate(float) {
                 continue;
             }
             badge->SetAsHardLevel(_levelDatabase->GetNormalLevel(number).hardLevel);
+            badge->SetAsBossLevel(_levelDatabase->HasBossLevel(number));
             if (number == current) {
                 badge->SetLevelState(MonoObjects::LevelState::current);
                 badge->SetScale(kCurrentLevelScale);

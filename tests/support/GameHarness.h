@@ -18,6 +18,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/SettingsStore.h"
 #include "framework/events/EventHub.h"
+#include "framework/utilities/ZelvoCamera.h"
 #include "game/core/GameContent.h"
 #include "game/core/LevelData.h"
 #include "game/session/GameSession.h"
@@ -71,6 +72,7 @@ inline void ResetGameProcess(const std::filesystem::path& dataDir, bool showRoad
     LevelData::showRoadMap = showRoadMap;
     GameContent::Forget();
     engine::Input::Reset();
+    ZelvoCamera::Current = nullptr;  // the last run's camera went with its scene
     detail::PendingStart() = {dataDir, showRoadMap};
 }
 

@@ -114,7 +114,8 @@ TEST(LevelDescriptionTest, UnreadableFilesAreNamed) {
             try {
                 levels::LoadLevelDescription("no/such/level.json");
             } catch (const DescriptionError& e) {
-                EXPECT_STREQ(e.what(), "no/such/level.json: cannot be read");
+                EXPECT_EQ(std::string(e.what()).rfind("no/such/level.json: cannot open the file", 0), 0u)
+                    << e.what();
                 throw;
             }
         },

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
+#include "engine/core/TextFile.h"
 #include "engine/geometry/StickShapes.h"
 #include "tools/authoring/Placement2D.h"
 
@@ -24,14 +26,28 @@ float Distance(engine::Vector2 a, engine::Vector2 b) {
     return std::sqrt((a - b).sqrMagnitude());
 }
 
+// A number that fits a float; anything else (1e300, say) is refused rather than converted.
+bool FitsFloat(const engine::Json& j) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    return v >= -std::numeric_limits<float>::max() && v <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const engine::Json& j, int64_t low, int64_t high) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(high);
+    const int64_t v = j.get<int64_t>();
+    return v >= low && v <= high;
+}
+
 engine::Vector2 ReadPoint(const engine::Json& j, const std::string& file, const std::string& where) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    if (!j.is_array() || j.size() != 2 || !FitsFloat(j[0]) || !FitsFloat(j[1]))
         Refuse(file, where, "expected [x, y]");
     return {j[0].get<float>(), j[1].get<float>()};
 }
 
 int ReadIndex(const engine::Json& j, const std::string& file, const std::string& where) {
-    if (!j.is_number_integer()) Refuse(file, where, "expected a hole number");
+    if (!FitsInt(j, 0, std::numeric_limits<int>::max())) Refuse(file, where, "expected a hole number");
     return j.get<int>();
 }
 
@@ -115,12 +131,14 @@ LevelDescription ParseLevelDescription(const engine::Json& json, const std::stri
     level.file = file;
     if (!json.is_object()) Refuse(file, "level", "expected an object");
     if (json.contains("scale")) {
-        if (!json["scale"].is_number() || json["scale"].get<float>() <= 0)
+        if (!FitsFloat(json["scale"]) || json["scale"].get<float>() <= 0)
             Refuse(file, "scale", "expected a positive number");
         level.scale = json["scale"].get<float>();
     }
     if (json.contains("moveCount")) {
-        if (!json["moveCount"].is_number_integer()) Refuse(file, "moveCount", "expected a whole number");
+        if (!FitsInt(json["moveCount"], 0, LevelDescription::kMaxMoveCount))
+            Refuse(file, "moveCount",
+                   "expected a whole number from 0 to " + std::to_string(LevelDescription::kMaxMoveCount));
         level.moveCount = json["moveCount"].get<int>();
     }
     const engine::Json& holes = Member(json, "holes", file, "level");
@@ -146,7 +164,7 @@ LevelDescription ParseLevelDescription(const engine::Json& json, const std::stri
         s.colour = colour.get<std::string>();
         s.position = ReadPoint(Member(js, "position", file, where), file, where + ": position");
         if (js.contains("rotation")) {
-            if (!js["rotation"].is_number()) Refuse(file, where, "\"rotation\" is not a number");
+            if (!FitsFloat(js["rotation"])) Refuse(file, where, "\"rotation\" is not a number");
             s.rotation = js["rotation"].get<float>();
         }
         const engine::Json& slots = Member(js, "holes", file, where);
@@ -244,14 +262,12 @@ void CheckLevelDescription(const LevelDescription& level) {
 }
 
 LevelDescription LoadLevelDescription(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DescriptionError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
     engine::Json json;
     try {
-        json = engine::Json::parse(text.str());
-    } catch (const engine::Json::parse_error& e) {
+        json = engine::Json::parse(engine::ReadTextFile(path, engine::kContentFileLimit));
+    } catch (const engine::TextFileError& e) {
+        throw DescriptionError(e.what());
+    } catch (const engine::Json::exception& e) {
         throw DescriptionError(path + ": not JSON (" + e.what() + ")");
     }
     return ParseLevelDescription(json, path);

@@ -43,6 +43,9 @@ struct StickDescription {
 };
 
 struct LevelDescription {
+    // A limit beyond this is a typo, not a level anyone could play through.
+    static constexpr int kMaxMoveCount = 10000;
+
     std::string file;  // where it was read from, for messages
     float scale = 1;
     int moveCount = 0;

@@ -1,8 +1,12 @@
 #include "tools/levels/LevelSet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <limits>
+#include <type_traits>
+
+#include "engine/core/TextFile.h"
 
 namespace levels {
 
@@ -16,8 +20,23 @@ template <class T>
 void Read(const engine::Json& j, const char* name, T& value, const std::string& file,
           const std::string& where) {
     if (!j.contains(name)) return;
+    const engine::Json& member = j[name];
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // get<int> would wrap a large number into some other value.
+        const bool fits =
+            member.is_number_integer() &&
+            (member.is_number_unsigned()
+                 ? member.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                 : member.get<int64_t>() >= std::numeric_limits<T>::min() &&
+                       member.get<int64_t>() <= std::numeric_limits<T>::max());
+        if (!fits) Refuse(file, where, std::string("\"") + name + "\" is not a whole number in range");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const bool fits = member.is_number() && member.get<double>() >= -std::numeric_limits<T>::max() &&
+                          member.get<double>() <= std::numeric_limits<T>::max();
+        if (!fits) Refuse(file, where, std::string("\"") + name + "\" is not a number in range");
+    }
     try {
-        value = j[name].get<T>();
+        value = member.get<T>();
     } catch (const engine::Json::exception&) {
         Refuse(file, where, std::string("\"") + name + "\" has the wrong type");
     }
@@ -75,14 +94,12 @@ engine::Json LevelSet::ToJson() const {
 
 LevelSet LoadLevelSet(const std::string& folder) {
     const std::string file = folder + "/levels.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DescriptionError(file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
     engine::Json j;
     try {
-        j = engine::Json::parse(text.str());
-    } catch (const engine::Json::parse_error& e) {
+        j = engine::Json::parse(engine::ReadTextFile(file, engine::kContentFileLimit));
+    } catch (const engine::TextFileError& e) {
+        throw DescriptionError(e.what());
+    } catch (const engine::Json::exception& e) {
         throw DescriptionError(file + ": not JSON (" + e.what() + ")");
     }
     LevelSet set;

@@ -1,5 +1,7 @@
 #include "tools/validate/LayoutCheck.h"
 
+#include "tools/validate/TempDataFolder.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,6 +115,9 @@ HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName
     HudLayout hud;
     hud.shape = shape;
     engine::Screen::SetSize(shape.width, shape.height);
+    const validate::TempDataFolder folder("screwpuzzle-layout");
+    if (folder.path().empty()) throw std::runtime_error("no temporary data folder");
+    const std::string& dataDir = folder.path();
 
     GameSessionOptions start;
     start.contentDir = contentDir;
@@ -127,8 +132,6 @@ HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName
     session.content().levelDatabase.loopStartIndex = 0;
     session.content().levelDatabase.loadingScreenOpen = false;
 
-    char dataDir[] = "/tmp/screwpuzzle-layout-XXXXXX";
-    if (!mkdtemp(dataDir)) throw std::runtime_error("no temporary data folder");
     {
         // A player past the boosters' levels who has seen their introductions: the display at its
         // fullest, no pop-up over it.
@@ -186,7 +189,6 @@ HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName
     }
     host.scenes().Clear();
     session.Detach(host.app());
-    std::filesystem::remove_all(dataDir);
     engine::Screen::SetSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
     if (problem.empty() && !session.systemErrors().empty()) problem = session.systemErrors().Describe();
     if (!problem.empty()) throw std::runtime_error(std::string(shape.name) + ": " + problem);

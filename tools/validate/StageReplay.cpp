@@ -1,6 +1,7 @@
 #include "tools/validate/StageReplay.h"
 
 #include "tools/validate/MovePlayer.h"
+#include "tools/validate/TempDataFolder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,12 @@ StagePlay PlayStageAs(Zelvo::LevelDatabase& catalogue, const ReplayRequest& requ
 
 ReplayResult ReplayHere(const ReplayRequest& request) {
     ReplayResult result;
+    const validate::TempDataFolder folder("screwpuzzle-replay");
+    if (folder.path().empty()) {
+        result.problem = "no temporary data folder";
+        return result;
+    }
+    const std::string& dataDir = folder.path();
     GameSessionOptions start;
     start.contentDir = request.contentDir;
     start.showRoadMap = false;
@@ -109,11 +116,6 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
     GameSession session(start);
     const StagePlay play = PlayStageAs(session.content().levelDatabase, request);
 
-    char dataDir[] = "/tmp/screwpuzzle-replay-XXXXXX";
-    if (!mkdtemp(dataDir)) {
-        result.problem = "no temporary data folder";
-        return result;
-    }
     {
         // The level number decides whether a second stage's gold item is gold; a player this far
         // has met the boosters, whose introductions would cover the board.
@@ -154,7 +156,6 @@ ReplayResult ReplayHere(const ReplayRequest& request) {
     if (!session.systemErrors().empty() && result.problem.empty())
         result.problem = session.systemErrors().Describe();
     if (renderer) renderer->RemovePass(&interfacePass);
-    std::filesystem::remove_all(dataDir);
     return result;
 }
 

@@ -31,7 +31,8 @@ def badge_prefab():
         "components": [rect((0.5, 0.5), (0.5, 0.5), size=(300, 300)),
                        {"type": "LevelUIObject", "fields": {
                            "levelIndexText": "LevelBadge/Parent/Number", "levelBackground": "LevelBadge/Parent",
-                           "levelStateParent": "LevelBadge/Parent/Hard", "parent": "LevelBadge/Parent"}}],
+                           "levelStateParent": "LevelBadge/Parent/Hard", "bossMark": "LevelBadge/Parent/Boss",
+                           "parent": "LevelBadge/Parent"}}],
         "children": [{
             "name": "Parent", "layer": UI,
             "components": [centred((0, 0), (240, 240)), image("button.gray")],
@@ -41,6 +42,11 @@ def badge_prefab():
                  "components": [centred((0, -104), (170, 58)), image("button.red")],
                  "children": [{"name": "Label", "layer": UI,
                                "components": [centred((0, 2), (170, 58)), text("HARD", 38, [1, 1, 1, 1])]}]},
+                # A boss is offered when this level starts.
+                {"name": "Boss", "layer": UI, "active": False,
+                 "components": [centred((0, 104), (170, 58)), image("panel.dark")],
+                 "children": [{"name": "Label", "layer": UI,
+                               "components": [centred((0, 2), (170, 58)), text("BOSS", 38, [1, 0.84, 0.3, 1])]}]},
             ]}],
     }]}
 

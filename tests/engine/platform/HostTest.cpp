@@ -66,12 +66,39 @@ TEST_F(HostTest, RunsTheScriptAndWritesTheReport) {
     EXPECT_THAT(report["scriptProblems"][0].get<std::string>(), HasSubstr("Nowhere"));
 }
 
-TEST_F(HostTest, ABadScriptOrStartSceneStopsTheRun) {
+// Loads a scene when it starts, as the game loads each level on top of its main scene.
+class LoadsAnother : public Component {
+  public:
+    void Start() override { SceneManager::Current()->LoadSceneAsync(next, LoadSceneMode::Additive); }
+    static inline std::string next;
+};
+
+TEST_F(HostTest, ABadScriptOrAnUnloadableSceneStopsTheRunWithStatusTwo) {
     options.scriptFile = Write("bad.txt", "1 tap 1 2\n2 wiggle\n");
     EXPECT_EQ(Host(options, &registry).Run(), 2);
     options.scriptFile.clear();
     options.scene = "missing";
-    EXPECT_EQ(Host(options, &registry).Run(), 1);
+    EXPECT_EQ(Host(options, &registry).Run(), 2);
+
+    // A later scene that cannot be read stops the run too, after the report is written.
+    registry.Register<LoadsAnother>("LoadsAnother");
+    std::ofstream(dir / "scenes" / "main.json")
+        << R"({"objects": [{"components": [{"type": "LoadsAnother"}]}]})";
+    std::ofstream(dir / "scenes" / "level.json") << R"({"objects": [{"name": 1e999}]})";
+    options.scene = "main";
+    options.frames = 50;
+    options.reportFile = (dir / "report.json").string();
+    for (const char* next : {"level", "missing"}) {
+        LoadsAnother::next = next;
+        EXPECT_EQ(Host(options, &registry).Run(), 2) << next;
+        std::ifstream in(options.reportFile);
+        const Json report = Json::parse(in);
+        EXPECT_LT(report["frames"].get<int>(), 5) << next;
+        EXPECT_EQ(report["sceneEvents"].back()["event"], "load failed") << report.dump();
+    }
+    LoadsAnother::next = "main_again";
+    std::ofstream(dir / "scenes" / "main_again.json") << R"({"objects": []})";
+    EXPECT_EQ(Host(options, &registry).Run(), 0);
 }
 
 TEST(HostCommandLineTest, OptionsAndTheirErrors) {
@@ -112,9 +139,14 @@ TEST(HostCommandLineTest, OptionsAndTheirErrors) {
                                          {"screwpuzzle", "--frames", "-3"},
                                          {"screwpuzzle", "--screenshot", "x", "a.png"},
                                          {"screwpuzzle", "--fixed-dt", "0"},
+                                         {"screwpuzzle", "--fixed-dt", "nan"},
+                                         {"screwpuzzle", "--fixed-dt", "-nan"},
+                                         {"screwpuzzle", "--fixed-dt", "inf"},
+                                         {"screwpuzzle", "--frames", "nan"},
+                                         {"screwpuzzle", "--screenshot", "nan", "a.png"},
                                          {"screwpuzzle", "extra"}}) {
         HostOptions b;
-        EXPECT_EQ(parse(bad, b), 2) << bad[1];
+        EXPECT_EQ(parse(bad, b), 2) << testing::PrintToString(bad);
     }
 }
 

@@ -46,6 +46,11 @@ TEST(InputScriptTest, BadLinesNameTheLine) {
         {"5 button", "s.txt:1: button needs an object path"},
         {"5 jump", "s.txt:1: unknown action \"jump\""},
         {"5 pause now", "s.txt:1: unexpected text"},
+        // Clock moves whose time in nanoseconds would not fit its counter.
+        {"5 clock +65701627200", "s.txt:1: clock moves at most"},
+        {"5 clock -9223372036854775807", "s.txt:1: clock moves at most"},
+        {"5 clock 4000-01-01 00:00:00", "s.txt:1: clock needs"},
+        {"5 clock 2024-01-01 -3:00:00", "s.txt:1: clock needs"},
     };
     for (const Case& c : cases) {
         try {

@@ -59,7 +59,10 @@ TEST(LevelDatabase, AStageOutsideTheLevelFailsAndChangesNothing) {
 }
 
 TEST(LevelDatabase, RefusedCatalogues) {
-    auto exists = [](const std::string& scene) { return scene != "missing"; };
+    auto exists = [](const std::string& scene) {
+        if (scene.find("..") != std::string::npos) throw std::invalid_argument("refused");
+        return scene != "missing";
+    };
     struct Case {
         const char* what;
         std::function<void(LevelDatabase&)> spoil;
@@ -79,6 +82,14 @@ TEST(LevelDatabase, RefusedCatalogues) {
              db.bossLevelList[0].sceneName = "missing";
          },
          "bossLevelList[0].sceneName"},
+        {"move limit past the most",
+         [](LevelDatabase& db) {
+             db.levelList[0].levelScenes[0].moveCount = LevelDatabase::kMaxMoveCount + 1;
+         },
+         "levelList[0].levelScenes[0].moveCount"},
+        {"refused scene name",
+         [](LevelDatabase& db) { db.levelList[1].levelScenes[0].sceneName = "../prefabs/screw"; },
+         "levelList[1].levelScenes[0].sceneName: refused"},
     };
     for (const Case& c : cases) {
         LevelDatabase db = Catalogue(3, 1);

@@ -39,9 +39,9 @@ class ReplayTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    GameRun Game(const std::string& args) {
+    GameRun Game(const std::string& args, const std::string& environment = "") {
         const std::string err = (dir / "stderr.txt").string();
-        const std::string cmd = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " +
+        const std::string cmd = environment + SCREWPUZZLE_BIN + " --headless --content-dir " +
                                 test_support::HandmadeContent() + " " + args + " > /dev/null 2> " + err;
         const int raw = std::system(cmd.c_str());
         std::ifstream in(err);
@@ -95,9 +95,13 @@ TEST_F(ReplayTest, TwoLevelsRecordedReplayToTheSameStateAndSavedRecord) {
     EXPECT_EQ(saved.at("money"), 75) << "100, less the screw booster bought, plus level 1's gold";
     EXPECT_LT(fs::file_size(recording), 20000u) << "a recording is a short line per input";
 
-    // No --data-dir: the replay plays in a temporary folder, from the record the recording started with.
-    const GameRun r = Game("--replay " + recording + " --report " + Path("replayed.json"));
+    // No --data-dir: the replay plays in a temporary folder, from the record the recording started
+    // with, and the folder goes with the run.
+    fs::create_directories(dir / "tmp");
+    const GameRun r =
+        Game("--replay " + recording + " --report " + Path("replayed.json"), "TMPDIR=" + Path("tmp") + " ");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "the replay's data folder is left behind";
     const engine::Json replayed = Read("replayed.json");
     EXPECT_EQ(replayed.at("stateHash"), recorded.at("stateHash"));
     EXPECT_EQ(replayed.at("savedRecord"), recorded.at("savedRecord"));
@@ -144,9 +148,12 @@ TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
          "recorded by screwpuzzle 0.9.0"},
         {"other-game.jsonl", [](engine::Json& h) { h["recording"] = "another"; }, "not a recording of this game"},
     };
+    // A refused replay leaves no temporary data folder behind either.
+    fs::create_directories(dir / "tmp");
+    const std::string tmp = "TMPDIR=" + Path("tmp") + " ";
     for (const Case& c : cases) {
         const std::string file = WithHeader(recording, c.name, c.change);
-        const GameRun r = Game("--replay " + file);
+        const GameRun r = Game("--replay " + file, tmp);
         EXPECT_EQ(r.status, 2) << c.name;
         EXPECT_THAT(r.err, HasSubstr(file + ": " + c.message)) << c.name;
     }
@@ -158,9 +165,10 @@ TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
     std::string body = text.str();
     body.erase(body.rfind("{\"end\""));
     std::ofstream(dir / "cut.jsonl") << body;
-    const GameRun cut = Game("--replay " + Path("cut.jsonl"));
+    const GameRun cut = Game("--replay " + Path("cut.jsonl"), tmp);
     EXPECT_EQ(cut.status, 2);
     EXPECT_THAT(cut.err, HasSubstr("has no end line"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << "a refused replay's data folder is left behind";
 }
 
 TEST_F(ReplayTest, AReplayThatEndsElsewhereFailsAndNeverWritesIntoAPlayersFolder) {

@@ -88,7 +88,7 @@ TEST_F(ScrewpuzzleTest, BadOptionsAndScriptsExitWithStatusTwo) {
     EXPECT_EQ(good.status, 0) << good.err;
 
     Outcome missing = Start("--headless --frames 5 --scene ../outside");
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2);
     EXPECT_THAT(missing.err, HasSubstr("refused"));
 }
 

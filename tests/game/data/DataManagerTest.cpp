@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "engine/core/Log.h"
@@ -32,7 +33,7 @@ TEST_F(DataManagerTest, FirstRunStartsFromANewRecordAndStoresNothingUntilAChange
 TEST_F(DataManagerTest, RecordReadsBackFieldForField) {
     Data sparse;  // empty lastEnergyTime and empty lists
     sparse.level = 12;
-    sparse.money = -40;
+    sparse.money = 40;
     sparse.hapticActive = false;
     sparse.energyData.currentEnergy = 3;
     sparse.energyData.saved = true;
@@ -86,7 +87,10 @@ TEST_F(DataManagerTest, EveryChangeIsStoredAndAnnouncedNextFrame) {
     expected.challengeLevelCountIndex = 2;
     expected.showRateUsActive = false;
     EXPECT_EQ(manager.GameData, expected);
-    EXPECT_EQ(Fresh().GameData, expected);
+    // A negative balance is no balance the next scene starts from: it reads back as 0.
+    Data reloaded = expected;
+    reloaded.money = 0;
+    EXPECT_EQ(Fresh().GameData, reloaded);
 
     hub().DispatchEvents();
     const auto& money = hub().ListenEvent<MoneyUpdateEvent>();
@@ -100,6 +104,29 @@ TEST_F(DataManagerTest, EveryChangeIsStoredAndAnnouncedNextFrame) {
     EXPECT_EQ(energy[1].amount, -1);
     EXPECT_EQ(hub().ListenEvent<ScrewRemoveBoosterUpdateEvent>().size(), 1u);
     EXPECT_EQ(hub().ListenEvent<StickRemoveBoosterUpdateEvent>().size(), 1u);
+}
+
+TEST_F(DataManagerTest, BalancesAndCountersStopAtTheEndsOfTheirRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    DataManager manager = Fresh();
+    manager.EarnMoney(kMax);  // a remote reward of 2147483647
+    manager.EarnMoney(kMax);
+    manager.EarnEnergy(kMax);
+    manager.EarnEnergy(1);
+    manager.EarnScrewRemoveBooster(kMax);
+    manager.EarnStickRemoveBooster(kMax);
+    manager.GameData.level = kMax;
+    manager.LevelUp();
+    EXPECT_EQ(manager.GameData.money, kMax);
+    EXPECT_EQ(manager.GameData.energyData.currentEnergy, kMax);
+    EXPECT_EQ(manager.GameData.screwRemoveBoosterCount, kMax);
+    EXPECT_EQ(manager.GameData.stickRemoveBoosterCount, kMax);
+    EXPECT_EQ(manager.GameData.level, kMax);
+    EXPECT_EQ(Fresh().GameData, manager.GameData);  // the stored record holds the same, not a wrapped one
+    manager.EarnMoney(-kMax);
+    manager.EarnMoney(-kMax);
+    manager.EarnMoney(-kMax);
+    EXPECT_EQ(manager.GameData.money, std::numeric_limits<int>::min());
 }
 
 TEST_F(DataManagerTest, TimeEnergyEarnStampsTheTimeButLeavesStoringToEarnEnergy) {
@@ -174,8 +201,12 @@ TEST_P(UnreadableSave, IsKeptUnderABackupKeyAndTheGameStartsFromANewRecord) {
     EXPECT_EQ(Fresh().GameData.money, 5);
     EXPECT_EQ(store->GetString(backups[0]), text);
 
-    // A second bad text in the same second gets its own key.
+    // The same bad text read at every scene start (and every report) is kept once; another bad
+    // text, even in the same second, gets its own key.
     store->SetString("Save", text);
+    for (int load = 0; load < 50; ++load) Fresh();
+    EXPECT_EQ(store->Keys(DataManager::kCorruptKeyPrefix).size(), 1u);
+    store->SetString("Save", text + " ");
     Fresh();
     EXPECT_EQ(store->Keys(DataManager::kCorruptKeyPrefix).size(), 2u);
 }

@@ -53,6 +53,13 @@ TEST(Startup, ABrokenCatalogueStopsTheGameWithStatusTwoNamingTheEntry) {
          "levelList[0].levelScenes[0].sceneName"},
         {R"({"RoadMapUI": {"levelScenes": [{"sceneName": "roadmap"}]}, "levelList": [{"levelScenes": []}]})",
          "levelList[0].levelScenes"},
+        // The file exists, but the scene loader refuses a name that leaves the scenes folder.
+        {R"({"RoadMapUI": {"levelScenes": [{"sceneName": "roadmap"}]},
+             "levelList": [{"levelScenes": [{"sceneName": "../prefabs/screw"}]}]})",
+         "levelList[0].levelScenes[0].sceneName: \"../prefabs/screw\" is refused"},
+        {R"({"RoadMapUI": {"levelScenes": [{"sceneName": "/etc/passwd"}]},
+             "levelList": [{"levelScenes": [{"sceneName": "roadmap"}]}]})",
+         "RoadMapUI.levelScenes[0].sceneName: \"/etc/passwd\" is refused"},
     };
     for (const Case& c : cases) {
         std::ofstream(root / "content" / "level_database.json") << c.catalogue;
@@ -86,5 +93,32 @@ TEST(Startup, TheGameOpensOnTheRoadMapAndItsContinueButtonLoadsLevelOne) {
     EXPECT_EQ(report["level"]["state"], "NotStarted");
     EXPECT_EQ(report["level"]["level"], 1);
     EXPECT_EQ(report["level"]["levelData"]["showRoadMap"], false);
+    fs::remove_all(root);
+}
+
+// A level scene that cannot be read is no empty board to sit on: a headless run stops with status 2
+// and the message names the file.
+TEST(Startup, ABrokenLevelSceneStopsAHeadlessRunWithStatusTwo) {
+    const fs::path root = fs::temp_directory_path() / ("screw_broken_scene_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(fs::path(SCREW_SOURCE_DIR) / "content", root / "content", fs::copy_options::recursive);
+    std::ofstream(root / "script.txt") << "60 button RoadMap/Continue\n";
+    const fs::path scene = root / "content/scenes/generated/level_001.json";
+    for (const char* broken : {R"({"objects": [{"name": 1e999}]})", R"({"objects": [)"}) {
+        std::ofstream(scene) << broken;
+        const std::string command = std::string(SCREWPUZZLE_BIN) +
+                                    " --headless --frames 200 --content-dir '" + (root / "content").string() +
+                                    "' --data-dir '" + (root / "data").string() + "' --script '" +
+                                    (root / "script.txt").string() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        std::array<char, 512> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+        const int raw = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << output;
+        EXPECT_NE(output.find("cannot go on: " + scene.string()), std::string::npos) << output;
+    }
     fs::remove_all(root);
 }

@@ -165,7 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                              kRemoteInts, kGold, kLocked, true},
                     ReadCase{"wrongKindKeepsTheMember", R"({"max_energy":"9","gold_items_levels":5})",
                              kTableInts, kGold, kLocked, true},
-                    ReadCase{"notJson", R"({"max_energy":9)", kTableInts, kGold, kLocked, true}),
+                    ReadCase{"notJson", R"({"max_energy":9)", kTableInts, kGold, kLocked, true},
+                    ReadCase{"outOfRangeIsClamped",
+                             R"({"level_gain_gold":2147483647,"energy_recharge_time":0,"max_energy":-5,)"
+                             R"("rate_us_level":-2147483648})",
+                             {60, 10, 100, 0, 0, 75, 1, 1000000, 5, 25, 30, 45, 4, 5, 6},
+                             kGold,
+                             kLocked,
+                             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteManagerTest, ASecondReadingFallsBackToTheFirstReadingsValues) {

@@ -11,6 +11,7 @@
 #include "game/board/BoardModeComponents.h"
 #include "game/board/HoleLockViews.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/core/DeveloperOptions.h"
 #include "game/services/RemoteManager.h"
 #include "game/types/BoosterEvents.h"
 #include "game/types/LevelEvents.h"
@@ -45,6 +46,29 @@ TEST_F(HudGame, ASingleStageLevelShowsItsTitleWithoutMarkers) {
     EXPECT_EQ(Text(Object(std::string(kTopArea) + "/Energy/Time")), "MAX");
     EXPECT_FALSE(Shown(std::string(kTopArea) + "/TestWin")) << "no developer options: no test buttons";
     EXPECT_FALSE(Shown(std::string(kTopArea) + "/TestLose"));
+}
+
+TEST_F(HudGame, WithTheDeveloperOptionsTheTestButtonsWinAndLoseTheLevel) {
+    struct On {
+        On() { DeveloperOptions::testButtons = true; }
+        ~On() { DeveloperOptions::testButtons = false; }
+    } on;
+    for (const char* button : {"TestWin", "TestLose"}) {
+        SCOPED_TRACE(button);
+        harness.reset();
+        test_support::ResetGameProcess(dataDir, false);
+        Play(1);
+        StartLevel();
+        const std::string path = std::string(kTopArea) + "/" + button;
+        ASSERT_TRUE(Shown(path));
+        Click(Object(path));
+        const bool won = std::string(button) == "TestWin";
+        Frames(2);
+        EXPECT_FALSE(Shown("Canvas/Hud/Display")) << "the level is over";
+        Frames(240);
+        EXPECT_EQ(Shown("Canvas/SuccessMenu/Screen"), won);
+        EXPECT_EQ(Shown("Canvas/FailMenu/Screen"), !won);
+    }
 }
 
 TEST_F(HudGame, AThreeStageLevelOnItsSecondStageFillsTwoMarkersOfThree) {
@@ -159,6 +183,12 @@ TEST_F(LockedHoles, ALockShowsItsPriceAndATapWithTooLittleGoldWobblesItAndSpends
     const auto& lock = world().Get<ScrewHoleLockComponent>(EntityOf<ScrewHoleComponent>("Board/Hole 4"));
     ASSERT_NE(lock.costText, nullptr);
     EXPECT_EQ(lock.costText->text, "25");
+    // The tag is drawn with the board, under the screens that open over it.
+    const engine::Transform* tag = lock.costText->transform();
+    while (tag->parent() && tag->parent() != Object("Canvas")->transform()) tag = tag->parent();
+    ASSERT_EQ(tag->parent(), Object("Canvas")->transform());
+    for (const char* screen : {"Canvas/Hud", "Canvas/SuccessMenu", "Canvas/FailMenu", "Canvas/BoosterPopUps"})
+        EXPECT_LT(tag->GetSiblingIndex(), Object(screen)->transform()->GetSiblingIndex()) << screen;
 
     Tap(kScrewRight);
     ASSERT_EQ(Count<CurrentScrew>(), 1);

@@ -1,6 +1,6 @@
 // The board's looks in the game's main scene: shadows that follow their sticks and holes, the
 // level's scale, the backdrop, the glow on the holes a lifted screw can fly to, the off-screen
-// indicator's placement.
+// indicator's placement; the success panel's fit to what it shows.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/BoardCameraFit.h"
 #include "game/board/IndicatorComponent.h"
 #include "game/board/ObjectComponents.h"
 #include "game/board/PickHighlight.h"
 #include "game/board/ScrewHoleComponents.h"
+#include "game/services/RemoteManager.h"
+#include "game/types/LevelEvents.h"
 #include "game/types/ScrewComponents.h"
 #include "game/types/StickComponents.h"
 #include "game/ui/BoosterMenuProvider.h"
@@ -144,6 +148,47 @@ TEST_F(HudGame, TheHolesALiftedScrewCanFlyToGlowAndCoveredOrLockedOnesDoNot) {
     world().Set(freeHole, ScrewHoleLockComponent{});
     Frames(1);
     EXPECT_EQ(highlight->litCount(), targets - 1);
+}
+
+// Before the claim bar is earned the success panel is its head and Continue, with no empty middle;
+// with the bar it grows to hold it, and nothing spills over its edges either way.
+TEST_F(HudGame, TheSuccessPanelFitsWhatItShows) {
+    const std::string panelPath = "Canvas/SuccessMenu/Screen/Panel";
+    auto rectOf = [&](const std::string& path) {
+        engine::GameObject* o = Object(panelPath + path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->GetComponent<engine::ui::RectTransform>()->canvasRect() : engine::Rect{};
+    };
+    auto heightWon = [&](int claimLevel) {
+        harness.reset();  // one session at a time
+        Play(1);
+        StartLevel();
+        RemoteManager::SuccessGoldClaimLevel = claimLevel;
+        Send<LevelSuccessEvent>();
+        Frames(3);
+        // Laid out as a drawn frame lays it out (a headless frame draws nothing).
+        auto* canvas = Object("Canvas")->GetComponent<engine::ui::Canvas>();
+        canvas->Layout(1080, 1920);
+        canvas->Layout(1080, 1920);
+        EXPECT_TRUE(Shown(panelPath));
+        EXPECT_EQ(Shown(panelPath + "/GoldClaim"), claimLevel == 0);
+        const engine::Rect panel = rectOf(""), reward = rectOf("/Head/Reward"),
+                           next = rectOf("/ContinueButton");
+        EXPECT_GT(reward.y, next.y + next.height) << "the reward sits clear above Continue";
+        EXPECT_GT(next.y, panel.y) << "Continue inside the panel";
+        EXPECT_LT(reward.y + reward.height, panel.y + panel.height);
+        if (claimLevel == 0) {
+            const engine::Rect claim = rectOf("/GoldClaim/ClaimButton");
+            EXPECT_GT(claim.y, next.y + next.height);
+            EXPECT_LT(claim.y + claim.height, reward.y);
+        }
+        return panel.height;
+    };
+    const float compact = heightWon(6);
+    const float full = heightWon(0);
+    RemoteManager::SuccessGoldClaimLevel = 6;
+    EXPECT_NEAR(full, 1240, 1) << "the panel as drawn with the bar";
+    EXPECT_LT(compact, 0.7f * full) << "without the bar the panel closes up";
 }
 
 TEST(IndicatorPlacement, ClampsToTheMarginsAndTurnsTowardsTheMiddle) {

@@ -23,6 +23,7 @@ class RoadMap : public BoardGame {
         std::string number;
         bool shown;
         bool hard;
+        bool boss;
         std::string sprite;
         float scale;
     };
@@ -34,7 +35,7 @@ class RoadMap : public BoardGame {
             const LevelUIObject* b = child->GetComponent<LevelUIObject>();
             if (!b) continue;
             out.push_back({b->levelIndexText->text, b->parent->activeSelf(),
-                           b->levelStateParent->activeSelf(),
+                           b->levelStateParent->activeSelf(), b->bossMark->activeSelf(),
                            b->levelBackground->sprite ? b->levelBackground->sprite->name : "",
                            child->transform()->localScale().x});
         }
@@ -60,6 +61,9 @@ TEST_F(RoadMap, OnLevelOneTheBadgesShowThreeTwoOneAndHideZero) {
     EXPECT_TRUE(badges[1].hard) << "level 2 of the catalogue is hard";
     EXPECT_FALSE(badges[0].hard);
     EXPECT_FALSE(badges[2].hard);
+    EXPECT_TRUE(badges[0].boss) << "a boss is offered when level 3 starts";
+    EXPECT_FALSE(badges[1].boss);
+    EXPECT_FALSE(badges[2].boss);
 }
 
 TEST_F(RoadMap, ContinueEndsTheSceneAtOnceIntoThePlayersLevel) {
