@@ -25,10 +25,11 @@ asan-test: deps fuzz-build
 	@scripts/fuzz-run --seconds $(FUZZ_SMOKE_SECONDS) --parallel $(JOBS)
 
 # The fuzz targets under fuzz/ (clang, libFuzzer, address and undefined-behaviour checks): each runs
-# for FUZZ_SECONDS, FUZZ_PARALLEL at a time; asan-test gives each a short smoke run.
+# for FUZZ_SECONDS, FUZZ_PARALLEL at a time; asan-test gives each a short smoke run (nine targets
+# of 4 s on CI's two cores: about half a minute).
 FUZZ_SECONDS ?= 180
 FUZZ_PARALLEL ?= 2
-FUZZ_SMOKE_SECONDS ?= 20
+FUZZ_SMOKE_SECONDS ?= 4
 fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)

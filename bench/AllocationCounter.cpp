@@ -36,7 +36,7 @@ void Trace(std::size_t size) {
     const int len = __builtin_snprintf(line, sizeof line, "allocation of %zu bytes:\n", size);
     if (write(2, line, static_cast<size_t>(len)) < 0) {
     }
-    backtrace_symbols_fd(frames + 2, n - 2, 2);
+    backtrace_symbols_fd(frames + 1, n - 1, 2);  // from the caller of operator new
     t_inTrace = false;
 }
 

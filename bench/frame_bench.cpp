@@ -7,9 +7,14 @@
 //   allocs, worst_allocs          operator new calls in all and in the frame with most
 //   mallocs, worst_mallocs        C allocations besides those (Box2D, SDL, the C library)
 //   median_us, p99_us, max_us     the frame's time, all of it: input, physics, systems, commits
+//   p99_cpu_us, max_cpu_us        the same in the thread's own CPU time, which leaves out the
+//                                 moments another process had the core (a shared machine)
 //   box2d_us                      Box2D's own time inside those frames' physics steps (its profile)
 //   frame_over_box2d              total frame time over total Box2D step time: same world, same
 //                                 contacts, same frames, bodies awake as the play left them
+//   awake_box2d_us, frame_over_awake_box2d (idle row)
+//                                 Box2D alone stepping the same settled world with every body
+//                                 kept awake, and the idle frame's median over it
 //
 // Box2D allocates through malloc from its block allocator in 16 KiB chunks and when a contact or a
 // broad-phase buffer outgrows its pool; SDL is not used by a headless frame. Both show under mallocs.
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -112,8 +118,14 @@ class Box2dClock : public engine::IFrameHook {
     engine::physics::Physics2D& _physics;
 };
 
+double ThreadCpuMicros() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 struct Sample {
-    double frameUs = 0, box2dUs = 0;
+    double frameUs = 0, box2dUs = 0, cpuUs = 0;
     long allocs = 0, mallocs = 0;
 };
 
@@ -155,10 +167,12 @@ class StageRun {
     Sample Frame() {
         _clock->frameMs = 0;
         const long allocs = bench::AllocationCount(), mallocs = bench::MallocCount();
+        const double c0 = ThreadCpuMicros();
         const auto t0 = std::chrono::steady_clock::now();
         _harness->app->RunFrame(kFrame);
         const auto t1 = std::chrono::steady_clock::now();
         Sample s;
+        s.cpuUs = ThreadCpuMicros() - c0;
         s.allocs = bench::AllocationCount() - allocs;
         s.mallocs = bench::MallocCount() - mallocs;
         s.frameUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
@@ -222,11 +236,12 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void Report(benchmark::State& state, const std::vector<Sample>& samples, size_t runs) {
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     double frameTotal = 0, box2dTotal = 0;
     long allocs = 0, mallocs = 0, worstAllocs = 0, worstMallocs = 0;
     for (const Sample& s : samples) {
         times.push_back(s.frameUs);
+        cpu.push_back(s.cpuUs);
         frameTotal += s.frameUs;
         box2dTotal += s.box2dUs;
         allocs += s.allocs;
@@ -243,6 +258,8 @@ void Report(benchmark::State& state, const std::vector<Sample>& samples, size_t 
     state.counters["median_us"] = Percentile(times, 0.5);
     state.counters["p99_us"] = Percentile(times, 0.99);
     state.counters["max_us"] = Percentile(times, 1.0);
+    state.counters["p99_cpu_us"] = Percentile(cpu, 0.99);
+    state.counters["max_cpu_us"] = Percentile(cpu, 1.0);
     state.counters["box2d_us"] = box2dTotal / static_cast<double>(std::max<size_t>(samples.size(), 1));
     state.counters["frame_over_box2d"] = box2dTotal > 0 ? frameTotal / box2dTotal : 0;
 }
@@ -270,13 +287,29 @@ void BM_IdleFrame(benchmark::State& state) {
     const Stage& stage = ShippedStages().heavy;
     state.SetLabel(stage.name);
     std::vector<Sample> all;
+    std::vector<double> awake;
     for (auto _ : state) {
         StageRun run(stage);
         const std::vector<Sample> idle = run.Idle(3000);
         all.insert(all.end(), idle.begin(), idle.end());
         state.counters["bodies"] = static_cast<double>(run.bodies());
+        // The same world stepped by Box2D alone, every body woken before each step.
+        b2World& world = run.harness().physics->world().native();
+        std::vector<double> steps;
+        for (int i = 0; i < 600; ++i) {
+            for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+                if (b->GetType() != b2_staticBody) b->SetAwake(true);
+            const auto t0 = std::chrono::steady_clock::now();
+            world.Step(kFrame, engine::physics::kVelocityIterations, engine::physics::kPositionIterations);
+            steps.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        awake.push_back(Percentile(steps, 0.5));
     }
     Report(state, all, 1);
+    const double awakeUs = Percentile(awake, 0.5);
+    state.counters["awake_box2d_us"] = awakeUs;
+    state.counters["frame_over_awake_box2d"] = awakeUs > 0 ? state.counters["median_us"] / awakeUs : 0;
 }
 BENCHMARK(BM_IdleFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,1 +1,1 @@
-screw_bench(reload_bench SOURCES reload_bench.cpp DEPS game_session game_installer game_board engine_platform engine_physics)
+screw_bench(reload_bench SOURCES reload_bench.cpp DEPS game_session game_installer game_board game_types engine_platform engine_physics)

@@ -1,17 +1,25 @@
 // A level end to the first frame of the next world: the main scene reloads with a 60-object level
-// scene under it. Also the heap in use after 1,000 reloads against after 10 (goal: no growth).
+// scene under it. Also the heap in use after 1,000 reloads against after 10 (goal: no growth), and
+// the shipped level set won and left level after level: each level's end to the first frame in
+// which the next level's board stands, over 1,000 levels (median, 99th percentile, worst, and the
+// worst in the thread's own CPU time, which leaves out the moments another process had the core).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "engine/render/SpriteFactory.h"
+#include "engine/render/SpriteLibrary.h"
 #include "framework/query/Query.h"
 #include "game/flow/LevelComponents.h"
 #include "game/types/LevelEvents.h"
+#include "game/types/StickComponents.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -73,6 +81,67 @@ void BM_HeapAfterReloads(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeapAfterReloads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+bool BoardStands() {
+    Zelvo::Ecs::Query<StickComponent> q(*engine::ecs::World::Default());
+    return !Zelvo::Ecs::QueryExtensions::IsEmpty(q);
+}
+
+// The shipped catalogue from its first level, without the road map: every level is won (the
+// record moves on) and left, and the next one loads, as a player goes from level to level.
+void BM_ShippedLevelToNext(benchmark::State& state) {
+    // The shipped scenes name the standard sprites: the library is filled once, as the game does.
+    static const auto sprites = [] {
+        auto f = std::make_unique<engine::render::SpriteFactory>(60.0f);
+        engine::render::SpriteLibrary::InstallStandard(*f);
+        return f;
+    }();
+    const auto data = std::filesystem::temp_directory_path() / "screw_reload_bench_shipped";
+    std::filesystem::remove_all(data);
+    test_support::ResetGameProcess(data, false);
+    test_support::GameHarness harness(std::string(SCREW_SOURCE_DIR) + "/content");
+    harness.session->content().levelDatabase.loadingScreenOpen = false;
+    harness.scenes->LoadScene("main");
+    harness.Frames(3);
+    std::vector<double> wall, cpu;
+    for (auto _ : state) {
+        Zelvo::Ecs::EventSystem::SendEvent(*engine::ecs::World::Default(), LevelSuccessEvent{});
+        harness.Frames(2);
+        Zelvo::Ecs::EventSystem::SendEvent(*engine::ecs::World::Default(), LevelEndEvent{});
+        harness.Frames(1);  // the event becomes visible
+        const uint64_t old = engine::ecs::World::Default()->serial();
+        const double c0 = ThreadCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        int guard = 0;
+        while ((engine::ecs::World::Default()->serial() == old || !BoardStands()) && guard++ < 100)
+            harness.Frames(1);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = ThreadCpuSeconds();
+        if (guard > 100) {
+            state.SkipWithError("the next level's board never stood");
+            break;
+        }
+        wall.push_back(std::chrono::duration<double>(t1 - t0).count());
+        cpu.push_back(c1 - c0);
+        harness.Frames(2);
+    }
+    std::filesystem::remove_all(data);
+    if (wall.empty()) return;
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_us"] = wall[wall.size() / 2] * 1e6;
+    state.counters["p99_us"] = wall[wall.size() * 99 / 100] * 1e6;
+    state.counters["worst_us"] = wall.back() * 1e6;
+    state.counters["median_cpu_us"] = cpu[cpu.size() / 2] * 1e6;
+    state.counters["worst_cpu_us"] = cpu.back() * 1e6;
+}
+BENCHMARK(BM_ShippedLevelToNext)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

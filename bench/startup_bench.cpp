@@ -5,12 +5,15 @@
 //   BM_WindowStart              one frame in a window (needs a display, e.g. under Xvfb)
 //   BM_ValidatorReplay          one replay of the heaviest shipped stage in a forked child, as the
 //                               validator runs each of its replays
+//   BM_AutoplayPeakMemory/N     the game headless playing itself through N levels: its peak
+//                               resident memory (peak_rss_MB), to compare 20 levels with 200
 //
 // Each row reports the median and the slowest of its runs in milliseconds.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +46,9 @@ std::string GameBinary() {
     return (fs::read_symlink("/proc/self/exe").parent_path() / "screwpuzzle").string();
 }
 
-// Runs the command to its end; its time in milliseconds, or a negative number when it failed.
-double RunMs(std::vector<std::string> args) {
+// Runs the command to its end; its time in milliseconds, or a negative number when it failed. The
+// child's peak resident memory in KiB goes to `peakKiB` when given.
+double RunMs(std::vector<std::string> args, long* peakKiB = nullptr) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -58,7 +62,9 @@ double RunMs(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (peakKiB) *peakKiB = usage.ru_maxrss;
     const auto t1 = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -151,6 +157,36 @@ void BM_ValidatorReplay(benchmark::State& state) {
     Report(state, times);
 }
 BENCHMARK(BM_ValidatorReplay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_AutoplayPeakMemory(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / ("screw_autoplay_bench_" + std::to_string(::getpid()));
+    const std::string levels = std::to_string(state.range(0));
+    std::vector<double> times;
+    long peak = 0;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        long kib = 0;
+        const double ms = RunMs({GameBinary(), "--headless", "--autoplay", "--autoplay-levels", levels,
+                                 "--data-dir", data.string(), "--content-dir", SourceDir() + "/content"},
+                                &kib);
+        if (ms < 0) {
+            state.SkipWithError("the game did not play to its end");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        times.push_back(ms);
+        peak = std::max(peak, kib);
+    }
+    fs::remove_all(data);
+    Report(state, times);
+    state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_AutoplayPeakMemory)
+    ->Arg(20)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

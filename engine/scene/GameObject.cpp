@@ -9,7 +9,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : _name(std::move(name)), _scene(scene), _lifetime(std::make_shared<char>(0)) {}
 
 // Children and components go with the object; callbacks were delivered by whoever destroyed it.
 GameObject::~GameObject() {

@@ -43,11 +43,9 @@ class GameObject {
     void SetActive(bool active);
     bool isDestroyPending() const { return _destroyPending; }
     // A token that expires when this object is freed: whoever keeps a plain pointer to the object
-    // (or its transform) across frames checks it before use.
-    std::weak_ptr<const void> lifetime() const {
-        if (!_lifetime) _lifetime = std::make_shared<char>(0);
-        return _lifetime;
-    }
+    // (or its transform) across frames checks it before use. Made with the object, so that taking
+    // it in a frame of play allocates nothing.
+    std::weak_ptr<const void> lifetime() const { return _lifetime; }
 
     // Adds a component; on an active object it gets Awake and OnEnable at once.
     template <class T, class... Args>
@@ -150,7 +148,7 @@ class GameObject {
     Transform _transform{this};
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
-    mutable std::shared_ptr<const void> _lifetime;
+    std::shared_ptr<const void> _lifetime;
 };
 
 // A new empty object in the active scene, or under `parent` (in the parent's scene).

@@ -1,43 +1,156 @@
 #include "engine/services/AnalyticsClients.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
-#include <system_error>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 
 namespace engine {
 
 namespace {
-using Json = nlohmann::ordered_json;
-}
+
+// One JSON object on one line, compact, written into a buffer kept between lines.
+class JsonLine {
+  public:
+    explicit JsonLine(std::string& out) : _out(out) {
+        _out.clear();
+        _out += '{';
+    }
+    JsonLine& Text(std::string_view name, std::string_view value) {
+        Name(name);
+        Quoted(value);
+        return *this;
+    }
+    JsonLine& Number(std::string_view name, int64_t value) {
+        Name(name);
+        char digits[24];
+        const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+        _out.append(digits, static_cast<size_t>(n));
+        return *this;
+    }
+    JsonLine& Open(std::string_view name) {
+        Name(name);
+        _out += '{';
+        _first = true;
+        return *this;
+    }
+    JsonLine& Close() {
+        _out += '}';
+        _first = false;
+        return *this;
+    }
+    std::string_view Done() {
+        _out += '}';
+        return _out;
+    }
+
+  private:
+    void Name(std::string_view name) {
+        if (!_first) _out += ',';
+        _first = false;
+        Quoted(name);
+        _out += ':';
+    }
+    void Quoted(std::string_view text) {
+        _out += '"';
+        for (const char c : text) {
+            switch (c) {
+                case '"':
+                    _out += "\\\"";
+                    break;
+                case '\\':
+                    _out += "\\\\";
+                    break;
+                case '\b':
+                    _out += "\\b";
+                    break;
+                case '\f':
+                    _out += "\\f";
+                    break;
+                case '\n':
+                    _out += "\\n";
+                    break;
+                case '\r':
+                    _out += "\\r";
+                    break;
+                case '\t':
+                    _out += "\\t";
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        char code[8];
+                        std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+                        _out += code;
+                    } else {
+                        _out += c;
+                    }
+            }
+        }
+        _out += '"';
+    }
+
+    std::string& _out;
+    bool _first = true;
+};
+
+}  // namespace
 
 AnalyticsEventLog& AnalyticsEventLog::Shared() {
     static AnalyticsEventLog log;
     return log;
 }
 
+AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path file, uintmax_t maxBytes)
+    : _file(std::move(file)), _maxBytes(maxBytes) {
+    _line.reserve(1024);
+}
+
 std::filesystem::path AnalyticsEventLog::file() const {
     return _file.empty() ? DataFolder::Get() / kFileName : _file;
 }
 
-void AnalyticsEventLog::Append(const std::string& jsonLine) {
-    const std::filesystem::path path = file();
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size + jsonLine.size() + 1 > _maxBytes) {
-        std::filesystem::path older = path;
-        older += ".1";
-        std::filesystem::rename(path, older, error);
+const std::string& AnalyticsEventLog::Resolve(bool again) {
+    const std::string& folder = DataFolder::chosen().native();
+    if (again || _path.empty() ||
+        (_file.empty() && (folder != _keyFolder || AppPaths::dataDir() != _keyDataDir))) {
+        _keyFolder = folder;
+        _keyDataDir = AppPaths::dataDir();
+        _path = file().string();
+        _older = _path + ".1";
     }
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << jsonLine << '\n';
-    out.flush();
-    if (!out && !_reportedFailure) {
+    return _path;
+}
+
+void AnalyticsEventLog::Append(std::string_view jsonLine) {
+    const char* path = Resolve(false).c_str();
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(path = Resolve(true).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 &&
+        static_cast<uintmax_t>(st.st_size) + jsonLine.size() + 1 > _maxBytes) {
+        ::close(fd);
+        ::rename(path, _older.c_str());
+        fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    }
+    bool written = false;
+    if (fd >= 0) {
+        char end = '\n';
+        iovec parts[2] = {{const_cast<char*>(jsonLine.data()), jsonLine.size()}, {&end, 1}};
+        written = ::writev(fd, parts, 2) == static_cast<ssize_t>(jsonLine.size() + 1);
+        ::close(fd);
+    }
+    if (!written && !_reportedFailure) {
         _reportedFailure = true;
-        Log::Warning("analytics: cannot write the event log {}", path.string());
+        Log::Warning("analytics: cannot write the event log {}", path);
     }
 }
 
@@ -59,9 +172,10 @@ AnalyticsParameters& AnalyticsParameters::Add(std::string name, int64_t value) {
     return *this;
 }
 
-void GameAnalyticsClient::LevelLine(const char* what, int level, const std::string& levelName) {
-    Json line{{"service", "game"}, {"call", what}, {"level", level}, {"levelName", levelName}};
-    _log.Append(line.dump());
+void GameAnalyticsClient::LevelLine(const char* what, int level, std::string_view levelName) {
+    JsonLine line(_log.lineBuffer());
+    line.Text("service", "game").Text("call", what).Number("level", level).Text("levelName", levelName);
+    _log.Append(line.Done());
 }
 
 void GameAnalyticsClient::LevelStarted(int level, const std::string& levelName) {
@@ -74,23 +188,35 @@ void GameAnalyticsClient::LevelFailed(int level, const std::string& levelName) {
     LevelLine("level_failed", level, levelName);
 }
 
-void GameAnalyticsClient::NewEvent(const std::string& eventName, int level,
+void GameAnalyticsClient::NewEvent(std::string_view eventName, int level,
                                    const std::optional<AnalyticsParameters>& parameters) {
-    Json line{{"service", "game"}, {"call", "event"}, {"event", eventName}, {"level", level}};
+    JsonLine line(_log.lineBuffer());
+    line.Text("service", "game").Text("call", "event").Text("event", eventName).Number("level", level);
     if (parameters) {
-        Json values = Json::object();
-        for (const auto& entry : parameters->values()) {
-            const std::string& name = entry.first;
-            std::visit([&](const auto& v) { values[name] = v; }, entry.second);
+        line.Open("parameters");
+        for (const auto& [name, value] : parameters->values()) {
+            if (const auto* text = std::get_if<std::string>(&value))
+                line.Text(name, *text);
+            else
+                line.Number(name, std::get<int64_t>(value));
         }
-        line["parameters"] = std::move(values);
+        line.Close();
     }
-    _log.Append(line.dump());
+    _log.Append(line.Done());
 }
 
-void AppEventsClient::LogEvent(const std::string& eventName) {
-    Json line{{"service", "app"}, {"call", "event"}, {"event", eventName}};
-    _log.Append(line.dump());
+void GameAnalyticsClient::NewEvent(std::string_view eventName, int level, std::string_view name,
+                                   int64_t value) {
+    JsonLine line(_log.lineBuffer());
+    line.Text("service", "game").Text("call", "event").Text("event", eventName).Number("level", level);
+    line.Open("parameters").Number(name, value).Close();
+    _log.Append(line.Done());
+}
+
+void AppEventsClient::LogEvent(std::string_view eventName) {
+    JsonLine line(_log.lineBuffer());
+    line.Text("service", "app").Text("call", "event").Text("event", eventName);
+    _log.Append(line.Done());
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,20 +22,26 @@ class AnalyticsEventLog {
     // The data folder's log (resolved on every write, so a test's folder is honoured).
     static AnalyticsEventLog& Shared();
     // A log in a given file (tests); maxBytes caps it.
-    explicit AnalyticsEventLog(std::filesystem::path file = {}, uintmax_t maxBytes = kMaxBytes)
-        : _file(std::move(file)), _maxBytes(maxBytes) {}
+    explicit AnalyticsEventLog(std::filesystem::path file = {}, uintmax_t maxBytes = kMaxBytes);
 
     // Appends one line (a JSON object without the line end). A write that fails is logged once and
-    // the game goes on.
-    void Append(const std::string& jsonLine);
+    // the game goes on. Events are sent from the frames of play: once the log's file is known, a
+    // write allocates nothing.
+    void Append(std::string_view jsonLine);
     std::filesystem::path file() const;
     // The lines of the current file, oldest first (tests and the debug panel).
     std::vector<std::string> Lines() const;
+    // The clients build their next line here; its room is kept from one line to the next.
+    std::string& lineBuffer() { return _line; }
 
   private:
+    // The file's path and its older one's, worked out again only when the data folder changes.
+    const std::string& Resolve(bool again);
+
     std::filesystem::path _file;
     uintmax_t _maxBytes;
     bool _reportedFailure = false;
+    std::string _path, _older, _keyFolder, _keyDataDir, _line;
 };
 
 // Named values passed with a game-analytics event: text or integer.
@@ -56,11 +63,13 @@ class GameAnalyticsClient {
     void LevelStarted(int level, const std::string& levelName);
     void LevelCompleted(int level, const std::string& levelName);
     void LevelFailed(int level, const std::string& levelName);
-    void NewEvent(const std::string& eventName, int level,
+    void NewEvent(std::string_view eventName, int level,
                   const std::optional<AnalyticsParameters>& parameters = std::nullopt);
+    // An event with one integer value (allocates nothing, as the level's start sends these).
+    void NewEvent(std::string_view eventName, int level, std::string_view name, int64_t value);
 
   private:
-    void LevelLine(const char* what, int level, const std::string& levelName);
+    void LevelLine(const char* what, int level, std::string_view levelName);
     AnalyticsEventLog& _log;
 };
 
@@ -68,7 +77,7 @@ class GameAnalyticsClient {
 class AppEventsClient {
   public:
     explicit AppEventsClient(AnalyticsEventLog& log = AnalyticsEventLog::Shared()) : _log(log) {}
-    void LogEvent(const std::string& eventName);
+    void LogEvent(std::string_view eventName);
 
   private:
     AnalyticsEventLog& _log;

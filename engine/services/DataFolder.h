@@ -15,6 +15,8 @@ class DataFolder {
     static void Reset() { s_folder.clear(); }
     // The folder in use; created on first use so a fresh install needs no set-up.
     static std::filesystem::path Get();
+    // The folder set here, empty when none is.
+    static const std::filesystem::path& chosen() { return s_folder; }
 
   private:
     static inline std::filesystem::path s_folder;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -75,7 +75,9 @@ int RunGame(int argc, char** argv) {
     } const replayFolder{options.temporaryDataDir ? options.dataDir : std::string()};
 #ifdef SCREW_AUTOPLAY
     if (autoplay && !options.replayFile.empty()) {
-        std::fprintf(stderr, "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");
+        std::fprintf(
+            stderr,
+            "screwpuzzle: --autoplay and --replay go one at a time: a replay plays what was recorded\n");
         return 2;
     }
 #endif
@@ -83,7 +85,8 @@ int RunGame(int argc, char** argv) {
     std::unique_ptr<engine::InputReplay> replay;
     if (!options.replayFile.empty()) {
         try {
-            replay = std::make_unique<engine::InputReplay>(engine::InputReplay::Load(options.replayFile, options.game));
+            replay = std::make_unique<engine::InputReplay>(
+                engine::InputReplay::Load(options.replayFile, options.game));
         } catch (const engine::RecordingError& e) {
             std::fprintf(stderr, "cannot replay: %s\n", e.what());
             return 2;
@@ -175,7 +178,8 @@ int RunGame(int argc, char** argv) {
     if (autoplay) {
         host.app().RemoveHook(&autoplayer);
         std::printf("%s\n", autoplayer.Summary().c_str());
-        if (!options.reportFile.empty()) std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
+        if (!options.reportFile.empty())
+            std::printf("autoplay: the run's report is %s\n", options.reportFile.c_str());
     }
 #endif
     host.scenes().Clear();
@@ -196,5 +200,12 @@ int RunGame(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", errors.Describe().c_str());
         return 3;
     }
+#ifdef SCREW_AUTOPLAY
+    // A stage the autoplay's moves did not win is a failed run, even when the game went on.
+    if (status == 0 && autoplay && autoplayer.stagesNotWon() > 0) {
+        std::fprintf(stderr, "autoplay: %d stages not won\n", autoplayer.stagesNotWon());
+        return 3;
+    }
+#endif
     return status;
 }

@@ -27,6 +27,16 @@ void PickHighlight::Bind(engine::ecs::World& world) {
     _world = &world;
     _holes = std::make_unique<Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>>(world);
     _lifted = std::make_unique<Zelvo::Ecs::Query<CurrentScrew, ScrewComponent, TransformRef>>(world);
+    // Made with the board, hidden, so that the first pick makes nothing.
+    if (!_shadow) {
+        engine::GameObject* shadow = engine::CreateGameObject("LiftedScrewShadow", gameObject());
+        _shadow = shadow->AddComponent<engine::render::SpriteRenderer>();
+        _shadow->sprite = engine::render::SpriteLibrary::Find("disc.soft");
+        _shadow->color = {0.2f, 0.12f, 0.05f, 0.45f};
+        _shadow->SetSortingLayerName("Screw");
+        _shadow->sortingOrder = kShadowOrderBelowScrew;
+        _shadow->SetEnabled(false);
+    }
 }
 
 void PickHighlight::Forget() {
@@ -108,15 +118,8 @@ void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) 
         _liftedBaseScale = image->localScale();
     }
     image->SetLocalScale(_liftedBaseScale * liftedScale);
+    if (!_shadow) return;
 
-    if (!_shadow) {
-        engine::GameObject* shadow = engine::CreateGameObject("LiftedScrewShadow", gameObject());
-        _shadow = shadow->AddComponent<engine::render::SpriteRenderer>();
-        _shadow->sprite = engine::render::SpriteLibrary::Find("disc.soft");
-        _shadow->color = {0.2f, 0.12f, 0.05f, 0.45f};
-        _shadow->SetSortingLayerName("Screw");
-        _shadow->sortingOrder = kShadowOrderBelowScrew;
-    }
     // At the screw's seat, a little lower: the lift reads as height over the board.
     const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
     const float size = _liftedBaseScale.x * 1.35f;

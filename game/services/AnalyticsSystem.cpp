@@ -4,14 +4,14 @@
 #include <string>
 
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
-#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
-#include "game/types/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/AdEvents.h"
 #include "game/services/TinyAnalytics.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 
@@ -21,9 +21,10 @@ AnalyticsSystem::AnalyticsSystem() {
     analytics.push_back(std::make_unique<TinyAnalytics>());
 }
 
-std::string AnalyticsSystem::LevelName() const {
+const std::string& AnalyticsSystem::LevelName() const {
+    static const std::string none;
     const Zelvo::SceneLevel* level = currentLevelData.currentLevel;
-    if (!level) return {};
+    if (!level) return none;
     // The first stage names a multi-stage level: the record's own scene is overwritten per stage.
     return level->levelScenes.empty() ? level->sceneName : level->levelScenes.front().sceneName;
 }
@@ -35,7 +36,7 @@ void AnalyticsSystem::ReportLevelStarted() {
     const int level = currentLevelData.level;
     switch (currentLevelData.levelType) {
         case LevelType::Normal: {
-            const std::string name = LevelName();
+            const std::string& name = LevelName();
             Each([&](IAnalytics& a) { a.LevelStarted(level, name); });
             break;
         }
@@ -59,7 +60,7 @@ void AnalyticsSystem::ReportLevelEnd(bool success) {
     const int score = currentLevelData.score;
     switch (currentLevelData.levelType) {
         case LevelType::Normal: {
-            const std::string name = LevelName();
+            const std::string& name = LevelName();
             Each([&](IAnalytics& a) {
                 if (success)
                     a.LevelSuccess(level, score, name);

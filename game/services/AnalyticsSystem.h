@@ -33,7 +33,7 @@ class AnalyticsSystem : public Zelvo::Ecs::UpdateSystem {
     }
     void ReportLevelStarted();
     void ReportLevelEnd(bool success);
-    std::string LevelName() const;
+    const std::string& LevelName() const;
 
     Zelvo::DataManager* _dataManager = nullptr;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;

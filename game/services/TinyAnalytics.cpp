@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 
 namespace Game::ManagerSystem {
@@ -36,13 +37,16 @@ const char* ToString(BoosterType type) {
 }
 
 void TinyAnalytics::LevelIndexEvent(const char* name, int currentLevel, int levelIndex) {
-    _game.NewEvent(name, currentLevel, engine::AnalyticsParameters().Add("level_index", int64_t{levelIndex}));
+    _game.NewEvent(name, currentLevel, "level_index", levelIndex);
 }
 
 void TinyAnalytics::LevelStarted(int currentLevel, const std::string& levelName) {
     _game.LevelStarted(currentLevel, levelName);
-    if (std::find(kMilestoneLevels.begin(), kMilestoneLevels.end(), currentLevel) != kMilestoneLevels.end())
-        _app.LogEvent("level_completed_" + std::to_string(currentLevel));
+    if (std::find(kMilestoneLevels.begin(), kMilestoneLevels.end(), currentLevel) != kMilestoneLevels.end()) {
+        char event[40];
+        const int n = std::snprintf(event, sizeof event, "level_completed_%d", currentLevel);
+        _app.LogEvent(std::string_view(event, static_cast<size_t>(n)));
+    }
 }
 
 void TinyAnalytics::LevelSuccess(int currentLevel, int, const std::string& levelName) {
@@ -116,8 +120,7 @@ void TinyAnalytics::EnergyPurchasedEvent(int currentLevel, const ::EnergyPurchas
 }
 
 void TinyAnalytics::LevelStateCompleteEvent(int currentLevel, int levelStateIndex) {
-    _game.NewEvent("level_state_complete", currentLevel,
-                   engine::AnalyticsParameters().Add("level_state_index", int64_t{levelStateIndex}));
+    _game.NewEvent("level_state_complete", currentLevel, "level_state_index", levelStateIndex);
 }
 
 }  // namespace Game::ManagerSystem

@@ -33,8 +33,9 @@ engine::ui::Button* FindContinue(engine::SceneManager& scenes) {
             for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>()) {
                 const std::string& name = b->gameObject()->name();
                 // A boss offer is turned down: the run keeps to the road of normal levels.
-                const bool wayOn = name == "Continue" || name == "ContinueButton" ||
-                                   (name == "NoButton" && b->gameObject()->path().find("BossOffer/") != std::string::npos);
+                const bool wayOn =
+                    name == "Continue" || name == "ContinueButton" ||
+                    (name == "NoButton" && b->gameObject()->path().find("BossOffer/") != std::string::npos);
                 if (wayOn && b->interactable && b->gameObject()->activeInHierarchy()) return b;
             }
     return nullptr;
@@ -43,7 +44,8 @@ engine::ui::Button* FindContinue(engine::SceneManager& scenes) {
 }  // namespace
 
 void AddCommandLine(CLI::App& cli, AutoPlayOptions& options, bool& on) {
-    cli.add_flag("--autoplay", on, "The game plays itself: the solver's moves at a human pace, Continue on every screen");
+    cli.add_flag("--autoplay", on,
+                 "The game plays itself: the solver's moves at a human pace, Continue on every screen");
     cli.add_option("--autoplay-shots", options.shotsDir,
                    "With --autoplay (implied): keep a picture of the board after every stage won, in DIR")
         ->type_name("DIR")
@@ -157,10 +159,12 @@ void AutoPlayer::PlayLevel(engine::ecs::World& world) {
         _request.paceFrames = _options.paceFrames;
         _request.maxFrames = 20000;
         _player = std::make_unique<replay::MovePlayer>(_request, *_taps, _frame);
+        _result = {};
         std::printf("autoplay: %s in %zu moves (limit %d)\n", _stage.c_str(), solution.moves.size(),
                     level.moveCount);
     }
-    replay::ReplayResult result;
+    // The result lives as long as the stage's player: the gold pop-ups it answered add up in it.
+    replay::ReplayResult& result = _result;
     if (!_player->Step(_frame, result)) return;
     _done = true;
     if (result.won) {
@@ -168,6 +172,7 @@ void AutoPlayer::PlayLevel(engine::ecs::World& world) {
         _movesMade += static_cast<int>(_request.moves.size());
         if (!_options.shotsDir.empty()) _shotAt = _frame;
     } else {
+        ++_stagesNotWon;
         std::printf("autoplay: %s not won: %s\n", _stage.c_str(), result.problem.c_str());
     }
 }
@@ -177,6 +182,7 @@ std::string AutoPlayer::Summary() const {
     if (levelsWon() > 0)
         line += " (" + std::to_string(_firstLevel) + " to " + std::to_string(_lastLevel - 1) + ")";
     line += ", " + std::to_string(_stagesWon) + " stages, " + std::to_string(_movesMade) + " moves";
+    if (_stagesNotWon > 0) line += ", " + std::to_string(_stagesNotWon) + " stages not won";
     if (!_options.shotsDir.empty()) line += "; a picture of every stage won in " + _options.shotsDir;
     return line;
 }

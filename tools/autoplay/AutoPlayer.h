@@ -42,6 +42,8 @@ class AutoPlayer : public engine::IFrameHook {
     void OnCleanup(float dt) override;
 
     int stagesWon() const { return _stagesWon; }
+    // Stages its moves did not win (the run fails on any).
+    int stagesNotWon() const { return _stagesNotWon; }
     int levelsWon() const { return _lastLevel > 0 && _firstLevel > 0 ? _lastLevel - _firstLevel : 0; }
     int firstLevel() const { return _firstLevel; }
     int movesMade() const { return _movesMade; }
@@ -58,11 +60,13 @@ class AutoPlayer : public engine::IFrameHook {
     std::unique_ptr<replay::TapSource> _taps;
     std::unique_ptr<replay::MovePlayer> _player;
     replay::ReplayRequest _request;
+    replay::ReplayResult _result;
     std::string _key;
     std::string _stage;
     int64_t _frame = 0, _buttonAt = -1, _shotAt = -1;
     bool _done = false;
     int _stagesWon = 0;
+    int _stagesNotWon = 0;
     int _movesMade = 0;
     int _firstLevel = 0, _lastLevel = 0;
 };

@@ -60,10 +60,15 @@ inline engine::Vector2 Screen(const engine::Json& item) {
     return {item["screen"][0].get<float>(), item["screen"][1].get<float>()};
 }
 
-inline bool Logged(const engine::Json& board, const char* event) {
+// The run's level events hold every stage played so far: only those from `from` on count.
+inline size_t LoggedCount(const engine::Json& board) {
+    return board.contains("levelEvents") ? board["levelEvents"].size() : 0;
+}
+inline bool Logged(const engine::Json& board, const char* event, size_t from) {
     if (!board.contains("levelEvents")) return false;
-    for (const auto& e : board["levelEvents"])
-        if (e["event"] == event) return true;
+    const engine::Json& events = board["levelEvents"];
+    for (size_t i = from; i < events.size(); ++i)
+        if (events[i]["event"] == event) return true;
     return false;
 }
 
@@ -105,9 +110,15 @@ class MovePlayer {
     // After every frame; true when the replay is over.
     bool Step(int64_t frame, ReplayResult& result) {
         const engine::Json board = board::DescribeBoard();
+        // A stage played after others in one run (the autoplay) must not read their success or
+        // time-out as its own.
+        if (!_eventsFromSet) {
+            _eventsFrom = detail::LoggedCount(board);
+            _eventsFromSet = true;
+        }
         if (!board.contains("holes") || board["holes"].empty() || board["screws"].empty())
             return Timeout(frame, result);
-        if (detail::Logged(board, "TimeCountFinishEvent"))
+        if (detail::Logged(board, "TimeCountFinishEvent", _eventsFrom))
             return Fail(frame, result, "out of time after " + std::to_string(_next) + " moves");
         // A gold item that left the board stops the level under its pop-up: take the base gold, as
         // most players would, and play on once it has closed.
@@ -121,7 +132,8 @@ class MovePlayer {
         }
         _answeringGold = false;
         // With a gold item the stage is won by the level's own success test, once its pop-up closed.
-        if (_goldOnBoard > 0 && board["sticksLeft"] == 0 && !detail::Logged(board, "LevelStateSuccessEvent"))
+        if (_goldOnBoard > 0 && board["sticksLeft"] == 0 &&
+            !detail::Logged(board, "LevelStateSuccessEvent", _eventsFrom))
             return Timeout(frame, result);
         if (board.contains("sticksTotal") && board["sticksTotal"].get<int>() > 0 &&
             board["sticksLeft"] == 0) {
@@ -228,7 +240,9 @@ class MovePlayer {
     Phase _phase = Phase::Pick;
     int64_t _start = 0, _waitUntil = 30, _retryAt = 0, _since = -1, _finished = -1;
     bool _answeringGold = false;
-    int _goldOnBoard = 0;  // the most gold items the board has shown at once
+    int _goldOnBoard = 0;    // the most gold items the board has shown at once
+    size_t _eventsFrom = 0;  // the level events logged before this stage began
+    bool _eventsFromSet = false;
 };
 
 }  // namespace replay

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kTwoLevels = std::string(SCREW_SOURCE_DIR) + "/tests/game/app/two_levels.script";
 
@@ -64,8 +65,8 @@ class ReplayTest : public ::testing::Test {
         }
         std::ofstream(dir / "data" / "remote-config.json")
             << R"({"remove_screw_booster_level": 1, "remove_stick_booster_level": 2})";
-        const GameRun r = Game("--frames 1800 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
-                               Path("run.jsonl") + " --report " + Path("recorded.json"));
+        const GameRun r = Game("--frames 1800 --script " + kTwoLevels + " --data-dir " + Path("data") +
+                               " --record " + Path("run.jsonl") + " --report " + Path("recorded.json"));
         EXPECT_EQ(r.status, 0) << r.err;
         return Path("run.jsonl");
     }
@@ -108,13 +109,15 @@ TEST_F(ReplayTest, TwoLevelsRecordedReplayToTheSameStateAndSavedRecord) {
     EXPECT_EQ(replayed.at("frames"), recorded.at("frames"));
     EXPECT_TRUE(replayed.at("replay").at("sameState").get<bool>());
     // The clock the game read is the recorded one, not the replaying machine's.
-    EXPECT_THAT(replayed.at("savedRecord").get<std::string>(), HasSubstr("\"lastEnergyTime\":\"01/01/2026 12:0"));
+    EXPECT_THAT(replayed.at("savedRecord").get<std::string>(),
+                HasSubstr("\"lastEnergyTime\":\"01/01/2026 12:0"));
 
     // A run that goes on from the recording's saved record is recorded with it, and replays too.
-    const GameRun again = Game("--frames 300 --script " + kTwoLevels + " --data-dir " + Path("data") + " --record " +
-                           Path("second.jsonl") + " --report " + Path("second.json"));
+    const GameRun again = Game("--frames 300 --script " + kTwoLevels + " --data-dir " + Path("data") +
+                               " --record " + Path("second.jsonl") + " --report " + Path("second.json"));
     ASSERT_EQ(again.status, 0) << again.err;
-    ASSERT_EQ(Game("--replay " + Path("second.jsonl") + " --report " + Path("second-replayed.json")).status, 0);
+    ASSERT_EQ(Game("--replay " + Path("second.jsonl") + " --report " + Path("second-replayed.json")).status,
+              0);
     EXPECT_EQ(Read("second-replayed.json").at("savedRecord"), Read("second.json").at("savedRecord"));
     EXPECT_THAT(Read("second.json").at("savedRecord").get<std::string>(), HasSubstr("\"level\":3"));
 }
@@ -125,13 +128,36 @@ TEST_F(ReplayTest, AnAutoplayedRunReplaysToTheSameState) {
     const std::string shipped = std::string(SCREW_SOURCE_DIR) + "/content";
     const std::string run = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " + shipped;
     const std::string record = run + " --frames 3000 --autoplay-levels 2 --data-dir " + Path("auto-data") +
-                               " --record " + Path("auto.jsonl") + " --report " + Path("auto.json") + " > /dev/null 2>&1";
+                               " --record " + Path("auto.jsonl") + " --report " + Path("auto.json") +
+                               " > /dev/null 2>&1";
     ASSERT_EQ(std::system(record.c_str()), 0);
-    const std::string replay =
-        run + " --replay " + Path("auto.jsonl") + " --report " + Path("auto-replayed.json") + " > /dev/null 2>&1";
+    const std::string replay = run + " --replay " + Path("auto.jsonl") + " --report " +
+                               Path("auto-replayed.json") + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(Read("auto-replayed.json").at("stateHash"), Read("auto.json").at("stateHash"));
     EXPECT_EQ(Read("auto-replayed.json").at("level").at("level"), 3) << "two levels won, the third opened";
+}
+
+// Level 14's second stage (of three) holds a gold item, after a first stage won in the same run: the autoplay
+// answers its pop-up and counts the stage won, not mistaking the first stage's success for its own.
+TEST_F(ReplayTest, AnAutoplayedSecondStageWithAGoldItemIsWon) {
+    fs::create_directories(dir / "data");
+    {
+        engine::SettingsStore store(dir / "data" / engine::SettingsStore::kFileName);
+        store.SetString(
+            "Save", R"({"level":14,"isScrewRemoveBoosterActive":true,"isStickRemoveBoosterActive":true})");
+    }
+    const std::string out = Path("autoplay.txt");
+    const std::string cmd = std::string(SCREWPUZZLE_BIN) + " --headless --content-dir " + SCREW_SOURCE_DIR +
+                            "/content --frames 6000 --autoplay-levels 1 --data-dir " + Path("data") + " > " +
+                            out + " 2>&1";
+    const int raw = std::system(cmd.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << text.str();
+    EXPECT_THAT(text.str(), HasSubstr("autoplay: 1 levels won (14 to 14), 3 stages,")) << text.str();
+    EXPECT_THAT(text.str(), Not(HasSubstr("not won"))) << text.str();
 }
 
 TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
@@ -146,7 +172,8 @@ TEST_F(ReplayTest, RecordingsThisGameCannotFollowAreRefusedWithTheirReason) {
          "a recording of format 0; this game plays format 1 only"},
         {"other-version.jsonl", [](engine::Json& h) { h["game"] = "screwpuzzle 0.9.0"; },
          "recorded by screwpuzzle 0.9.0"},
-        {"other-game.jsonl", [](engine::Json& h) { h["recording"] = "another"; }, "not a recording of this game"},
+        {"other-game.jsonl", [](engine::Json& h) { h["recording"] = "another"; },
+         "not a recording of this game"},
     };
     // A refused replay leaves no temporary data folder behind either.
     fs::create_directories(dir / "tmp");
