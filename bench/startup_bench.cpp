@@ -166,9 +166,10 @@ void BM_AutoplayPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove_all(data);
         long kib = 0;
-        const double ms = RunMs({GameBinary(), "--headless", "--autoplay", "--autoplay-levels", levels,
-                                 "--data-dir", data.string(), "--content-dir", SourceDir() + "/content"},
-                                &kib);
+        const double ms =
+            RunMs({GameBinary(), "--headless", "--autoplay", "--autoplay-levels", levels, "--frames",
+                   "50000000", "--data-dir", data.string(), "--content-dir", SourceDir() + "/content"},
+                  &kib);
         if (ms < 0) {
             state.SkipWithError("the game did not play to its end");
             break;

@@ -29,6 +29,13 @@ class Filter {
     friend class World;
     static constexpr uint32_t kAbsent = UINT32_MAX;
 
+    // Room for ids up to `entities` and for the first members, so that a component first set in
+    // play (a flight, an event) grows nothing.
+    void Reserve(size_t entities) {
+        position_.reserve(entities);
+        ids_.reserve(64);
+    }
+
     void Insert(uint32_t id) {
         if (id >= position_.size()) position_.resize(id + 1, kAbsent);
         if (!ids_.empty() && id < ids_.back()) ascending_ = false;

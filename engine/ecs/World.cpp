@@ -27,6 +27,13 @@ World::World(std::string friendlyName) : friendlyName_(std::move(friendlyName)) 
     static uint64_t nextSerial = 1;
     serial_ = nextSerial++;
     LiveWorlds().push_back(this);
+    // Room for a level's entities and those made and let go in play (events, flights), so that a
+    // frame of play grows none of the lists it commits through.
+    slots_.reserve(kReservedEntities);
+    freeIds_.reserve(kReservedEntities);
+    disposedSinceCommit_.reserve(kReservedEntities);
+    dirty_.reserve(kReservedEntities);
+    filters_.reserve(512);
 }
 
 World::~World() {
@@ -118,6 +125,7 @@ Filter& World::GetFilter(const ComponentMask& include, const ComponentMask& excl
     for (auto& f : filters_)
         if (f->include() == include && f->exclude() == exclude) return *f;
     auto filter = std::make_unique<Filter>(include, exclude);
+    filter->Reserve(std::max<size_t>(slots_.size() * 2, 1024));
     // Entities changed since the last commit are sorted in at the next commit, like every filter's.
     for (uint32_t id = 0; id < slots_.size(); ++id) {
         const Slot& slot = slots_[id];

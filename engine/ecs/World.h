@@ -120,6 +120,7 @@ class World {
     void DisposeSystems();
 
   private:
+    static constexpr size_t kReservedEntities = 2048;
     struct Slot {
         ComponentMask mask;            // components the entity has now
         ComponentMask pendingRemoval;  // values to drop at the next commit

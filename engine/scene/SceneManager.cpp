@@ -127,6 +127,9 @@ SceneManager::SceneManager(std::string contentRoot, ComponentRegistry* registry)
     : _contentRoot(std::move(contentRoot)), _registry(registry ? registry : &ComponentRegistry::Default()) {
     _previous = s_current;
     s_current = this;
+    // Objects destroyed in play (a fallen stick, its holes and shadow) queue without growing these.
+    for (auto* list : {&_destroyObjects, &_destroyObjectsBatch}) list->reserve(256);
+    for (auto* list : {&_destroyComponents, &_destroyComponentsBatch}) list->reserve(256);
 }
 
 SceneManager::~SceneManager() {

@@ -31,6 +31,8 @@ class AnalyticsEventLog {
     std::filesystem::path file() const;
     // The lines of the current file, oldest first (tests and the debug panel).
     std::vector<std::string> Lines() const;
+    // Works out the file's path now (a game's start), not at the first event of play.
+    void Prepare() { Resolve(false); }
     // The clients build their next line here; its room is kept from one line to the next.
     std::string& lineBuffer() { return _line; }
 

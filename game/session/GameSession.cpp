@@ -11,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AnalyticsClients.h"
 #include "engine/services/Audio.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugOptionsPanel.h"
@@ -102,6 +103,7 @@ GameSession::GameSession(GameSessionOptions options) : options_(std::move(option
     engine::Input::Reset();
     engine::SettingsStore::CloseShared();
     if (!options_.dataDir.empty()) engine::DataFolder::Set(options_.dataDir);
+    engine::AnalyticsEventLog::Shared().Prepare();
     // The remote values are read afresh, from this session's file or its data folder's.
     engine::RemoteConfig::SetFilePath(options_.remoteConfigFile);
     engine::RemoteConfig::ResetShared();
