@@ -9,12 +9,14 @@
 
 // glibc's own allocator under the names it exports besides malloc, so that the replacements below
 // can forward to it.
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's names, not ours
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
 void __libc_free(void* p);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 std::atomic<long> g_allocations{0};

@@ -144,8 +144,8 @@ void BM_QueryWalk(benchmark::State& state) {
 BENCHMARK(BM_QueryWalk)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainVectorsWalk(benchmark::State& state) {
-    std::vector<Pos> pos(kEntities * 5);
-    std::vector<Vel> vel(kEntities * 5, Vel{1, 2});
+    std::vector<Pos> pos(static_cast<size_t>(kEntities) * 5);
+    std::vector<Vel> vel(static_cast<size_t>(kEntities) * 5, Vel{1, 2});
     for (auto _ : state) {
         for (size_t i = 0; i < pos.size(); ++i) {
             pos[i].x += vel[i].x * 0.016f;

@@ -99,7 +99,8 @@ struct Board {
         for (int i = 0; i < 40; ++i) {
             const geometry::StickShape& shape = shapes[i % shapes.size()];
             std::string key = "stick." + std::string(shape.name);
-            float x = -1.2f + (i % 5) * 0.6f, y = 1.9f - (i / 5) * 0.55f;
+            const int row = i / 5;  // five a row
+            float x = -1.2f + (i % 5) * 0.6f, y = 1.9f - static_cast<float>(row) * 0.55f;
             float rot = static_cast<float>((i * 37) % 90) - 45;
             float scale = 0.42f;
             auto* shadow = AddSprite(scene, "Shadow", (key + ".soft").c_str(), {x, y - 0.04f, 0.1f}, scale,

@@ -112,14 +112,10 @@ template <class T>
 Json ToJsonValue(const T& value) {
     if constexpr (requires { JsonCodec<T>::Write(value); }) {
         return JsonCodec<T>::Write(value);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return Json(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return Json(value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        return Json(value);  // bool included
     } else if constexpr (json_detail::IsVector<T>::value) {
         Json out = Json::array();
         for (const auto& e : value) out.push_back(ToJsonValue(e));

@@ -72,10 +72,9 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3(Vector2 v)
-        : x(v.x),
-          y(v.y),
-          z(0) {}  // NOLINT(google-explicit-constructor): 2D to 3D widening is the engine's idiom
+    constexpr Vector3(
+        Vector2 v)  // NOLINT(google-explicit-constructor): 2D to 3D widening is the engine's idiom
+        : x(v.x), y(v.y) {}
 
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }

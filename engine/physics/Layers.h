@@ -44,7 +44,7 @@ class CollisionMatrix {
     CollisionMatrix() { _masks.fill(kAllLayers); }
 
     bool Collides(int a, int b) const { return (_masks[Index(a)] >> Index(b)) & 1u; }
-    // Symmetric, as the editor's matrix is.
+    // Symmetric: a collides with b exactly when b collides with a.
     void Set(int a, int b, bool collide);
     uint32_t MaskOf(int layer) const { return _masks[Index(layer)]; }
     void SetMask(int layer, uint32_t mask);

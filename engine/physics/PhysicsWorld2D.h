@@ -177,7 +177,7 @@ class PhysicsWorld2D {
     std::span<const TriggerEvent> triggerEvents() const { return _events; }
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
-    // Off by default, like the editor's discrete collision detection: sticks never move far enough
+    // Off by default (discrete collision detection): sticks never move far enough
     // in one step to pass a screw, and Box2D's time-of-impact pass walks every contact each step.
     void SetContinuousPhysics(bool on);
 

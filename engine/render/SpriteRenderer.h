@@ -65,7 +65,12 @@ class SpriteRenderer : public Component {
     void SetSortingLayerID(int id);
 
     const std::shared_ptr<Material>& material() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> m) { material_ = m ? std::move(m) : Material::Default(); }
+    void SetMaterial(std::shared_ptr<Material> m) {
+        if (m)
+            material_ = std::move(m);
+        else
+            material_ = Material::Default();
+    }
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return !block_.isEmpty(); }

@@ -10,7 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration, repeated so that users need not see SDL.
+typedef struct _TTF_Font TTF_Font;  // NOLINT(modernize-use-using,bugprone-reserved-identifier)
 
 namespace engine::render {
 

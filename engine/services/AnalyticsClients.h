@@ -17,7 +17,7 @@ namespace engine {
 class AnalyticsEventLog {
   public:
     static constexpr const char* kFileName = "analytics-events.jsonl";
-    static constexpr uintmax_t kMaxBytes = 256 * 1024;
+    static constexpr uintmax_t kMaxBytes = uintmax_t{256} * 1024;
 
     // The data folder's log (resolved on every write, so a test's folder is honoured).
     static AnalyticsEventLog& Shared();

@@ -9,7 +9,7 @@
 
 #include "engine/services/HapticPreset.h"
 
-struct _SDL_Haptic;
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier): SDL's own name, declared without SDL
 
 namespace engine {
 

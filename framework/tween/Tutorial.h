@@ -27,7 +27,7 @@ class Unmask;
 
 class Tutorial : public engine::Component {
   public:
-    // Set in the editor.
+    // Named in the scene file.
     engine::GameObject* tutorialPanel = nullptr;  // the dimming overlay
     engine::GameObject* mask = nullptr;           // holds the spotlight
     engine::GameObject* handle = nullptr;         // the pointing hand

@@ -95,7 +95,7 @@ Vector3 RayToPointAtX(const engine::Ray& ray, float x);
 Vector3 RayToPointAtY(const engine::Ray& ray, float y);
 Vector3 RayToPointAtZ(const engine::Ray& ray, float z);
 
-// Debug lines are drawn in the editor's view only; the game has none, so these do nothing.
+// Debug lines belong to a level editor's view; the running game draws none, so these do nothing.
 void DrawLineTo(const engine::Transform* transform, Vector3 dir);
 void DrawLineTo(const engine::Transform* transform, Vector3 dir, engine::Color color);
 

@@ -17,7 +17,7 @@ float DistanceToLine(Vector3 point, Vector3 start, Vector3 end, float& lineProgr
     return DistanceToLine(point, start, end, lineProgress, closest);
 }
 
-// A zero-length segment divides by zero and gives NaN, as callers of the original expect.
+// A zero-length segment divides by zero: the result is NaN, passed on rather than hidden.
 float DistanceToLine(Vector3 point, Vector3 start, Vector3 end, float& lineProgress, Vector3& closest) {
     Vector3 d = end - start;
     lineProgress = Vector3::Dot(point - start, d) / Vector3::Dot(d, d);

@@ -1,5 +1,6 @@
 #pragma once
-// A gizmo drawn for its object in the editor's views: a box, sphere, mesh, ray or curve.
+// A debug shape drawn for its object in a level editor's views: a box, sphere, mesh, ray or curve.
+// The running game draws none.
 
 #include <memory>
 
@@ -38,14 +39,14 @@ class SimpleGizmo : public ZelvoBehaviour {
         v("color", color);
     }
 
-    // Which fields the inspector shows.
+    // Which fields matter for the shape.
     bool IsSphere() const { return shape == Shape::Sphere; }
     bool IsMesh() const { return shape == Shape::Mesh; }
     bool IsRay() const { return shape == Shape::Ray; }
     bool IsBezier() const { return shape == Shape::Bezier; }
     bool IsWire() const { return shape != Shape::Ray && shape != Shape::Bezier; }
 
-    // The editor's two gizmo passes: every object, and the selected one.
+    // The two debug passes: every object, and the selected one.
     void OnDrawGizmos();
     void OnDrawGizmosSelected();
 

@@ -58,11 +58,14 @@ void DebugAnalytics::ChallengePlayTap(int currentLevel, int levelIndex) {
 void DebugAnalytics::TapChallengeLiveEnd(int currentLevel, int levelIndex) {
     LevelIndexLine("TapChallengeLiveEnd", currentLevel, levelIndex);
 }
-void DebugAnalytics::BoosterUsedEvent(int currentLevel, const ::BoosterUsedEvent& e) {
-    engine::Log::Info("BoosterUsedEvent Level :{} Booster :{}", currentLevel, ToString(e.boosterType));
+void DebugAnalytics::BoosterUsedEvent(int currentLevel, const ::BoosterUsedEvent& boosterUsedEvent) {
+    engine::Log::Info("BoosterUsedEvent Level :{} Booster :{}", currentLevel,
+                      ToString(boosterUsedEvent.boosterType));
 }
-void DebugAnalytics::BoosterPurchasedEvent(int currentLevel, const ::BoosterPurchasedEvent& e) {
-    engine::Log::Info("BoosterPurchasedEvent Level :{} Booster :{}", currentLevel, ToString(e.boosterType));
+void DebugAnalytics::BoosterPurchasedEvent(int currentLevel,
+                                           const ::BoosterPurchasedEvent& boosterPurchasedEvent) {
+    engine::Log::Info("BoosterPurchasedEvent Level :{} Booster :{}", currentLevel,
+                      ToString(boosterPurchasedEvent.boosterType));
 }
 void DebugAnalytics::GoldItemRemovedEvent(int currentLevel, const ::GoldItemRemovedEvent&) {
     engine::Log::Info("GoldItemRemovedEvent Level :{}", currentLevel);

@@ -98,14 +98,17 @@ void TinyAnalytics::TapChallengeLiveEnd(int currentLevel, int levelIndex) {
     LevelIndexEvent("tap_challenge_live_end", currentLevel, levelIndex);
 }
 
-void TinyAnalytics::BoosterUsedEvent(int currentLevel, const ::BoosterUsedEvent& e) {
+void TinyAnalytics::BoosterUsedEvent(int currentLevel, const ::BoosterUsedEvent& boosterUsedEvent) {
     _game.NewEvent("booster_used", currentLevel,
-                   engine::AnalyticsParameters().Add("booster_type", std::string(ToString(e.boosterType))));
+                   engine::AnalyticsParameters().Add("booster_type",
+                                                     std::string(ToString(boosterUsedEvent.boosterType))));
 }
 
-void TinyAnalytics::BoosterPurchasedEvent(int currentLevel, const ::BoosterPurchasedEvent& e) {
+void TinyAnalytics::BoosterPurchasedEvent(int currentLevel,
+                                          const ::BoosterPurchasedEvent& boosterPurchasedEvent) {
     _game.NewEvent("booster_purchased", currentLevel,
-                   engine::AnalyticsParameters().Add("booster_type", std::string(ToString(e.boosterType))));
+                   engine::AnalyticsParameters().Add(
+                       "booster_type", std::string(ToString(boosterPurchasedEvent.boosterType))));
 }
 
 void TinyAnalytics::GoldItemRemovedEvent(int currentLevel, const ::GoldItemRemovedEvent&) {

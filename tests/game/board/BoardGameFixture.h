@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include "tests/support/GameHarness.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -79,7 +80,7 @@ class BoardGame : public ::testing::Test {
 
     // A system error during these frames fails the test (see GameHarness).
     void Frames(int n) { harness->Frames(n); }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
     // Runs frames until `done` holds or `limit` frames passed; returns the frames run.
     template <class F>
     int FramesUntil(F done, int limit = 600) {

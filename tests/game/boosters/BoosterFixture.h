@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,7 +75,7 @@ class BoosterGame : public ::testing::Test {
     }
 
     void Frames(int n) { harness->Frames(n); }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
     template <class F>
     int FramesUntil(F done, int limit = 600) {
         int n = 0;

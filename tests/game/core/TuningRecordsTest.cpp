@@ -15,7 +15,7 @@ std::filesystem::path Content(const char* file) {
 }
 
 std::filesystem::path Write(const TempFolder& dir, const std::string& text) {
-    const auto file = dir.path / "setting.json";
+    auto file = dir.path / "setting.json";
     std::ofstream(file) << text;
     return file;
 }

@@ -1,8 +1,8 @@
 // A process killed at any moment of a save leaves a whole record: the old one or the new one.
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <random>

@@ -25,8 +25,7 @@ const std::string kScript = std::string(SCREW_SOURCE_DIR) + "/tests/game/board/t
 constexpr int kFrames = 900;
 
 fs::path Fresh(const std::string& name) {
-    const fs::path out =
-        fs::temp_directory_path() / ("screw_session_" + std::to_string(::getpid()) + "_" + name);
+    fs::path out = fs::temp_directory_path() / ("screw_session_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(out);
     fs::create_directories(out);
     return out;

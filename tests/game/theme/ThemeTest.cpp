@@ -154,7 +154,7 @@ class ThemeDatabaseTest : public ThemeTest {
     }
     void TearDown() override { fs::remove_all(dir); }
     fs::path Write(const std::string& text) {
-        const fs::path file = dir / "theme_database.json";
+        fs::path file = dir / "theme_database.json";
         std::ofstream(file) << text;
         return file;
     }
