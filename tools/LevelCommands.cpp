@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "engine/core/TextFile.h"
+#include "engine/render/Image.h"
 #include "tools/levels/BoardModel.h"
 #include "tools/levels/Curve.h"
 #include "tools/levels/Generator.h"
@@ -26,7 +27,6 @@
 #include "tools/levels/Readability.h"
 #include "tools/levels/SceneWriter.h"
 #include "tools/levels/Solver.h"
-#include "engine/render/Image.h"
 #include "tools/sheet/ContactSheet.h"
 #include "tools/validate/GoldItems.h"
 #include "tools/validate/LayoutCheck.h"
@@ -329,7 +329,8 @@ void MarkLastToFallGold(levels::LevelDescription& level, const levels::Solution&
     for (const levels::Move& m : solution.moves) {
         levels::BoardState next;
         if (!model.TryApply(s, m, next)) break;
-        for (levels::StickMask fell = s.sticks & ~next.sticks; fell; fell &= fell - 1) last = std::countr_zero(fell);
+        for (levels::StickMask fell = s.sticks & ~next.sticks; fell; fell &= fell - 1)
+            last = std::countr_zero(fell);
         s = next;
     }
     if (last < 0) return;
@@ -387,12 +388,11 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                     gen.accept = [&](const levels::LevelDescription& level, const levels::Solution&) {
                         WriteJson(ScenePath(common, levels::LevelSet::SceneName(plan.stage)),
                                   levels::BuildLevelScene(level), -1);
-                        const std::vector<ReplayPlan> own{{2, 0, kGeneratorStream},  {24, 0, kGeneratorStream},
-                                                          {60, 0, kGeneratorStream}, {0, 1, kGeneratorStream},
-                                                          {24, 2, kGeneratorStream}, {60, 3, kGeneratorStream},
-                                                          {0, 4, kGeneratorStream},  {0, 5, kGeneratorStream},
-                                                          {0, 6, kGeneratorStream},  {0, 7, kGeneratorStream},
-                                                          {0, 8, kGeneratorStream}};
+                        const std::vector<ReplayPlan> own{
+                            {2, 0, kGeneratorStream}, {24, 0, kGeneratorStream}, {60, 0, kGeneratorStream},
+                            {0, 1, kGeneratorStream}, {24, 2, kGeneratorStream}, {60, 3, kGeneratorStream},
+                            {0, 4, kGeneratorStream}, {0, 5, kGeneratorStream},  {0, 6, kGeneratorStream},
+                            {0, 7, kGeneratorStream}, {0, 8, kGeneratorStream}};
                         const StageCheck check = CheckStage(common, plan.stage, level, own);
                         if (options.verbose && !check.ok())
                             std::printf("%s: a board fails in the game: %s\n", plan.stage.c_str(),
@@ -404,11 +404,12 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                         levels::GenerateStage(plan.target, set.DescriptionPath(plan.stage), gen);
                     if (plan.goldItem) MarkLastToFallGold(out.level, out.solution);
                     WriteJson(set.DescriptionPath(plan.stage), out.level.ToJson(), 1);
-                    std::printf("%-16s %d sticks, optimum %zu, limit %d, %s, players win %.0f%% (target %.0f%%)\n",
-                                plan.stage.c_str(), static_cast<int>(out.level.sticks.size()),
-                                out.solution.moves.size(), out.level.moveCount,
-                                levels::TemplateName(plan.target.layout), 100 * out.winRate,
-                                100 * plan.target.winRate);
+                    std::printf(
+                        "%-16s %d sticks, optimum %zu, limit %d, %s, players win %.0f%% (target %.0f%%)\n",
+                        plan.stage.c_str(), static_cast<int>(out.level.sticks.size()),
+                        out.solution.moves.size(), out.level.moveCount,
+                        levels::TemplateName(plan.target.layout), 100 * out.winRate,
+                        100 * plan.target.winRate);
                 } catch (const std::exception& e) {
                     std::printf("%s\n", e.what());
                     return 1;
@@ -435,8 +436,10 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
                 if (!std::filesystem::exists(set.DescriptionPath(stage)))
                     throw std::runtime_error(set.DescriptionPath(stage) + ": the hand-made level is missing");
                 else
-                    WriteJson(ScenePath(common, levels::LevelSet::SceneName(stage)),
-                              levels::BuildLevelScene(levels::LoadLevelDescription(set.DescriptionPath(stage))), -1);
+                    WriteJson(
+                        ScenePath(common, levels::LevelSet::SceneName(stage)),
+                        levels::BuildLevelScene(levels::LoadLevelDescription(set.DescriptionPath(stage))),
+                        -1);
             continue;
         }
         const int stages = static_cast<int>(entry.stages.size());
@@ -448,13 +451,14 @@ int GenerateCommand(const CommonOptions& common, const GenerateOptions& options)
 
     std::vector<Plan> special;
     const auto wanted = [&](const std::string& stage) {
-        return options.only.empty() || std::find(options.only.begin(), options.only.end(), stage) != options.only.end();
+        return options.only.empty() ||
+               std::find(options.only.begin(), options.only.end(), stage) != options.only.end();
     };
     for (const levels::BossEntry& boss : set.bosses)
         if (wanted(boss.stage)) special.push_back({boss.stage, levels::BossTarget(set, boss.offerLevel)});
     for (const levels::ChallengeEntry& challenge : set.challenges)
-        special.push_back(
-            {challenge.stage, levels::CurveTarget(challenge.activateLevelIndex + 10, levels::LevelRole::Challenge)});
+        special.push_back({challenge.stage, levels::CurveTarget(challenge.activateLevelIndex + 10,
+                                                                levels::LevelRole::Challenge)});
     const auto [specialRun, specialFailed] = run(special);
 
     if (options.only.empty()) levels::SaveLevelSet(set);
@@ -612,13 +616,14 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
     for (const ReplayPlan& p : plans) planNames += (planNames.empty() ? "" : ", ") + p.Name();
     const int misplaced = CheckLayout(common, set, stages);
     std::printf(
-        "validated %zu stages (%s set: readability, solver, %s, layout): %d passed, %d failed (%d stale)%s%s%s; "
+        "validated %zu stages (%s set: readability, solver, %s, layout): %d passed, %d failed (%d "
+        "stale)%s%s%s; "
         "solver %.2fs, replays %.1fs in all, %.1fs wall on %d jobs; slowest %s (%.2fs)\n",
         stages.size(), options.set.c_str(), planNames.c_str(), passed, failed, staleFailed,
         staleCatalogue ? ", catalogue stale" : "",
         offCurve ? (", " + std::to_string(offCurve) + " off the curve").c_str() : "",
-        misplaced ? (", " + std::to_string(misplaced) + " with pieces under the display").c_str() : "", solveTotal,
-        replayTotal, Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
+        misplaced ? (", " + std::to_string(misplaced) + " with pieces under the display").c_str() : "",
+        solveTotal, replayTotal, Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
     return failed == 0 && crashed == 0 && staleCatalogue == 0 && offCurve == 0 && misplaced == 0 ? 0 : 1;
 }
 
@@ -664,8 +669,8 @@ namespace {
 void DrawDot(engine::render::Image& image, int x, int y, int radius, engine::render::Pixel colour) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx)
-            if (dx * dx + dy * dy <= radius * radius && x + dx >= 0 && y + dy >= 0 && x + dx < image.width() &&
-                y + dy < image.height())
+            if (dx * dx + dy * dy <= radius * radius && x + dx >= 0 && y + dy >= 0 &&
+                x + dx < image.width() && y + dy < image.height())
                 image.at(x + dx, y + dy) = colour;
 }
 
@@ -679,7 +684,8 @@ void DrawLine(engine::render::Image& image, int x0, int y0, int x1, int y1, int 
 // The win rate of every level as a line over the catalogue: the curve's target in grey, the
 // measured rate in blue, hard levels orange, spikes red, bosses (at their offer level) purple.
 // Grid: every 10 levels and every 10 points, darker every 50.
-bool WritePlot(const std::string& path, const levels::LevelSet& set, const std::vector<levels::LevelMeasure>& measured) {
+bool WritePlot(const std::string& path, const levels::LevelSet& set,
+               const std::vector<levels::LevelMeasure>& measured) {
     const int left = 40, right = 20, top = 20, bottom = 40, perLevel = 6;
     const int n = static_cast<int>(measured.size());
     const int w = left + right + perLevel * std::max(n, 1), h = 520;
@@ -689,10 +695,12 @@ bool WritePlot(const std::string& path, const levels::LevelSet& set, const std::
     const auto Y = [&](double rate) { return top + static_cast<int>((1 - rate) * (h - top - bottom)); };
     for (int l = 0; l <= n; l += 10)
         DrawLine(image, X(std::max(l, 1)), Y(1), X(std::max(l, 1)), Y(0), 0,
-                 l % 50 == 0 ? engine::render::Pixel{150, 150, 150, 255} : engine::render::Pixel{225, 225, 225, 255});
+                 l % 50 == 0 ? engine::render::Pixel{150, 150, 150, 255}
+                             : engine::render::Pixel{225, 225, 225, 255});
     for (int p = 0; p <= 10; ++p)
         DrawLine(image, X(1), Y(p / 10.0), X(n), Y(p / 10.0), 0,
-                 p % 5 == 0 ? engine::render::Pixel{150, 150, 150, 255} : engine::render::Pixel{225, 225, 225, 255});
+                 p % 5 == 0 ? engine::render::Pixel{150, 150, 150, 255}
+                            : engine::render::Pixel{225, 225, 225, 255});
     for (int l = levels::kHandMadeLevels + 2; l <= n; ++l)
         DrawLine(image, X(l - 1), Y(levels::CurveWinRate(l - 1, levels::RoleOf(l - 1))), X(l),
                  Y(levels::CurveWinRate(l, levels::RoleOf(l))), 0, {170, 170, 170, 255});
@@ -701,12 +709,15 @@ bool WritePlot(const std::string& path, const levels::LevelSet& set, const std::
                  {40, 90, 200, 255});
     for (int l = 1; l <= n; ++l) {
         const levels::LevelRole role = levels::RoleOf(l);
-        if (role == levels::LevelRole::Hard) DrawDot(image, X(l), Y(measured[l - 1].winRate), 3, {240, 150, 30, 255});
-        if (role == levels::LevelRole::Spike) DrawDot(image, X(l), Y(measured[l - 1].winRate), 4, {210, 30, 30, 255});
+        if (role == levels::LevelRole::Hard)
+            DrawDot(image, X(l), Y(measured[l - 1].winRate), 3, {240, 150, 30, 255});
+        if (role == levels::LevelRole::Spike)
+            DrawDot(image, X(l), Y(measured[l - 1].winRate), 4, {210, 30, 30, 255});
     }
     for (const levels::BossEntry& boss : set.bosses) {
         const levels::StageMeasure m = levels::MeasureStage(set, boss.stage);
-        if (boss.offerLevel >= 1 && boss.offerLevel <= n) DrawDot(image, X(boss.offerLevel), Y(m.winRate), 5, {130, 40, 170, 255});
+        if (boss.offerLevel >= 1 && boss.offerLevel <= n)
+            DrawDot(image, X(boss.offerLevel), Y(m.winRate), 5, {130, 40, 170, 255});
     }
     return image.SavePng(path);
 }
@@ -721,20 +732,20 @@ int CurveCommand(const CommonOptions& common, const std::string& plotPath, bool 
             std::printf("level %3d  players win %3.0f%%  target %3.0f%% ", l.number, 100 * l.winRate,
                         100 * levels::CurveWinRate(l.number, levels::RoleOf(l.number)));
             for (const levels::StageMeasure& s : l.stages)
-                std::printf(" | %s: %d sticks, optimum %d, limit %d, %.0f%%", s.stage.c_str(), s.sticks, s.optimum,
-                            s.limit, 100 * s.winRate);
+                std::printf(" | %s: %d sticks, optimum %d, limit %d, %.0f%%", s.stage.c_str(), s.sticks,
+                            s.optimum, s.limit, 100 * s.winRate);
             std::printf("\n");
         }
     std::printf("%s", levels::CurveTable(measured).c_str());
     for (const levels::BossEntry& boss : set.bosses) {
         const levels::StageMeasure m = levels::MeasureStage(set, boss.stage);
-        std::printf("%s (offered at level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n", boss.stage.c_str(),
-                    boss.offerLevel, m.sticks, m.optimum, m.limit, 100 * m.winRate);
+        std::printf("%s (offered at level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n",
+                    boss.stage.c_str(), boss.offerLevel, m.sticks, m.optimum, m.limit, 100 * m.winRate);
     }
     for (const levels::ChallengeEntry& c : set.challenges) {
         const levels::StageMeasure m = levels::MeasureStage(set, c.stage);
-        std::printf("%s (from level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n", c.stage.c_str(),
-                    c.activateLevelIndex, m.sticks, m.optimum, m.limit, 100 * m.winRate);
+        std::printf("%s (from level %d): %d sticks, optimum %d, limit %d, players win %.0f%%\n",
+                    c.stage.c_str(), c.activateLevelIndex, m.sticks, m.optimum, m.limit, 100 * m.winRate);
     }
     const auto problems = levels::CurveProblems(set, measured);
     for (const std::string& p : problems) std::printf("off the curve: %s\n", p.c_str());

@@ -17,7 +17,7 @@ struct GenerateOptions {
     int levels = 200;
     std::vector<std::string> only;
     bool physics = false;
-    bool keep = false;  // leave stages that already have a description
+    bool keep = false;     // leave stages that already have a description
     bool verbose = false;  // say why each rejected board failed in the game
     int jobs = 0;
 };

@@ -18,8 +18,8 @@ namespace {
 
 bool IsTestName(const std::string& name) {
     return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '_' || c == '-';
-           });
+        return std::isalnum(c) || c == '_' || c == '-';
+    });
 }
 
 // Runs the game with these arguments, without a shell; its exit status, or -1.
@@ -55,25 +55,30 @@ int RecordingTestCommand(const std::string& contentDir, const RecordingTestOptio
         std::fprintf(stderr, "recording-test: %s: no such recording\n", options.recording.c_str());
         return 2;
     }
-    const std::string game =
-        options.game.empty() ? (fs::path(engine::AppPaths::ExecutableDir()) / "screwpuzzle").string() : options.game;
+    const std::string game = options.game.empty()
+                                 ? (fs::path(engine::AppPaths::ExecutableDir()) / "screwpuzzle").string()
+                                 : options.game;
     std::printf("recording-test: replaying %s against %s\n", options.recording.c_str(), contentDir.c_str());
-    const int status = RunGame(game, {"--headless", "--replay", options.recording, "--content-dir", contentDir});
+    const int status =
+        RunGame(game, {"--headless", "--replay", options.recording, "--content-dir", contentDir});
     if (status != 0) {
-        std::fprintf(stderr,
-                     "recording-test: the replay did not reach the recorded state (exit %d): nothing was added. "
-                     "Record it again against this content and this version of the game.\n",
-                     status);
+        std::fprintf(
+            stderr,
+            "recording-test: the replay did not reach the recorded state (exit %d): nothing was added. "
+            "Record it again against this content and this version of the game.\n",
+            status);
         return 1;
     }
     fs::create_directories(options.testsDir, ec);
     const fs::path target = fs::path(options.testsDir) / (options.name + ".jsonl");
     if (!fs::copy_file(options.recording, target, fs::copy_options::overwrite_existing, ec)) {
-        std::fprintf(stderr, "recording-test: cannot write %s: %s\n", target.string().c_str(), ec.message().c_str());
+        std::fprintf(stderr, "recording-test: cannot write %s: %s\n", target.string().c_str(),
+                     ec.message().c_str());
         return 1;
     }
-    std::printf("recording-test: %s replays to its recorded state; the test recording.%s replays it in make test\n",
-                target.string().c_str(), options.name.c_str());
+    std::printf(
+        "recording-test: %s replays to its recorded state; the test recording.%s replays it in make test\n",
+        target.string().c_str(), options.name.c_str());
     return 0;
 }
 

@@ -8,10 +8,10 @@
 namespace tools {
 
 struct RecordingTestOptions {
-    std::string recording;                     // the file --record wrote
-    std::string name;                          // the test's name: letters, digits, '_' and '-'
-    std::string testsDir = "tests/recordings"; // where checked-in recordings live
-    std::string game;                          // the game binary; empty: the one beside this tool
+    std::string recording;                      // the file --record wrote
+    std::string name;                           // the test's name: letters, digits, '_' and '-'
+    std::string testsDir = "tests/recordings";  // where checked-in recordings live
+    std::string game;                           // the game binary; empty: the one beside this tool
 };
 
 int RecordingTestCommand(const std::string& contentDir, const RecordingTestOptions& options);

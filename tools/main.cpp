@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     auto* generate = app.add_subcommand("generate", "Generate the level set into content/levels");
     tools::GenerateOptions gen;
     generate->add_option("--seed", gen.seed, "Seed of the whole set")->capture_default_str();
-    generate->add_option("--levels", gen.levels, "Normal levels (the first ten are made by hand)")->capture_default_str();
+    generate->add_option("--levels", gen.levels, "Normal levels (the first ten are made by hand)")
+        ->capture_default_str();
     generate->add_option("--only", gen.only, "Regenerate only these stages")->expected(0, -1);
     generate->add_flag("--keep", gen.keep, "Leave stages that already have a description");
     generate->add_flag("--physics", gen.physics, "Keep only boards the real game also clears");
@@ -57,13 +58,15 @@ int main(int argc, char** argv) {
     curve->add_option("--plot", plot, "PNG of the simulated players' win rate per level");
     bool each = false;
     curve->add_flag("--each", each, "A line for every level as well");
-    auto* recordingTest =
-        app.add_subcommand("recording-test", "Check in a recording of the game (--record) as a test that replays it");
+    auto* recordingTest = app.add_subcommand(
+        "recording-test", "Check in a recording of the game (--record) as a test that replays it");
     tools::RecordingTestOptions recording;
     recordingTest->add_option("RECORDING", recording.recording, "The recording")->required();
     recordingTest->add_option("--name", recording.name, "The test's name")->required();
-    recordingTest->add_option("--tests", recording.testsDir, "Where checked-in recordings live")->capture_default_str();
-    recordingTest->add_option("--game", recording.game, "The game binary (default: the one beside this tool)");
+    recordingTest->add_option("--tests", recording.testsDir, "Where checked-in recordings live")
+        ->capture_default_str();
+    recordingTest->add_option("--game", recording.game,
+                              "The game binary (default: the one beside this tool)");
 
     CLI11_PARSE(app, argc, argv);
     // Run from elsewhere than a checkout's root, the tools find the content the way the game does.

@@ -28,7 +28,8 @@ std::string ReadRemoteValues(const HostOptions& options) {
                                            ? std::filesystem::path(options.remoteConfigFile)
                                            : std::filesystem::path(options.dataDir) / "remote-config.json";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > (1u << 20)) return {};
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) > (1u << 20))
+        return {};
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -127,7 +128,8 @@ int Host::Run() {
             _script->SetButtonHandler([this](const std::string& path) { return PressButton(path); });
         _app->SetEventSource(_recorder.get());
         WallClock::SetReadingFilter([this](WallClock::TimePoint now) {
-            _recorder->NoteClock(std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count());
+            _recorder->NoteClock(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count());
             return now;
         });
         // Loads land at frame boundaries, so that a replay meets them at the same frames.

@@ -36,12 +36,12 @@ struct HostOptions {
     std::string contentDir = "content";
     std::vector<std::string> buildOrder;
     int windowWidth = 0, windowHeight = 0;  // --window WxH; 0: the largest 9:16 that fits the display
-    std::string recordFile;  // --record: write every input of the run there
+    std::string recordFile;                 // --record: write every input of the run there
     std::string replayFile;  // --replay: play a recording back instead of the script or the window's input
     std::string game;        // name and version, written into recordings and checked by replays
     uint64_t seed = 0x5EED5EEDull;  // the process-wide random source's seed
     bool temporaryDataDir = false;  // the data folder was made for this run: removed at the end
-    bool developer = false;  // the game's developer aids; off in the shipped configuration
+    bool developer = false;         // the game's developer aids; off in the shipped configuration
 };
 
 // Parses the host's command line (CLI11). Returns the exit code to stop with (0 after --help,

@@ -117,7 +117,8 @@ int ParseHostCommandLine(int argc, char** argv, HostOptions& options, const std:
     if (!options.replayFile.empty()) {
         // A replay starts from the record it carries and writes as it plays: never over a player's files.
         if (dataDir.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / (appName + "-replay-XXXXXX")).string();
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / (appName + "-replay-XXXXXX")).string();
             if (!mkdtemp(pattern.data())) {
                 std::fprintf(stderr, "%s: --replay: cannot make a data folder to play in\n", appName.c_str());
                 return 2;

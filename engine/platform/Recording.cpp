@@ -62,7 +62,8 @@ InputState InputFromJson(const Json& j) {
     s.pointerHeld = j.at("held").get<bool>();
     s.pointerUp = j.at("up").get<bool>();
     s.pointerPosition = {j.at("at").at(0).get<float>(), j.at("at").at(1).get<float>()};
-    for (const auto& [member, keys] : {std::pair{"keysDown", &s.keysDown}, std::pair{"keysHeld", &s.keysHeld}}) {
+    for (const auto& [member, keys] :
+         {std::pair{"keysDown", &s.keysDown}, std::pair{"keysHeld", &s.keysHeld}}) {
         for (const Json& k : j.at(member)) {
             const auto index = k.get<size_t>();
             if (index >= keys->size()) throw std::out_of_range("a key code out of range");
@@ -70,10 +71,12 @@ InputState InputFromJson(const Json& j) {
         }
     }
     const Json& touches = j.at("touches");
-    if (touches.size() > static_cast<size_t>(InputState::kMaxTouches)) throw std::out_of_range("too many touches");
+    if (touches.size() > static_cast<size_t>(InputState::kMaxTouches))
+        throw std::out_of_range("too many touches");
     for (const Json& t : touches) {
         const int phase = t.at(5).get<int>();
-        if (phase < 0 || phase > static_cast<int>(TouchPhase::Canceled)) throw std::out_of_range("a touch phase");
+        if (phase < 0 || phase > static_cast<int>(TouchPhase::Canceled))
+            throw std::out_of_range("a touch phase");
         s.touches[s.touchCount++] = Touch{t.at(0).get<int>(),
                                           {t.at(1).get<float>(), t.at(2).get<float>()},
                                           {t.at(3).get<float>(), t.at(4).get<float>()},
@@ -152,7 +155,8 @@ void InputRecorder::FlushFrame() {
     if (_current.input) line["input"] = InputToJson(*_current.input);
     if (!_current.buttons.empty()) {
         Json buttons = Json::array();
-        for (const auto& [path, clicked] : _current.buttons) buttons.push_back({{"path", path}, {"clicked", clicked}});
+        for (const auto& [path, clicked] : _current.buttons)
+            buttons.push_back({{"path", path}, {"clicked", clicked}});
         line["buttons"] = std::move(buttons);
     }
     if (!_current.clock.empty()) line["clock"] = _current.clock;
@@ -202,7 +206,8 @@ InputReplay InputReplay::Load(const std::string& file, const std::string& game) 
                 h.game = j.at("game").get<std::string>();
                 if (h.format != RecordingHeader::kFormat)
                     throw RecordingError(file + ": a recording of format " + std::to_string(h.format) +
-                                         "; this game plays format " + std::to_string(RecordingHeader::kFormat) +
+                                         "; this game plays format " +
+                                         std::to_string(RecordingHeader::kFormat) +
                                          " only. Record it again with this version.");
                 if (h.game != game)
                     throw RecordingError(file + ": recorded by " + h.game + "; this is " + game +
@@ -231,7 +236,8 @@ InputReplay InputReplay::Load(const std::string& file, const std::string& game) 
                 f.dt = j.at("dt").get<float>();
                 if (!(*f.dt > 0 && *f.dt <= 1)) throw RecordingError(where + "dt: not a frame time");
             }
-            if (j.contains("screen")) f.screen = std::pair{j.at("screen").at(0).get<int>(), j.at("screen").at(1).get<int>()};
+            if (j.contains("screen"))
+                f.screen = std::pair{j.at("screen").at(0).get<int>(), j.at("screen").at(1).get<int>()};
             if (j.contains("input")) f.input = InputFromJson(j.at("input"));
             if (j.contains("buttons"))
                 for (const Json& b : j.at("buttons"))
@@ -249,7 +255,8 @@ InputReplay InputReplay::Load(const std::string& file, const std::string& game) 
         }
     }
     if (lineNumber == 0) throw RecordingError(file + ": an empty file is not a recording");
-    if (!ended) throw RecordingError(file + ": the recording has no end line (the recording run did not finish)");
+    if (!ended)
+        throw RecordingError(file + ": the recording has no end line (the recording run did not finish)");
     return replay;
 }
 

@@ -126,8 +126,8 @@ class InputReplay : public IEventSource {
 
     RecordingHeader _header;
     std::vector<Frame> _frameRecords;
-    size_t _next = 0;      // the first record not yet reached
-    size_t _polled = 0;    // records whose events were delivered
+    size_t _next = 0;    // the first record not yet reached
+    size_t _polled = 0;  // records whose events were delivered
     float _dt = 1.0f / 60;
     std::vector<int64_t> _clock;
     size_t _clockNext = 0;

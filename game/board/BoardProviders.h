@@ -5,9 +5,9 @@
 
 #include "game/board/ObjectComponents.h"
 #include "game/board/SceneEntityProvider.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/board/ShadowEffectSystem.h"
+#include "game/types/ScrewComponents.h"
 #include "game/types/StickComponents.h"
 
 class ScrewProvider : public board::BoardProvider<ScrewComponent> {};

@@ -1,8 +1,8 @@
 #include "game/board/DisableCurrentScrewSystem.h"
 
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
 #include "game/board/ScrewPickActions.h"
+#include "game/types/BoardEvents.h"
 #include "game/types/MenuEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

@@ -5,8 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/core/Setting.h"
+#include "game/types/ScrewComponents.h"
 
 class DisableCurrentScrewSystem : public Zelvo::Ecs::UpdateSystem {
   public:

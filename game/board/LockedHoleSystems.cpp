@@ -8,14 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/HoleLockViews.h"
-#include "game/types/BoosterEvents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/HapticComponent.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/BoosterEvents.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
 #include "game/board/BoardPhysics.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelEventLog.h"
+#include "game/types/BoardEvents.h"
 #include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;

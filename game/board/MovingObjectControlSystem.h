@@ -6,11 +6,11 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/StickComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/StickComponents.h"
 
 namespace engine::physics {
 class Rigidbody2D;

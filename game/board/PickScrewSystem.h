@@ -7,11 +7,11 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
-#include "game/types/ScrewComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class PickScrewSystem : public Zelvo::Ecs::UpdateSystem {
   public:

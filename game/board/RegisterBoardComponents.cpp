@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/board/BoardCameraFit.h"
 #include "game/board/BoardPhysicsSettings.h"
-#include "game/board/IndicatorComponent.h"
 #include "game/board/BoardProviders.h"
 #include "game/board/FallenStickCounterProvider.h"
 #include "game/board/HoleLockViews.h"
+#include "game/board/IndicatorComponent.h"
 #include "game/board/PickHighlight.h"
 #include "game/board/ScrewHoleProvider.h"
 

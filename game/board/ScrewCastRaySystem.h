@@ -5,10 +5,10 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/board/ScrewPins.h"
 #include "game/core/Setting.h"
+#include "game/types/ScrewComponents.h"
 
 class ScrewCastRaySystem : public Zelvo::Ecs::UpdateSystem {
   public:

@@ -3,8 +3,8 @@
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewPins.h"
+#include "game/types/ScrewComponents.h"
 
 class ScrewMovementCompleteCheckSystem : public Zelvo::Ecs::UpdateSystem {
   public:

@@ -5,12 +5,12 @@
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/core/InputData.h"
 #include "game/core/Setting.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class ScrewMovementSystem : public Zelvo::Ecs::UpdateSystem {
   public:

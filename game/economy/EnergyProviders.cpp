@@ -6,9 +6,9 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
 #include "game/data/DataManager.h"
-#include "game/types/EnergyEvents.h"
 #include "game/economy/MoneyEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/EnergyEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

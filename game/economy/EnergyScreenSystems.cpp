@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
+#include "game/services/RemoteManager.h"
 #include "game/types/EnergyEvents.h"
 #include "game/types/LevelEvents.h"
-#include "game/services/RemoteManager.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Input.h"
 #include "framework/events/EventHub.h"
-#include "game/types/BoardEvents.h"
 #include "game/flow/LevelEventLog.h"
+#include "game/types/BoardEvents.h"
 #include "game/types/LevelEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;

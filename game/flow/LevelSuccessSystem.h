@@ -4,8 +4,8 @@
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
-#include "game/types/StickComponents.h"
 #include "game/core/Setting.h"
+#include "game/types/StickComponents.h"
 
 class LevelSuccessSystem : public Zelvo::Ecs::UpdateSystem {
   public:

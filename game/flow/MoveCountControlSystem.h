@@ -4,9 +4,9 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
-#include "game/types/ScrewComponents.h"
 #include "game/flow/LevelComponents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/ScrewComponents.h"
 
 class MoveCountControlSystem : public Zelvo::Ecs::UpdateSystem {
   public:

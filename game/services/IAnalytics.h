@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "game/services/AdEvents.h"
 #include "game/types/BoardEvents.h"
 #include "game/types/BoosterEvents.h"
 #include "game/types/EnergyEvents.h"
-#include "game/services/AdEvents.h"
 
 namespace Game::ManagerSystem {
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventHub.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
 #include "game/services/StoreReviewRoutine.h"
+#include "game/types/LevelEvents.h"
 
 void RateUsSystem::OnUpdate(float) {
     for (const LevelLoadedEvent& loaded : Zelvo::Ecs::EventSystem::ListenEvent<LevelLoadedEvent>(*World)) {

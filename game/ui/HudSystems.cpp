@@ -9,11 +9,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventHub.h"
-#include "game/types/BoosterEvents.h"
 #include "game/core/LevelData.h"
+#include "game/types/BoosterEvents.h"
 #include "game/types/LevelEvents.h"
-#include "game/ui/HudProviders.h"
 #include "game/types/MenuEvents.h"
+#include "game/ui/HudProviders.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 using Zelvo::Ecs::QueryExtensions;

@@ -6,8 +6,8 @@
 #include "game/core/Setting.h"
 #include "game/economy/MoneyComponents.h"
 #include "game/economy/MoneyEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/AdsWrapper.h"
+#include "game/types/LevelEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;
 using Zelvo::Ecs::ZelvoInject;

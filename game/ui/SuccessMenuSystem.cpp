@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/events/EventHub.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/LevelEvents.h"
 #include "game/ui/CountsText.h"
 
 using Zelvo::Ecs::QueryExtensions;

@@ -8,8 +8,8 @@
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/events/EventHub.h"
 #include "game/boosters/BoosterRewardSystem.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/AdsWrapper.h"
+#include "game/types/LevelEvents.h"
 #include "game/types/ResultScreenEvents.h"
 
 namespace Events = Zelvo::Ecs::EventSystem;

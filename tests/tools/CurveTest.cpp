@@ -56,9 +56,12 @@ TEST(CurveTest, RolesStagesAndTargetsFollowTheCurve) {
         EXPECT_EQ(levels::StagesOf(c.level), c.stages) << c.level;
     }
     // Harder every fifth level, a spike every tenth, and still falling after level 50.
-    EXPECT_LT(levels::CurveWinRate(15, levels::LevelRole::Hard), levels::CurveWinRate(14, levels::LevelRole::Normal));
-    EXPECT_LT(levels::CurveWinRate(20, levels::LevelRole::Spike), levels::CurveWinRate(15, levels::LevelRole::Hard));
-    EXPECT_LT(levels::CurveWinRate(190, levels::LevelRole::Normal), levels::CurveWinRate(60, levels::LevelRole::Normal));
+    EXPECT_LT(levels::CurveWinRate(15, levels::LevelRole::Hard),
+              levels::CurveWinRate(14, levels::LevelRole::Normal));
+    EXPECT_LT(levels::CurveWinRate(20, levels::LevelRole::Spike),
+              levels::CurveWinRate(15, levels::LevelRole::Hard));
+    EXPECT_LT(levels::CurveWinRate(190, levels::LevelRole::Normal),
+              levels::CurveWinRate(60, levels::LevelRole::Normal));
     EXPECT_GT(levels::CurveTarget(180, levels::LevelRole::Normal).sticks,
               levels::CurveTarget(20, levels::LevelRole::Normal).sticks);
 }
@@ -108,7 +111,8 @@ TEST(ReadabilityTest, AHoleUnderAStickEdgeAndStackedEmptyStickHolesAreNamed) {
     auto clear = level;
     clear.holes[2] = {0, 1.6f};
     clear.sticks.pop_back();
-    EXPECT_TRUE(levels::ReadabilityProblems(clear).empty()) << testing::PrintToString(levels::ReadabilityProblems(clear));
+    EXPECT_TRUE(levels::ReadabilityProblems(clear).empty())
+        << testing::PrintToString(levels::ReadabilityProblems(clear));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The board as the solver sees it. Per stick: the plate holes its holes sit on (a screw there pins
-// it) and the holes its body covers (no screw may go there while it is on the board). A stick held by two screws stays put; held by one off its balance point it
-// swings down round that screw and hangs from it, covering whatever it sweeps; with none left it
-// falls from where it hangs. A screw holds only the sticks it sits in a hole of, so swinging and
-// falling sticks pass parked screws. The one thing not allowed is a screw landing where a stick
-// is still swinging or falling through: it could land in one of that stick's holes and catch it.
-// Locked holes never take a screw.
+// it) and the holes its body covers (no screw may go there while it is on the board). A stick held by two
+// screws stays put; held by one off its balance point it swings down round that screw and hangs from it,
+// covering whatever it sweeps; with none left it falls from where it hangs. A screw holds only the sticks it
+// sits in a hole of, so swinging and falling sticks pass parked screws. The one thing not allowed is a screw
+// landing where a stick is still swinging or falling through: it could land in one of that stick's holes and
+// catch it. Locked holes never take a screw.
 
 #include <cstdint>
 #include <vector>

@@ -33,8 +33,8 @@ Around Neighbours(const std::vector<StageMeasure>& stages) {
 
 std::vector<StageMeasure> StagesAround(const LevelSet& set, int offerLevel) {
     std::vector<StageMeasure> out;
-    for (int n = std::max(1, offerLevel - 2); n <= std::min<int>(static_cast<int>(set.levels.size()), offerLevel + 2);
-         ++n)
+    for (int n = std::max(1, offerLevel - 2);
+         n <= std::min<int>(static_cast<int>(set.levels.size()), offerLevel + 2); ++n)
         for (const std::string& stage : set.levels[n - 1].stages) out.push_back(MeasureStage(set, stage));
     return out;
 }
@@ -130,12 +130,14 @@ std::vector<std::string> CurveProblems(const LevelSet& set, const std::vector<Le
                           100 * drop, n - 1);
             problems.push_back(line);
         }
-        if (RoleOf(n) != LevelRole::Normal && n < count && (rate(n) >= rate(n - 1) || rate(n) >= rate(n + 1))) {
-            std::snprintf(line, sizeof line,
-                          "level %d: a %s level, yet players win it %.0f%% of the time against %.0f%% and %.0f%% "
-                          "next to it",
-                          n, RoleOf(n) == LevelRole::Spike ? "spike" : "hard", 100 * rate(n), 100 * rate(n - 1),
-                          100 * rate(n + 1));
+        if (RoleOf(n) != LevelRole::Normal && n < count &&
+            (rate(n) >= rate(n - 1) || rate(n) >= rate(n + 1))) {
+            std::snprintf(
+                line, sizeof line,
+                "level %d: a %s level, yet players win it %.0f%% of the time against %.0f%% and %.0f%% "
+                "next to it",
+                n, RoleOf(n) == LevelRole::Spike ? "spike" : "hard", 100 * rate(n), 100 * rate(n - 1),
+                100 * rate(n + 1));
             problems.push_back(line);
         }
     }
@@ -145,8 +147,9 @@ std::vector<std::string> CurveProblems(const LevelSet& set, const std::vector<Le
         for (int n = from; n < from + 50; ++n) a += rate(n);
         for (int n = from + 50; n < from + 100; ++n) b += rate(n);
         if (b / 50 > a / 50 - 0.02) {
-            std::snprintf(line, sizeof line, "levels %d to %d (%.0f%% won) are no harder than %d to %d (%.0f%%)",
-                          from + 50, from + 99, 2 * b, from, from + 49, 2 * a);
+            std::snprintf(line, sizeof line,
+                          "levels %d to %d (%.0f%% won) are no harder than %d to %d (%.0f%%)", from + 50,
+                          from + 99, 2 * b, from, from + 49, 2 * a);
             problems.push_back(line);
         }
     }
@@ -155,10 +158,11 @@ std::vector<std::string> CurveProblems(const LevelSet& set, const std::vector<Le
         const Around around = Neighbours(StagesAround(set, boss.offerLevel));
         const double bigger = m.sticks - around.sticks;
         if (bigger < 1 - 1e-9 || bigger > 2 + 1e-9 || m.optimum < 1.3 * around.optimum) {
-            std::snprintf(line, sizeof line,
-                          "%s: %d sticks and optimum %d against %.1f sticks and optimum %.1f round level %d (wants "
-                          "1 to 2 sticks and 30%% more moves)",
-                          boss.stage.c_str(), m.sticks, m.optimum, around.sticks, around.optimum, boss.offerLevel);
+            std::snprintf(
+                line, sizeof line,
+                "%s: %d sticks and optimum %d against %.1f sticks and optimum %.1f round level %d (wants "
+                "1 to 2 sticks and 30%% more moves)",
+                boss.stage.c_str(), m.sticks, m.optimum, around.sticks, around.optimum, boss.offerLevel);
             problems.push_back(line);
         }
     }
@@ -193,9 +197,9 @@ std::string CurveTable(const std::vector<LevelMeasure>& levels) {
         for (const auto& [shape, times] : shapes) used += (used.empty() ? "" : " ") + shape;
         const double k = std::max(1, stages);
         std::snprintf(line, sizeof line,
-                      "%3zu-%-4zu | %7.1f | %5.1f | %6.1f | %6.1f | %4.1f | %7.1f | %6.1f | %7.0f%% | %s\n", from + 1,
-                      to, optimum / k, slack / k, sticks / k, screws / k, free / k, covered / k, locked / k,
-                      100 * win / static_cast<double>(to - from), used.c_str());
+                      "%3zu-%-4zu | %7.1f | %5.1f | %6.1f | %6.1f | %4.1f | %7.1f | %6.1f | %7.0f%% | %s\n",
+                      from + 1, to, optimum / k, slack / k, sticks / k, screws / k, free / k, covered / k,
+                      locked / k, 100 * win / static_cast<double>(to - from), used.c_str());
         out += line;
     }
     return out;

@@ -22,10 +22,21 @@ struct ShapeDebut {
     int level;
 };
 constexpr ShapeDebut kDebuts[] = {
-    {"NormalRectangle", 1}, {"ThinRectangle", 1}, {"ThickRectangle", 1}, {"FiveRectangle", 11},
-    {"Circle", 14},         {"Heart", 18},        {"Triangle", 23},      {"L", 28},
-    {"BigSquare", 34},      {"BoldL", 40},        {"S", 47},             {"Plus", 55},
-    {"SevenRectangle", 63}, {"M", 72},            {"Flower", 82},
+    {"NormalRectangle", 1},
+    {"ThinRectangle", 1},
+    {"ThickRectangle", 1},
+    {"FiveRectangle", 11},
+    {"Circle", 14},
+    {"Heart", 18},
+    {"Triangle", 23},
+    {"L", 28},
+    {"BigSquare", 34},
+    {"BoldL", 40},
+    {"S", 47},
+    {"Plus", 55},
+    {"SevenRectangle", 63},
+    {"M", 72},
+    {"Flower", 82},
 };
 constexpr const char* kPlanks[] = {"ThinRectangle", "NormalRectangle", "ThickRectangle"};
 
@@ -48,7 +59,8 @@ bool InMaterial(const LevelDescription& level, size_t stick, Vector2 p, float ra
     for (Vector2 s : level.SlotPositions(stick))
         if (Distance(p, s) + radius <= kStickHoleRadius) return false;
     const auto outline = level.Outline(stick);
-    return engine::geometry::ContainsPoint(outline, p) || engine::geometry::DistanceToEdges(outline, p) < radius;
+    return engine::geometry::ContainsPoint(outline, p) ||
+           engine::geometry::DistanceToEdges(outline, p) < radius;
 }
 
 // How deep p lies in the stick's material: negative outside it or inside one of its holes.
@@ -141,7 +153,8 @@ struct Layout {
         for (Vector2 p : level.Outline(me))
             if (!OnPlate(p, kMargin)) return false;
         for (size_t h = 0; h < level.holes.size(); ++h)
-            if (static_cast<int>(h) != sharedHole && InMaterial(level, me, level.holes[h], kScrewRadius + 0.03f))
+            if (static_cast<int>(h) != sharedHole &&
+                InMaterial(level, me, level.holes[h], kScrewRadius + 0.03f))
                 return false;
         for (Vector2 s : level.SlotPositions(me))
             for (size_t h = 0; h < level.holes.size(); ++h) {
@@ -405,7 +418,8 @@ GeneratedStage GenerateStage(const StageTarget& target, const std::string& name,
         double error = 0;
     };
     std::vector<Candidate> found;
-    int sticksFailed = 0, holesFailed = 0, refused = 0, unreadable = 0, unsolved = 0, offCurve = 0, rejected = 0;
+    int sticksFailed = 0, holesFailed = 0, refused = 0, unreadable = 0, unsolved = 0, offCurve = 0,
+        rejected = 0;
     int attempt = 1;
     for (; attempt <= options.maxAttempts && static_cast<int>(found.size()) < target.candidates; ++attempt) {
         LevelDescription level;
@@ -457,12 +471,12 @@ GeneratedStage GenerateStage(const StageTarget& target, const std::string& name,
         c.stage.attempts = attempt;
         return std::move(c.stage);
     }
-    throw std::runtime_error(name + ": no board fits the curve in " + std::to_string(attempt - 1) +
-                             " attempts (sticks did not fit " + std::to_string(sticksFailed) + ", holes did not fit " + std::to_string(holesFailed) + ", refused " +
-                             std::to_string(refused) + ", unreadable " + std::to_string(unreadable) +
-                             ", unsolved " + std::to_string(unsolved) + ", off the curve " +
-                             std::to_string(offCurve) + ", failed in the game " + std::to_string(rejected) +
-                             ")");
+    throw std::runtime_error(
+        name + ": no board fits the curve in " + std::to_string(attempt - 1) +
+        " attempts (sticks did not fit " + std::to_string(sticksFailed) + ", holes did not fit " +
+        std::to_string(holesFailed) + ", refused " + std::to_string(refused) + ", unreadable " +
+        std::to_string(unreadable) + ", unsolved " + std::to_string(unsolved) + ", off the curve " +
+        std::to_string(offCurve) + ", failed in the game " + std::to_string(rejected) + ")");
 }
 
 }  // namespace levels

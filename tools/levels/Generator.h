@@ -32,7 +32,7 @@ struct StageTarget {
     int freeHoles = 3;
     int coveredHoles = 0;  // empty plate holes under a stick, freed when it falls
     int lockedHoles = 0;
-    int sharedScrews = 0;  // screws that pass through two sticks
+    int sharedScrews = 0;      // screws that pass through two sticks
     bool tripleScrew = false;  // one shared screw passes through a third stick as well
     int minOptimum = 1, maxOptimum = 99;
     int minSlack = 1, maxSlack = 8;  // the move limit is the optimum plus a slack in this range

@@ -126,7 +126,10 @@ TEST_F(ScrewpuzzleTest, AButtonPathMayBeginAtAnyObject) {
     const struct {
         std::string path;
         bool found;
-    } cases[] = {{"RoadMap/Continue", true}, {"Continue", true}, {"Canvas/Continue", false}, {"Nothing/Continue", false}};
+    } cases[] = {{"RoadMap/Continue", true},
+                 {"Continue", true},
+                 {"Canvas/Continue", false},
+                 {"Nothing/Continue", false}};
     for (const auto& c : cases) {
         const std::string report = (dir / "report.json").string();
         const std::string script = File("press.txt", "60 button " + c.path + "\n");

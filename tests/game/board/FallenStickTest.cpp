@@ -4,9 +4,9 @@
 
 #include "BoardGameFixture.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/DestroySystem.h"
 #include "game/types/BoardEvents.h"
 #include "game/types/StickComponents.h"
-#include "game/core/DestroySystem.h"
 
 using board_test::BoardGame;
 using Game::ManagerSystem::DestroyComponent;

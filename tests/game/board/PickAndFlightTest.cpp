@@ -4,10 +4,10 @@
 
 #include "BoardGameFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/types/ScrewComponents.h"
 #include "game/board/ScrewHoleComponents.h"
 #include "game/flow/MoveCountComponents.h"
 #include "game/types/MenuEvents.h"
+#include "game/types/ScrewComponents.h"
 
 using board_test::BoardGame;
 

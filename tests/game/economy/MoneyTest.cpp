@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleSystem.h"
-#include "game/types/BoardEvents.h"
 #include "game/economy/CoinParticleProvider.h"
 #include "game/economy/GoldClaimObject.h"
 #include "game/economy/MoneyAnimSystem.h"
@@ -12,9 +11,10 @@
 #include "game/economy/MoneySystem.h"
 #include "game/economy/MoneyTextProvider.h"
 #include "game/economy/MoneyTextSystem.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/HapticComponent.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/economy/GameWorldFixture.h"
 
 class MoneyTest : public GameWorldFixture {

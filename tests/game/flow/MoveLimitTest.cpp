@@ -4,10 +4,10 @@
 
 #include "../board/BoardGameFixture.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/types/BoardEvents.h"
-#include "game/types/ScrewComponents.h"
-#include "game/types/LevelEvents.h"
 #include "game/flow/MoveCountComponents.h"
+#include "game/types/BoardEvents.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/ScrewComponents.h"
 
 using board_test::BoardGame;
 

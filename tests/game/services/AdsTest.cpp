@@ -10,12 +10,12 @@
 #include "engine/services/AdSdk.h"
 #include "engine/services/MainThreadQueue.h"
 #include "game/core/LevelData.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/AdsWrapper.h"
 #include "game/services/NullAdsManager.h"
 #include "game/services/OmbraAdsManager.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsClients.h"
 #include "game/core/LevelData.h"
-#include "game/types/EnergyEvents.h"
 #include "game/flow/ChallengeEvents.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/AnalyticsSystem.h"
 #include "game/services/DebugAnalytics.h"
 #include "game/services/TinyAnalytics.h"
+#include "game/types/EnergyEvents.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Game::ManagerSystem::AnalyticsSystem;

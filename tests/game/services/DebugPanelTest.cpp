@@ -10,8 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/DebugOptionsPanel.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/DebugPanelWrapperSystem.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using Game::ManagerSystem::DebugPanelWrapperSystem;

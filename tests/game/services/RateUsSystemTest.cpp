@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/MainThreadQueue.h"
 #include "framework/utilities/ZelvoMonoHelper.h"
-#include "game/types/LevelEvents.h"
 #include "game/services/RemoteManager.h"
+#include "game/types/LevelEvents.h"
 #include "tests/game/services/ServicesFixture.h"
 
 using engine::ReviewErrorCode;
