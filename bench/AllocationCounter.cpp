@@ -71,16 +71,17 @@ void* malloc(std::size_t size) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(size);
 }
-void* calloc(std::size_t count, std::size_t size) {
+// Parameter names as glibc's own declarations give them.
+void* calloc(std::size_t nmemb, std::size_t size) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
+    return __libc_calloc(nmemb, size);
 }
-void* realloc(void* p, std::size_t size) {
+void* realloc(void* ptr, std::size_t size) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
+    return __libc_realloc(ptr, size);
 }
-void free(void* p) {
-    __libc_free(p);
+void free(void* ptr) {
+    __libc_free(ptr);
 }
 }
 

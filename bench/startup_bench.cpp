@@ -31,7 +31,6 @@
 #include "tools/levels/Solver.h"
 #include "tools/validate/StageReplay.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {

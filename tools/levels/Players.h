@@ -25,7 +25,7 @@ struct PlayerPopulation {
     double WinRate(int limit) const;
 };
 
-PlayerPopulation SimulatePlayers(const BoardModel& model, int plays, uint64_t seed);
+PlayerPopulation SimulatePlayers(const BoardModel& strict, int plays, uint64_t seed);
 
 // The players' seed for a stage: the simulation is part of the level set's record, so it is a
 // fixed function of the stage's name.

@@ -134,17 +134,17 @@ TEST(HostCommandLineTest, OptionsAndTheirErrors) {
         EXPECT_EQ(parse({"screwpuzzle", "--window", size}, b), 2) << size;
     }
 
-    for (std::vector<std::string> bad : {std::vector<std::string>{"screwpuzzle", "--fly"},
-                                         {"screwpuzzle", "--frames", "many"},
-                                         {"screwpuzzle", "--frames", "-3"},
-                                         {"screwpuzzle", "--screenshot", "x", "a.png"},
-                                         {"screwpuzzle", "--fixed-dt", "0"},
-                                         {"screwpuzzle", "--fixed-dt", "nan"},
-                                         {"screwpuzzle", "--fixed-dt", "-nan"},
-                                         {"screwpuzzle", "--fixed-dt", "inf"},
-                                         {"screwpuzzle", "--frames", "nan"},
-                                         {"screwpuzzle", "--screenshot", "nan", "a.png"},
-                                         {"screwpuzzle", "extra"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"screwpuzzle", "--fly"},
+                                                {"screwpuzzle", "--frames", "many"},
+                                                {"screwpuzzle", "--frames", "-3"},
+                                                {"screwpuzzle", "--screenshot", "x", "a.png"},
+                                                {"screwpuzzle", "--fixed-dt", "0"},
+                                                {"screwpuzzle", "--fixed-dt", "nan"},
+                                                {"screwpuzzle", "--fixed-dt", "-nan"},
+                                                {"screwpuzzle", "--fixed-dt", "inf"},
+                                                {"screwpuzzle", "--frames", "nan"},
+                                                {"screwpuzzle", "--screenshot", "nan", "a.png"},
+                                                {"screwpuzzle", "extra"}}) {
         HostOptions b;
         EXPECT_EQ(parse(bad, b), 2) << testing::PrintToString(bad);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Another process that holds a store file: BEGIN EXCLUSIVE until released.
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 // The store is the player's progress: a passing fault of the store (another process holding it,
 // a full disk) must neither move it aside nor write a new record over it.
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "engine/services/DataFolder.h"
 #include "tests/engine/services/StoreHolder.h"

@@ -124,8 +124,10 @@ TEST_F(HudGame, TheInstallerHoldsEveryServiceAndSystemInItsPlaceAndPhase) {
         std::vector<std::string> expected, installed;
         for (const Row& row : kGroups[g])
             expected.push_back(std::string(row.name) + " " + KindName(row.kind));
-        for (const auto& system : groups[g]->systems())
-            installed.push_back(ShortName(typeid(*system)) + " " + KindName(system->Kind()));
+        for (const auto& system : groups[g]->systems()) {
+            const auto& installedSystem = *system;
+            installed.push_back(ShortName(typeid(installedSystem)) + " " + KindName(system->Kind()));
+        }
         EXPECT_EQ(installed, expected) << "group " << g;
     }
 }
