@@ -76,19 +76,21 @@ void DataManager::Load() {
         GameData = it->second;
         return;
     }
-    Data stored;
-    if (text && !text->empty()) {
-        try {
-            stored = FromText(*text);
-            Sanitize(stored);
-        } catch (const std::exception& e) {
-            // Keep the only copy before anything can overwrite "Save".
-            KeepUnreadable(*text, e.what());
-            stored = Data{};
-        }
-    }
-    GameData = stored;
+    GameData = ReadStored(text);
     if (Unsaved()) TryJoinStoredRecord();
+}
+
+Data DataManager::ReadStored(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return Data{};
+    try {
+        Data stored = FromText(*text);
+        Sanitize(stored);
+        return stored;
+    } catch (const std::exception& e) {
+        // Keep the only copy before anything can overwrite "Save".
+        KeepUnreadable(*text, e.what());
+        return Data{};
+    }
 }
 
 bool DataManager::TryJoinStoredRecord() {
@@ -100,17 +102,7 @@ bool DataManager::TryJoinStoredRecord() {
     } catch (const engine::SettingsStoreError&) {
         return false;
     }
-    Data stored;
-    if (text && !text->empty()) {
-        try {
-            stored = FromText(*text);
-            Sanitize(stored);
-        } catch (const std::exception& e) {
-            KeepUnreadable(*text, e.what());
-            stored = Data{};
-        }
-    }
-    GameData = Merge(stored, it->second);
+    GameData = Merge(ReadStored(text), it->second);
     launches.erase(it);
     engine::Log::Info(
         "saved data: the store answers again; this launch's progress is added to the stored record");

@@ -3,6 +3,7 @@
 // settings store; every operation that changes the record writes the whole record back before it
 // returns, so the stored text, not this object, carries the record from scene to scene.
 
+#include <optional>
 #include <string>
 
 #include "engine/ecs/World.h"
@@ -72,6 +73,9 @@ class DataManager : public Zelvo::Ecs::Injectable {
     // Once the store answers: stored record + this launch's gains; false while it does not.
     bool TryJoinStoredRecord();
     void KeepUnreadable(const std::string& text, const std::string& why);
+    // The stored text as a record: an empty one when there is none, or when it cannot be read (then
+    // kept aside once).
+    Data ReadStored(const std::optional<std::string>& text);
 
     engine::ecs::World* _world;
     engine::SettingsStore* _store;
