@@ -18,21 +18,23 @@ build: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600
 
-asan-test: deps fuzz-build
+# The sanitizer build is clang's, with libFuzzer's coverage compiled in, so the same build holds the
+# fuzz targets under fuzz/ and no second build of the libraries is needed.
+asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS) --timeout 900
 	@scripts/fuzz-run --seconds $(FUZZ_SMOKE_SECONDS) --parallel $(JOBS)
 
-# The fuzz targets under fuzz/ (clang, libFuzzer, address and undefined-behaviour checks): each runs
-# for FUZZ_SECONDS, FUZZ_PARALLEL at a time; asan-test gives each a short smoke run (nine targets
-# of 4 s on CI's two cores: about half a minute).
+# The fuzz targets (libFuzzer, address and undefined-behaviour checks): each runs for FUZZ_SECONDS,
+# FUZZ_PARALLEL at a time; asan-test gives each a short smoke run (nine targets of 4 s on CI's two
+# cores: about half a minute).
 FUZZ_SECONDS ?= 180
 FUZZ_PARALLEL ?= 2
 FUZZ_SMOKE_SECONDS ?= 4
 fuzz-build: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --preset asan >/dev/null
+	@cmake --build build/asan -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
 	@scripts/fuzz-run --seconds $(FUZZ_SECONDS) --parallel $(FUZZ_PARALLEL)
