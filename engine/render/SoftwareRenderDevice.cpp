@@ -66,18 +66,23 @@ void SoftwareRenderDevice::StopWorkers() {
 
 void SoftwareRenderDevice::SetThreadCount(int threads) {
     threads = std::max(1, threads);
-    if (threads == threads_ && static_cast<int>(workers_.size()) == threads - 1) return;
+    if (threads == threads_) return;
     StopWorkers();
     threads_ = threads;
+}
+
+void SoftwareRenderDevice::StartWorkers() {
     // The calling thread takes strip 0; helpers take the others.
-    for (int i = 1; i < threads_; ++i) workers_.emplace_back([this, i] { Work(i); });
+    // A helper waits for the next frame, not one flushed before it started.
+    const uint64_t now = generation_;
+    for (int i = static_cast<int>(workers_.size()) + 1; i < threads_; ++i)
+        workers_.emplace_back([this, i, now] { Work(i, now); });
 }
 
 // Interleaved strips of 16 rows keep the threads evenly loaded.
 static constexpr int kStrip = 16;
 
-void SoftwareRenderDevice::Work(int index) {
-    uint64_t seen = 0;
+void SoftwareRenderDevice::Work(int index, uint64_t seen) {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
@@ -97,11 +102,18 @@ void SoftwareRenderDevice::Work(int index) {
 
 void SoftwareRenderDevice::Resize(int width, int height) {
     Flush();
-    target_.Resize(width, height);
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    if (!target_.empty()) Allocate();
     SetClipRect(nullptr);
 }
 
+void SoftwareRenderDevice::Allocate() {
+    if (target_.width() != width_ || target_.height() != height_) target_.Resize(width_, height_);
+}
+
 void SoftwareRenderDevice::BeginFrame(Color clear) {
+    Allocate();
     pending_.clear();
     masks_.clear();
     uint32_t a = To256(clear.a);
@@ -116,18 +128,18 @@ void SoftwareRenderDevice::BeginFrame(Color clear) {
 void SoftwareRenderDevice::SetClipRect(const Rect* clip) {
     clipX0_ = 0;
     clipY0_ = 0;
-    clipX1_ = target_.width();
-    clipY1_ = target_.height();
+    clipX1_ = width_;
+    clipY1_ = height_;
     if (clip) {
-        clipX0_ = std::clamp(static_cast<int>(std::lround(clip->x)), 0, target_.width());
-        clipY0_ = std::clamp(static_cast<int>(std::lround(clip->y)), 0, target_.height());
-        clipX1_ = std::clamp(static_cast<int>(std::lround(clip->xMax())), clipX0_, target_.width());
-        clipY1_ = std::clamp(static_cast<int>(std::lround(clip->yMax())), clipY0_, target_.height());
+        clipX0_ = std::clamp(static_cast<int>(std::lround(clip->x)), 0, width_);
+        clipY0_ = std::clamp(static_cast<int>(std::lround(clip->y)), 0, height_);
+        clipX1_ = std::clamp(static_cast<int>(std::lround(clip->xMax())), clipX0_, width_);
+        clipY1_ = std::clamp(static_cast<int>(std::lround(clip->yMax())), clipY0_, height_);
     }
 }
 
 void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
-    if (quad.layerCount == 0 || target_.empty()) return;
+    if (quad.layerCount == 0 || width_ == 0 || height_ == 0) return;
     // Corners snapped to 1/256 pixel, so quads cut from one sprite (nine slices) share edges exactly.
     auto snap = [](Vector2 p) {
         return Vector2{std::round(p.x * 256.0f) / 256.0f, std::round(p.y * 256.0f) / 256.0f};
@@ -408,7 +420,9 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
 
 void SoftwareRenderDevice::Flush() {
     if (pending_.empty()) return;
+    Allocate();
     const int h = target_.height();
+    if (threads_ > 1 && workers_.empty()) StartWorkers();
     if (workers_.empty()) {
         RasteriseBand(0, h);
     } else {
@@ -428,6 +442,7 @@ void SoftwareRenderDevice::Flush() {
 
 bool SoftwareRenderDevice::ReadPixels(Image& out) {
     Flush();
+    Allocate();
     out = target_;
     return true;
 }

@@ -21,8 +21,8 @@ class SoftwareRenderDevice : public RenderDevice {
     SoftwareRenderDevice(const SoftwareRenderDevice&) = delete;
     SoftwareRenderDevice& operator=(const SoftwareRenderDevice&) = delete;
 
-    int width() const override { return target_.width(); }
-    int height() const override { return target_.height(); }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     void Resize(int width, int height);
     void BeginFrame(Color clear) override;
     void SetClipRect(const Rect* clip) override;
@@ -34,6 +34,7 @@ class SoftwareRenderDevice : public RenderDevice {
     void SetThreadCount(int threads);
     const Image& target() {
         Flush();
+        Allocate();
         return target_;
     }
 
@@ -65,6 +66,10 @@ class SoftwareRenderDevice : public RenderDevice {
     };
 
   private:
+    // The pixels and the helper threads come with the first frame drawn: a headless run that never
+    // draws pays for neither.
+    void Allocate();
+    void StartWorkers();
     void Flush();
     void RasteriseBand(int rowStart, int rowEnd);
     template <int N>
@@ -73,12 +78,13 @@ class SoftwareRenderDevice : public RenderDevice {
     bool MaskCovers(const Prepared& q, float px, float py) const;
 
     Image target_;
+    int width_ = 0, height_ = 0;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     int threads_ = 1;
     std::vector<Prepared> pending_;
     // Helpers that rasterise their strips of every flushed frame, kept for the device's life so a
     // frame starts no thread and allocates nothing.
-    void Work(int index);
+    void Work(int index, uint64_t seen);
     void StopWorkers();
     std::vector<std::thread> workers_;
     std::mutex mutex_;
