@@ -536,8 +536,10 @@ int CheckLayout(const CommonOptions& common, const levels::LevelSet& set,
     std::string shapes;
     for (const layout::HudLayout& screen : screens)
         shapes += std::string(shapes.empty() ? "" : ", ") + screen.shape.name;
-    std::printf("layout: %zu stages on %s: %zu clear, %d with pieces off the board or under the display\n",
-                stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
+    std::printf(
+        "layout: %zu stages on %s: %zu clear, %d with pieces off the screen, under the display or "
+        "under a price tag\n",
+        stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
     return misplaced;
 }
 
@@ -622,8 +624,8 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
         stages.size(), options.set.c_str(), planNames.c_str(), passed, failed, staleFailed,
         staleCatalogue ? ", catalogue stale" : "",
         offCurve ? (", " + std::to_string(offCurve) + " off the curve").c_str() : "",
-        misplaced ? (", " + std::to_string(misplaced) + " with pieces under the display").c_str() : "",
-        solveTotal, replayTotal, Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
+        misplaced ? (", " + std::to_string(misplaced) + " with pieces misplaced").c_str() : "", solveTotal,
+        replayTotal, Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
     return failed == 0 && crashed == 0 && staleCatalogue == 0 && offCurve == 0 && misplaced == 0 ? 0 : 1;
 }
 
