@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 
 namespace {
@@ -282,6 +286,20 @@ inline int32_t RoundHalfAway(float v) {
 using Lanes = float __attribute__((vector_size(16)));
 using IntLanes = int32_t __attribute__((vector_size(16)));
 
+#if defined(__SSE2__)
+inline Lanes Floor(Lanes v) {  // v >= 0
+    return _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+}
+inline Lanes Widen(uint32_t bits) {
+    const __m128i zero = _mm_setzero_si128(), b = _mm_cvtsi32_si128(static_cast<int>(bits));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(b, zero), zero));
+}
+// Channels back to bytes, clamped to 255 (the packs saturate).
+inline Pixel Pack(Lanes c) {
+    const __m128i i = _mm_cvttps_epi32(c), w = _mm_packs_epi32(i, i);
+    return std::bit_cast<Pixel>(static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w))));
+}
+#else
 inline Lanes Floor(Lanes v) {  // v >= 0
     return __builtin_convertvector(__builtin_convertvector(v, IntLanes), Lanes);
 }
@@ -290,6 +308,12 @@ inline Lanes Widen(uint32_t bits) {
     return Lanes{static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b),
                  static_cast<float>(p.a)};
 }
+inline Pixel Pack(Lanes c) {
+    const IntLanes o = __builtin_convertvector(c, IntLanes);
+    return {static_cast<uint8_t>(std::min(255, o[0])), static_cast<uint8_t>(std::min(255, o[1])),
+            static_cast<uint8_t>(std::min(255, o[2])), static_cast<uint8_t>(std::min(255, o[3]))};
+}
+#endif
 inline uint32_t Bits(const Pixel& p) {
     return std::bit_cast<uint32_t>(p);
 }
@@ -392,9 +416,7 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
         if (masked && !MaskCovers(q, static_cast<float>(x) + 0.5f, py)) continue;
         Pixel& d = row[x];
         if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
-        const IntLanes o = __builtin_convertvector(c, IntLanes);
-        d = {static_cast<uint8_t>(std::min(255, o[0])), static_cast<uint8_t>(std::min(255, o[1])),
-             static_cast<uint8_t>(std::min(255, o[2])), static_cast<uint8_t>(std::min(255, o[3]))};
+        d = Pack(c);
     }
 }
 
