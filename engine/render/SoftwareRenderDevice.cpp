@@ -85,7 +85,7 @@ void SoftwareRenderDevice::StartWorkers() {
 }
 
 // Rows are drawn in strips of this many, handed out one at a time.
-static constexpr int kStrip = 8;
+static constexpr int kStrip = 32;
 
 void SoftwareRenderDevice::Work(uint64_t seen) {
     for (;;) {
@@ -332,7 +332,8 @@ struct Footprint {
     float a0, a1, b0, b1;
 };
 
-inline Footprint FootprintAt(const SoftwareRenderDevice::Sampler& s, int32_t fs, int32_t ft) {
+template <class Layer>
+inline Footprint FootprintAt(const Layer& s, int32_t fs, int32_t ft) {
     const int ix = fs >> 16, iy = ft >> 16;
     const uint32_t wx = (static_cast<uint32_t>(fs) >> 8) & 255, wy = (static_cast<uint32_t>(ft) >> 8) & 255;
     Footprint f;
@@ -358,7 +359,8 @@ inline Footprint FootprintAt(const SoftwareRenderDevice::Sampler& s, int32_t fs,
 }
 
 // One tinted bilinear sample, premultiplied 0..255; false when all four texels are clear.
-inline bool Sample(const SoftwareRenderDevice::Sampler& s, const Footprint& f, Lanes tint, Lanes& out) {
+template <class Layer>
+inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out) {
     const uint32_t q00 = Bits(s.pixels[f.o00]), q10 = Bits(s.pixels[f.o10]), q01 = Bits(s.pixels[f.o01]),
                    q11 = Bits(s.pixels[f.o11]);
     const uint32_t alpha = Bits(Pixel{0, 0, 0, 255});
@@ -385,13 +387,36 @@ template <int N>
 void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const int32_t* T, int base, int xs,
                                     int xe, float py, Pixel* row) const {
     const bool masked = q.maskMode != MaskMode::None;
-    Lanes tint[N], solid[N];
+    // What the loop reads, copied where stores to the row cannot touch it (bytes may alias anything,
+    // so the compiler would load every field again after each pixel written).
+    struct Layer {
+        const Pixel* pixels;
+        ptrdiff_t stride;
+        int x0, y0, x1, y1;
+        int32_t S, T, dS, dT;
+        bool solid, shared;
+        Lanes tint;
+    } layers[N];
     for (int i = 0; i < N; ++i) {
         const Sampler& s = q.layers[i];
-        tint[i] = Lanes{static_cast<float>(s.tr), static_cast<float>(s.tg), static_cast<float>(s.tb),
-                        static_cast<float>(s.ta)};
-        solid[i] = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg), static_cast<float>(s.sb),
-                         static_cast<float>(s.sa)};
+        layers[i] = {s.pixels,
+                     s.stride,
+                     s.x0,
+                     s.y0,
+                     s.x1,
+                     s.y1,
+                     S[i],
+                     T[i],
+                     s.dS,
+                     s.dT,
+                     s.solid,
+                     s.shared,
+                     Lanes{static_cast<float>(s.tr), static_cast<float>(s.tg), static_cast<float>(s.tb),
+                           static_cast<float>(s.ta)}};
+        // A solid layer's colour stands in its tint.
+        if (s.solid)
+            layers[i].tint = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg),
+                                   static_cast<float>(s.sb), static_cast<float>(s.sa)};
     }
     for (int x = xs; x < xe; ++x) {
         const int k = x - base;
@@ -399,13 +424,13 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
         bool any = false;
         Footprint f{};
         for (int i = 0; i < N; ++i) {
-            const Sampler& s = q.layers[i];
+            const Layer& s = layers[i];
             Lanes v;
             if (s.solid) {
-                v = solid[i];
+                v = s.tint;
             } else {
-                if (!s.shared) f = FootprintAt(s, S[i] + s.dS * k, T[i] + s.dT * k);
-                if (!Sample(s, f, tint[i], v)) continue;
+                if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
+                if (!Sample(s, f, s.tint, v)) continue;
             }
             // Layer over the layers below: v + c * (255 - v.a) / 255.
             c = any ? v + Div255(c * (255.0f - v[3])) : v;
@@ -448,7 +473,7 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
             int32_t S[DrawQuad::kMaxLayers] = {}, T[DrawQuad::kMaxLayers] = {};
             for (int i = 0; i < q.layerCount; ++i) {
                 const Sampler& s = q.layers[i];
-                if (s.solid || s.shared) continue;
+                if (s.solid) continue;
                 const float su = u0 + inv.a * static_cast<float>(xs),
                             sv = v0 + inv.b * static_cast<float>(xs);
                 S[i] = RoundHalfAway((s.sx + su * s.sw - 0.5f) * 65536.0f);
