@@ -1,9 +1,14 @@
 #include "engine/render/SoftwareRenderDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 
@@ -66,68 +71,92 @@ void SoftwareRenderDevice::StopWorkers() {
 
 void SoftwareRenderDevice::SetThreadCount(int threads) {
     threads = std::max(1, threads);
-    if (threads == threads_ && static_cast<int>(workers_.size()) == threads - 1) return;
+    if (threads == threads_) return;
     StopWorkers();
     threads_ = threads;
-    // The calling thread takes strip 0; helpers take the others.
-    for (int i = 1; i < threads_; ++i) workers_.emplace_back([this, i] { Work(i); });
 }
 
-// Interleaved strips of 16 rows keep the threads evenly loaded.
-static constexpr int kStrip = 16;
+void SoftwareRenderDevice::StartWorkers() {
+    // The calling thread takes strip 0; helpers take the others.
+    // A helper waits for the next frame, not one flushed before it started.
+    const uint64_t now = generation_;
+    for (int i = static_cast<int>(workers_.size()) + 1; i < threads_; ++i)
+        workers_.emplace_back([this, now] { Work(now); });
+}
 
-void SoftwareRenderDevice::Work(int index) {
-    uint64_t seen = 0;
+// Rows are drawn in strips of this many, handed out one at a time.
+static constexpr int kStrip = 32;
+
+void SoftwareRenderDevice::Work(uint64_t seen) {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
             if (stop_) return;
             seen = generation_;
+            // Woken too late: the others finished the frame without this helper.
+            if (!open_) continue;
+            ++active_;
         }
-        const int h = target_.height();
-        for (int y = index * kStrip; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        RasteriseStrips();
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            --running_;
+            --active_;
         }
         done_.notify_one();
     }
 }
 
+// Every thread takes the next strip not yet taken until none is left, so a thread that starts late
+// or is preempted takes fewer strips and holds nobody up; a strip's bytes do not depend on who draws it.
+void SoftwareRenderDevice::RasteriseStrips() {
+    const int h = target_.height(), count = (h + kStrip - 1) / kStrip;
+    for (int strip; (strip = nextStrip_.fetch_add(1, std::memory_order_relaxed)) < count;)
+        RasteriseBand(strip * kStrip, std::min(h, (strip + 1) * kStrip));
+}
+
 void SoftwareRenderDevice::Resize(int width, int height) {
     Flush();
-    target_.Resize(width, height);
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    if (!target_.empty()) Allocate();
     SetClipRect(nullptr);
 }
 
+void SoftwareRenderDevice::Allocate() {
+    if (target_.width() != width_ || target_.height() != height_) target_.Resize(width_, height_);
+}
+
 void SoftwareRenderDevice::BeginFrame(Color clear) {
+    Allocate();
     pending_.clear();
     masks_.clear();
     uint32_t a = To256(clear.a);
     auto ch = [&](float v) {
         return static_cast<uint8_t>(std::min<uint32_t>(255, (To256(v) * a * 255) >> 16));
     };
-    target_.Fill(
-        {ch(clear.r), ch(clear.g), ch(clear.b), static_cast<uint8_t>(std::min<uint32_t>(255, a * 255 >> 8))});
+    // Cleared band by band as the frame is rasterised, on every thread.
+    clear_ = {ch(clear.r), ch(clear.g), ch(clear.b),
+              static_cast<uint8_t>(std::min<uint32_t>(255, a * 255 >> 8))};
+    clearPending_ = true;
     SetClipRect(nullptr);
 }
 
 void SoftwareRenderDevice::SetClipRect(const Rect* clip) {
     clipX0_ = 0;
     clipY0_ = 0;
-    clipX1_ = target_.width();
-    clipY1_ = target_.height();
+    clipX1_ = width_;
+    clipY1_ = height_;
     if (clip) {
-        clipX0_ = std::clamp(static_cast<int>(std::lround(clip->x)), 0, target_.width());
-        clipY0_ = std::clamp(static_cast<int>(std::lround(clip->y)), 0, target_.height());
-        clipX1_ = std::clamp(static_cast<int>(std::lround(clip->xMax())), clipX0_, target_.width());
-        clipY1_ = std::clamp(static_cast<int>(std::lround(clip->yMax())), clipY0_, target_.height());
+        clipX0_ = std::clamp(static_cast<int>(std::lround(clip->x)), 0, width_);
+        clipY0_ = std::clamp(static_cast<int>(std::lround(clip->y)), 0, height_);
+        clipX1_ = std::clamp(static_cast<int>(std::lround(clip->xMax())), clipX0_, width_);
+        clipY1_ = std::clamp(static_cast<int>(std::lround(clip->yMax())), clipY0_, height_);
     }
 }
 
 void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
-    if (quad.layerCount == 0 || target_.empty()) return;
+    if (quad.layerCount == 0 || width_ == 0 || height_ == 0) return;
     // Corners snapped to 1/256 pixel, so quads cut from one sprite (nine slices) share edges exactly.
     auto snap = [](Vector2 p) {
         return Vector2{std::round(p.x * 256.0f) / 256.0f, std::round(p.y * 256.0f) / 256.0f};
@@ -197,6 +226,20 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
     }
     if (q.layerCount == 0) return;
     q.inverse = m.Inverse();
+    for (int i = 0; i < q.layerCount; ++i) {
+        Sampler& s = q.layers[i];
+        if (s.solid) {
+            s.sr = s.tr * 255 >> 8, s.sg = s.tg * 255 >> 8, s.sb = s.tb * 255 >> 8, s.sa = s.ta * 255 >> 8;
+            continue;
+        }
+        s.dS = static_cast<int32_t>(std::lround(q.inverse.a * s.sw * 65536.0f));
+        s.dT = static_cast<int32_t>(std::lround(q.inverse.b * s.sh * 65536.0f));
+        // Two-tone sprites draw two textures of one layout: their texels are found once.
+        const Sampler* p = i > 0 ? &q.layers[i - 1] : nullptr;
+        s.shared = p && !p->solid && p->stride == s.stride && p->sx == s.sx && p->sy == s.sy &&
+                   p->sw == s.sw && p->sh == s.sh && p->x0 == s.x0 && p->y0 == s.y0 && p->x1 == s.x1 &&
+                   p->y1 == s.y1;
+    }
     q.maskMode = quad.maskCount > 0 ? quad.maskMode : MaskMode::None;
     if (quad.maskMode == MaskMode::VisibleInside && quad.maskCount == 0) return;
     q.maskStart = static_cast<int>(masks_.size());
@@ -226,18 +269,196 @@ bool SoftwareRenderDevice::MaskCovers(const Prepared& q, float px, float py) con
     return q.maskMode == MaskMode::VisibleInside ? any : !any;
 }
 
+namespace {
+
+// std::lround for the magnitudes texel coordinates take, without the library call: the
+// difference between a float and its truncation is exact.
+inline int32_t RoundHalfAway(float v) {
+    v = std::clamp(v, -1.0e9f, 1.0e9f);
+    const auto i = static_cast<int32_t>(v);
+    const float f = v - static_cast<float>(i);
+    return i + (f >= 0.5f ? 1 : 0) - (f <= -0.5f ? 1 : 0);
+}
+
+// A pixel's four channels in the lanes of one vector (SSE2 or NEON), worked in floats. Every value
+// is a whole number below 2^24 and every scale a power of two, so each step gives the same bytes as
+// the integer formulas it stands for: x >> n is Floor(x * 2^-n), and a float's truncation is exact.
+using Lanes = float __attribute__((vector_size(16)));
+using IntLanes = int32_t __attribute__((vector_size(16)));
+
+#if defined(__SSE2__)
+inline Lanes Floor(Lanes v) {  // v >= 0
+    return _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+}
+inline Lanes Widen(uint32_t bits) {
+    const __m128i zero = _mm_setzero_si128(), b = _mm_cvtsi32_si128(static_cast<int>(bits));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(b, zero), zero));
+}
+// Channels back to bytes, clamped to 255 (the packs saturate).
+inline Pixel Pack(Lanes c) {
+    const __m128i i = _mm_cvttps_epi32(c), w = _mm_packs_epi32(i, i);
+    return std::bit_cast<Pixel>(static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w))));
+}
+#else
+inline Lanes Floor(Lanes v) {  // v >= 0
+    return __builtin_convertvector(__builtin_convertvector(v, IntLanes), Lanes);
+}
+inline Lanes Widen(uint32_t bits) {
+    const auto p = std::bit_cast<Pixel>(bits);
+    return Lanes{static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b),
+                 static_cast<float>(p.a)};
+}
+inline Pixel Pack(Lanes c) {
+    const IntLanes o = __builtin_convertvector(c, IntLanes);
+    return {static_cast<uint8_t>(std::min(255, o[0])), static_cast<uint8_t>(std::min(255, o[1])),
+            static_cast<uint8_t>(std::min(255, o[2])), static_cast<uint8_t>(std::min(255, o[3]))};
+}
+#endif
+inline uint32_t Bits(const Pixel& p) {
+    return std::bit_cast<uint32_t>(p);
+}
+// x / 255 rounded, as Div255 above.
+inline Lanes Div255(Lanes x) {
+    const Lanes y = x + 128.0f;
+    return Floor((y + Floor(y * (1.0f / 256))) * (1.0f / 256));
+}
+inline Lanes Splat(float v) {
+    return Lanes{v, v, v, v};
+}
+
+// Where the four texels of a bilinear sample lie and how much each weighs (in 256ths per axis).
+struct Footprint {
+    ptrdiff_t o00, o10, o01, o11;
+    float a0, a1, b0, b1;
+};
+
+template <class Layer>
+inline Footprint FootprintAt(const Layer& s, int32_t fs, int32_t ft) {
+    const int ix = fs >> 16, iy = ft >> 16;
+    const uint32_t wx = (static_cast<uint32_t>(fs) >> 8) & 255, wy = (static_cast<uint32_t>(ft) >> 8) & 255;
+    Footprint f;
+    if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
+        static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
+        // Inside the source: the four texels are neighbours.
+        f.o00 = static_cast<ptrdiff_t>(iy) * s.stride + ix;
+        f.o10 = f.o00 + 1;
+        f.o01 = f.o00 + s.stride;
+        f.o11 = f.o01 + 1;
+    } else {
+        const ptrdiff_t xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
+        const ptrdiff_t ya = static_cast<ptrdiff_t>(std::clamp(iy, s.y0, s.y1)) * s.stride,
+                        yb = static_cast<ptrdiff_t>(std::clamp(iy + 1, s.y0, s.y1)) * s.stride;
+        f.o00 = ya + xa;
+        f.o10 = ya + xb;
+        f.o01 = yb + xa;
+        f.o11 = yb + xb;
+    }
+    f.a1 = static_cast<float>(wx), f.a0 = 256.0f - f.a1;
+    f.b1 = static_cast<float>(wy), f.b0 = 256.0f - f.b1;
+    return f;
+}
+
+// One tinted bilinear sample, premultiplied 0..255; false when all four texels are clear.
+template <class Layer>
+inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out) {
+    const uint32_t q00 = Bits(s.pixels[f.o00]), q10 = Bits(s.pixels[f.o10]), q01 = Bits(s.pixels[f.o01]),
+                   q11 = Bits(s.pixels[f.o11]);
+    const uint32_t alpha = Bits(Pixel{0, 0, 0, 255});
+    if (((q00 | q10 | q01 | q11) & alpha) == 0) return false;
+    Lanes v;
+    if (q00 == q10 && q00 == q01 && q00 == q11) {
+        // A flat patch (the inside of most shapes): the weights sum to one, the sample is the texel.
+        v = Widen(q00);
+    } else {
+        // (sum of texel * weight + 32768) >> 16, the weights the products of the axes' weights.
+        const Lanes top = Widen(q00) * f.a0 + Widen(q10) * f.a1,
+                    bottom = Widen(q01) * f.a0 + Widen(q11) * f.a1;
+        v = Floor((top * f.b0 + bottom * f.b1 + 32768.0f) * (1.0f / 65536));
+    }
+    out = Floor((v * tint + 128.0f) * (1.0f / 256));
+    return true;
+}
+
+}  // namespace
+
+// Shades pixels [xs, xe) of one row of a quad with N layers; S and T hold each layer's texel
+// coordinates at pixel `base`.
+template <int N>
+void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const int32_t* T, int base, int xs,
+                                    int xe, float py, Pixel* row) const {
+    const bool masked = q.maskMode != MaskMode::None;
+    // What the loop reads, copied where stores to the row cannot touch it (bytes may alias anything,
+    // so the compiler would load every field again after each pixel written).
+    struct Layer {
+        const Pixel* pixels;
+        ptrdiff_t stride;
+        int x0, y0, x1, y1;
+        int32_t S, T, dS, dT;
+        bool solid, shared;
+        Lanes tint;
+    } layers[N];
+    for (int i = 0; i < N; ++i) {
+        const Sampler& s = q.layers[i];
+        layers[i] = {s.pixels,
+                     s.stride,
+                     s.x0,
+                     s.y0,
+                     s.x1,
+                     s.y1,
+                     S[i],
+                     T[i],
+                     s.dS,
+                     s.dT,
+                     s.solid,
+                     s.shared,
+                     Lanes{static_cast<float>(s.tr), static_cast<float>(s.tg), static_cast<float>(s.tb),
+                           static_cast<float>(s.ta)}};
+        // A solid layer's colour stands in its tint.
+        if (s.solid)
+            layers[i].tint = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg),
+                                   static_cast<float>(s.sb), static_cast<float>(s.sa)};
+    }
+    for (int x = xs; x < xe; ++x) {
+        const int k = x - base;
+        Lanes c = Splat(0);
+        bool any = false;
+        Footprint f{};
+        for (int i = 0; i < N; ++i) {
+            const Layer& s = layers[i];
+            Lanes v;
+            if (s.solid) {
+                v = s.tint;
+            } else {
+                if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
+                if (!Sample(s, f, s.tint, v)) continue;
+            }
+            // Layer over the layers below: v + c * (255 - v.a) / 255.
+            c = any ? v + Div255(c * (255.0f - v[3])) : v;
+            any = true;
+        }
+        // A clear result leaves the pixel as it is (over it, nothing changes).
+        if (!any) continue;
+        if (masked && !MaskCovers(q, static_cast<float>(x) + 0.5f, py)) continue;
+        Pixel& d = row[x];
+        if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
+        d = Pack(c);
+    }
+}
+
 void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
     const int stride = target_.width();
+    if (clearPending_)
+        std::fill(target_.data() + static_cast<ptrdiff_t>(rowStart) * stride,
+                  target_.data() + static_cast<ptrdiff_t>(rowEnd) * stride, clear_);
     for (const Prepared& q : pending_) {
-        int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
+        const int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
         if (ys >= ye) continue;
         const Affine2& inv = q.inverse;
-        const bool masked = q.maskMode != MaskMode::None;
         for (int y = ys; y < ye; ++y) {
-            float py = y + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
             // uv at pixel centre x + 0.5 is (u0 + inv.a * x, v0 + inv.b * x).
-            float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
-            float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
+            const float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
+            const float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
             int xs = q.x0, xe = q.x1;
             if (!q.axisAligned) {
                 float lo = static_cast<float>(q.x0), hi = static_cast<float>(q.x1);
@@ -248,106 +469,72 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
                 xe = std::min(q.x1, static_cast<int>(std::ceil(hi + 1e-4f)));
             }
             if (xs >= xe) continue;
-            // Texel coordinates of each layer in 16.16 fixed point, stepped along the row.
-            int32_t S[DrawQuad::kMaxLayers], T[DrawQuad::kMaxLayers], dS[DrawQuad::kMaxLayers],
-                dT[DrawQuad::kMaxLayers];
+            // Texel coordinates of each layer in 16.16 fixed point at xs, stepped along the row.
+            int32_t S[DrawQuad::kMaxLayers] = {}, T[DrawQuad::kMaxLayers] = {};
             for (int i = 0; i < q.layerCount; ++i) {
                 const Sampler& s = q.layers[i];
                 if (s.solid) continue;
-                float su = u0 + inv.a * xs, sv = v0 + inv.b * xs;
-                S[i] = static_cast<int32_t>(std::lround((s.sx + su * s.sw - 0.5f) * 65536.0f));
-                T[i] = static_cast<int32_t>(std::lround((s.sy + sv * s.sh - 0.5f) * 65536.0f));
-                dS[i] = static_cast<int32_t>(std::lround(inv.a * s.sw * 65536.0f));
-                dT[i] = static_cast<int32_t>(std::lround(inv.b * s.sh * 65536.0f));
+                const float su = u0 + inv.a * static_cast<float>(xs),
+                            sv = v0 + inv.b * static_cast<float>(xs);
+                S[i] = RoundHalfAway((s.sx + su * s.sw - 0.5f) * 65536.0f);
+                T[i] = RoundHalfAway((s.sy + sv * s.sh - 0.5f) * 65536.0f);
+            }
+            const int base = xs;
+            if (!q.axisAligned) {
+                // The interval above is a little generous: trim it to the pixels whose centres
+                // lie in the quad. u and v are monotonic along the row, so the set is one run.
+                auto inside = [&](int x) {
+                    const float u = u0 + inv.a * static_cast<float>(x),
+                                v = v0 + inv.b * static_cast<float>(x);
+                    return !(u < 0 || u >= 1 || v < 0 || v >= 1);
+                };
+                while (xs < xe && !inside(xs)) ++xs;
+                while (xe > xs && !inside(xe - 1)) --xe;
+                if (xs >= xe) continue;
             }
             Pixel* row = target_.data() + static_cast<size_t>(y) * stride;
-            for (int x = xs; x < xe; ++x) {
-                int k = x - xs;
-                if (!q.axisAligned) {
-                    float u = u0 + inv.a * x, v = v0 + inv.b * x;
-                    if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-                }
-                uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-                for (int i = 0; i < q.layerCount; ++i) {
-                    const Sampler& s = q.layers[i];
-                    uint32_t r, g, b, a;
-                    if (s.solid) {
-                        r = s.tr * 255 >> 8, g = s.tg * 255 >> 8, b = s.tb * 255 >> 8, a = s.ta * 255 >> 8;
-                    } else {
-                        int32_t fs = S[i] + dS[i] * k, ft = T[i] + dT[i] * k;
-                        int ix = fs >> 16, iy = ft >> 16;
-                        uint32_t wx = (fs >> 8) & 255, wy = (ft >> 8) & 255;
-                        const Pixel *q00, *q10, *q01, *q11;
-                        if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
-                            static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
-                            // Inside the source: the four texels are neighbours.
-                            q00 = s.pixels + static_cast<ptrdiff_t>(iy) * s.stride + ix;
-                            q10 = q00 + 1;
-                            q01 = q00 + s.stride;
-                            q11 = q01 + 1;
-                        } else {
-                            int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
-                            int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
-                            q00 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xa;
-                            q10 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xb;
-                            q01 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xa;
-                            q11 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xb;
-                        }
-                        const Pixel &p00 = *q00, &p10 = *q10, &p01 = *q01, &p11 = *q11;
-                        if ((p00.a | p10.a | p01.a | p11.a) == 0) continue;
-                        uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy,
-                                 w11 = wx * wy;
-                        r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11 + 32768) >> 16;
-                        g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11 + 32768) >> 16;
-                        b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11 + 32768) >> 16;
-                        a = (p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11 + 32768) >> 16;
-                        r = (r * s.tr + 128) >> 8, g = (g * s.tg + 128) >> 8, b = (b * s.tb + 128) >> 8;
-                        a = (a * s.ta + 128) >> 8;
-                    }
-                    uint32_t inva = 255 - a;
-                    c0 = r + Div255(c0 * inva), c1 = g + Div255(c1 * inva), c2 = b + Div255(c2 * inva),
-                    c3 = a + Div255(c3 * inva);
-                }
-                if ((c0 | c1 | c2 | c3) == 0) continue;
-                if (masked && !MaskCovers(q, x + 0.5f, py)) continue;
-                Pixel& d = row[x];
-                if (c3 >= 255) {
-                    d = {static_cast<uint8_t>(std::min(255u, c0)), static_cast<uint8_t>(std::min(255u, c1)),
-                         static_cast<uint8_t>(std::min(255u, c2)), 255};
-                    continue;
-                }
-                uint32_t inva = 255 - c3;
-                d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
-                     static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
-                     static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),
-                     static_cast<uint8_t>(std::min(255u, c3 + Div255(d.a * inva)))};
+            switch (q.layerCount) {
+                case 1:
+                    ShadeRow<1>(q, S, T, base, xs, xe, py, row);
+                    break;
+                case 2:
+                    ShadeRow<2>(q, S, T, base, xs, xe, py, row);
+                    break;
+                default:
+                    ShadeRow<3>(q, S, T, base, xs, xe, py, row);
+                    break;
             }
         }
     }
 }
 
 void SoftwareRenderDevice::Flush() {
-    if (pending_.empty()) return;
-    const int h = target_.height();
-    if (workers_.empty()) {
-        RasteriseBand(0, h);
+    if (pending_.empty() && !clearPending_) return;
+    Allocate();
+    if (pending_.empty()) {
+        target_.Fill(clear_);
     } else {
+        if (threads_ > 1 && workers_.empty()) StartWorkers();
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            running_ = static_cast<int>(workers_.size());
+            nextStrip_.store(0, std::memory_order_relaxed);
+            open_ = !workers_.empty();
             ++generation_;
         }
         wake_.notify_all();
-        for (int y = 0; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        RasteriseStrips();
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return running_ == 0; });
+        done_.wait(lock, [&] { return active_ == 0; });
+        open_ = false;
     }
+    clearPending_ = false;
     pending_.clear();
     masks_.clear();
 }
 
 bool SoftwareRenderDevice::ReadPixels(Image& out) {
     Flush();
+    Allocate();
     out = target_;
     return true;
 }

@@ -32,10 +32,18 @@ TextRasterizer& TextRasterizer::Instance() {
 }
 
 TextRasterizer::TextRasterizer() {
-    initialised_ = TTF_WasInit() || TTF_Init() == 0;
-    if (!initialised_) Log::Error("SDL_ttf: {}", TTF_GetError());
     regular_ = Find(false);
     boldPath_ = Find(true);
+}
+
+// SDL_ttf starts with the first text laid out: a run that shows no text never loads it.
+bool TextRasterizer::Initialise() {
+    if (!tried_) {
+        tried_ = true;
+        initialised_ = TTF_WasInit() || TTF_Init() == 0;
+        if (!initialised_) Log::Error("SDL_ttf: {}", TTF_GetError());
+    }
+    return initialised_;
 }
 
 TextRasterizer::~TextRasterizer() {
@@ -76,11 +84,11 @@ const std::string& TextRasterizer::fontPath() {
 }
 
 bool TextRasterizer::available() {
-    return initialised_ && !fontPath().empty();
+    return !fontPath().empty() && Initialise();
 }
 
 TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
-    if (!initialised_) return nullptr;
+    if (!Initialise()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     if (!override_.empty()) bold = false;
     auto key = std::make_pair(pixelSize, bold);

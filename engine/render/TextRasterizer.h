@@ -47,10 +47,11 @@ class TextRasterizer {
 
   private:
     TextRasterizer();
+    bool Initialise();
     TTF_Font* Font(int pixelSize, bool bold);
     std::string Find(bool bold) const;
 
-    bool initialised_ = false;
+    bool tried_ = false, initialised_ = false;
     std::string override_;
     std::string fontFolder_;
     std::string regular_, boldPath_;
