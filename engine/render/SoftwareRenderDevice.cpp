@@ -420,21 +420,31 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
     }
     for (int x = xs; x < xe; ++x) {
         const int k = x - base;
-        Lanes c = Splat(0);
-        bool any = false;
-        Footprint f{};
-        for (int i = 0; i < N; ++i) {
-            const Layer& s = layers[i];
-            Lanes v;
-            if (s.solid) {
-                v = s.tint;
-            } else {
-                if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
-                if (!Sample(s, f, s.tint, v)) continue;
+        // The top layer first: where it is opaque the layers below it cannot show.
+        const Layer& top = layers[N - 1];
+        Lanes c = top.tint;
+        bool any =
+            top.solid || Sample(top, FootprintAt(top, top.S + top.dS * k, top.T + top.dT * k), top.tint, c);
+        if (N > 1 && !(any && c[3] >= 255)) {
+            const Lanes over = c;
+            const bool overAny = any;
+            c = Splat(0);
+            any = false;
+            Footprint f{};
+            for (int i = 0; i < N - 1; ++i) {
+                const Layer& s = layers[i];
+                Lanes v;
+                if (s.solid) {
+                    v = s.tint;
+                } else {
+                    if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
+                    if (!Sample(s, f, s.tint, v)) continue;
+                }
+                // Layer over the layers below: v + c * (255 - v.a) / 255.
+                c = any ? v + Div255(c * (255.0f - v[3])) : v;
+                any = true;
             }
-            // Layer over the layers below: v + c * (255 - v.a) / 255.
-            c = any ? v + Div255(c * (255.0f - v[3])) : v;
-            any = true;
+            if (overAny) c = any ? over + Div255(c * (255.0f - over[3])) : over, any = true;
         }
         // A clear result leaves the pixel as it is (over it, nothing changes).
         if (!any) continue;
