@@ -85,7 +85,7 @@ void SoftwareRenderDevice::StartWorkers() {
 }
 
 // Rows are drawn in strips of this many, handed out one at a time.
-static constexpr int kStrip = 32;
+static constexpr int kStrip = 16;
 
 void SoftwareRenderDevice::Work(uint64_t seen) {
     for (;;) {
