@@ -249,11 +249,14 @@ StageCheck CheckStage(const CommonOptions& common, const std::string& stage,
 }
 
 std::string CheckLine(const StageCheck& c) {
+    // A stage that could not be read or solved has no optimum to show.
+    char optimum[16] = "-";
+    if (c.optimum >= 0) std::snprintf(optimum, sizeof optimum, "%d", c.optimum);
     char line[768];
     std::snprintf(
         line, sizeof line,
-        "%-16s %-4s limit %d / optimum %d  frames %lld  replays %d/%d  (solve %.3fs, replay %.2fs)%s%s",
-        c.stage.c_str(), c.ok() ? "ok" : "FAIL", c.moveCount, c.optimum, static_cast<long long>(c.frames),
+        "%-16s %-4s limit %d / optimum %s  frames %lld  replays %d/%d  (solve %.3fs, replay %.2fs)%s%s",
+        c.stage.c_str(), c.ok() ? "ok" : "FAIL", c.moveCount, optimum, static_cast<long long>(c.frames),
         c.replaysPassed, c.replaysRun, c.solveSeconds, c.replaySeconds, c.ok() ? "" : "  ",
         c.problem.c_str());
     return line;
@@ -536,8 +539,10 @@ int CheckLayout(const CommonOptions& common, const levels::LevelSet& set,
     std::string shapes;
     for (const layout::HudLayout& screen : screens)
         shapes += std::string(shapes.empty() ? "" : ", ") + screen.shape.name;
-    std::printf("layout: %zu stages on %s: %zu clear, %d with pieces off the board or under the display\n",
-                stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
+    std::printf(
+        "layout: %zu stages on %s: %zu clear, %d with pieces off the screen, under the display or "
+        "under a price tag\n",
+        stages.size(), shapes.c_str(), stages.size() - static_cast<size_t>(misplaced), misplaced);
     return misplaced;
 }
 
@@ -615,15 +620,22 @@ int ValidateCommand(const CommonOptions& common, const ValidateOptions& options)
     std::string planNames;
     for (const ReplayPlan& p : plans) planNames += (planNames.empty() ? "" : ", ") + p.Name();
     const int misplaced = CheckLayout(common, set, stages);
+    // Only a stage that was timed can be the slowest one.
+    std::string slowestText;
+    if (!slowestStage.empty() && slowest > 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "; slowest %s (%.2fs)", slowestStage.c_str(), slowest);
+        slowestText = text;
+    }
     std::printf(
         "validated %zu stages (%s set: readability, solver, %s, layout): %d passed, %d failed (%d "
         "stale)%s%s%s; "
-        "solver %.2fs, replays %.1fs in all, %.1fs wall on %d jobs; slowest %s (%.2fs)\n",
+        "solver %.2fs, replays %.1fs in all, %.1fs wall on %d jobs%s\n",
         stages.size(), options.set.c_str(), planNames.c_str(), passed, failed, staleFailed,
         staleCatalogue ? ", catalogue stale" : "",
         offCurve ? (", " + std::to_string(offCurve) + " off the curve").c_str() : "",
-        misplaced ? (", " + std::to_string(misplaced) + " with pieces under the display").c_str() : "",
-        solveTotal, replayTotal, Seconds(Clock::now() - start), jobs, slowestStage.c_str(), slowest);
+        misplaced ? (", " + std::to_string(misplaced) + " with pieces misplaced").c_str() : "", solveTotal,
+        replayTotal, Seconds(Clock::now() - start), jobs, slowestText.c_str());
     return failed == 0 && crashed == 0 && staleCatalogue == 0 && offCurve == 0 && misplaced == 0 ? 0 : 1;
 }
 

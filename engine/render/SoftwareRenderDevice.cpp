@@ -209,6 +209,20 @@ void SoftwareRenderDevice::Draw(const DrawQuad& quad) {
     }
     if (q.layerCount == 0) return;
     q.inverse = m.Inverse();
+    for (int i = 0; i < q.layerCount; ++i) {
+        Sampler& s = q.layers[i];
+        if (s.solid) {
+            s.sr = s.tr * 255 >> 8, s.sg = s.tg * 255 >> 8, s.sb = s.tb * 255 >> 8, s.sa = s.ta * 255 >> 8;
+            continue;
+        }
+        s.dS = static_cast<int32_t>(std::lround(q.inverse.a * s.sw * 65536.0f));
+        s.dT = static_cast<int32_t>(std::lround(q.inverse.b * s.sh * 65536.0f));
+        // Two-tone sprites draw two textures of one layout: their texels are found once.
+        const Sampler* p = i > 0 ? &q.layers[i - 1] : nullptr;
+        s.shared = p && !p->solid && p->stride == s.stride && p->sx == s.sx && p->sy == s.sy &&
+                   p->sw == s.sw && p->sh == s.sh && p->x0 == s.x0 && p->y0 == s.y0 && p->x1 == s.x1 &&
+                   p->y1 == s.y1;
+    }
     q.maskMode = quad.maskCount > 0 ? quad.maskMode : MaskMode::None;
     if (quad.maskMode == MaskMode::VisibleInside && quad.maskCount == 0) return;
     q.maskStart = static_cast<int>(masks_.size());
@@ -238,18 +252,123 @@ bool SoftwareRenderDevice::MaskCovers(const Prepared& q, float px, float py) con
     return q.maskMode == MaskMode::VisibleInside ? any : !any;
 }
 
+namespace {
+
+// std::lround for the magnitudes texel coordinates take, without the library call: the
+// difference between a float and its truncation is exact.
+inline int32_t RoundHalfAway(float v) {
+    v = std::clamp(v, -1.0e9f, 1.0e9f);
+    const auto i = static_cast<int32_t>(v);
+    const float f = v - static_cast<float>(i);
+    return i + (f >= 0.5f ? 1 : 0) - (f <= -0.5f ? 1 : 0);
+}
+
+// Where the four texels of a bilinear sample lie and how much each weighs.
+struct Footprint {
+    ptrdiff_t o00, o10, o01, o11;
+    uint32_t w00, w10, w01, w11;
+};
+
+inline Footprint FootprintAt(const SoftwareRenderDevice::Sampler& s, int32_t fs, int32_t ft) {
+    const int ix = fs >> 16, iy = ft >> 16;
+    const uint32_t wx = (static_cast<uint32_t>(fs) >> 8) & 255, wy = (static_cast<uint32_t>(ft) >> 8) & 255;
+    Footprint f;
+    if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
+        static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
+        // Inside the source: the four texels are neighbours.
+        f.o00 = static_cast<ptrdiff_t>(iy) * s.stride + ix;
+        f.o10 = f.o00 + 1;
+        f.o01 = f.o00 + s.stride;
+        f.o11 = f.o01 + 1;
+    } else {
+        const ptrdiff_t xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
+        const ptrdiff_t ya = static_cast<ptrdiff_t>(std::clamp(iy, s.y0, s.y1)) * s.stride,
+                        yb = static_cast<ptrdiff_t>(std::clamp(iy + 1, s.y0, s.y1)) * s.stride;
+        f.o00 = ya + xa;
+        f.o10 = ya + xb;
+        f.o01 = yb + xa;
+        f.o11 = yb + xb;
+    }
+    f.w00 = (256 - wx) * (256 - wy);
+    f.w10 = wx * (256 - wy);
+    f.w01 = (256 - wx) * wy;
+    f.w11 = wx * wy;
+    return f;
+}
+
+// One tinted bilinear sample, premultiplied 0..255; false when all four texels are clear.
+inline bool Sample(const SoftwareRenderDevice::Sampler& s, const Footprint& f, uint32_t& r, uint32_t& g,
+                   uint32_t& b, uint32_t& a) {
+    const Pixel &p00 = s.pixels[f.o00], &p10 = s.pixels[f.o10], &p01 = s.pixels[f.o01],
+                &p11 = s.pixels[f.o11];
+    if ((p00.a | p10.a | p01.a | p11.a) == 0) return false;
+    if (p00 == p10 && p00 == p01 && p00 == p11) {
+        // A flat patch (the inside of most shapes): the weights sum to 1, the sample is the texel.
+        r = (p00.r * s.tr + 128) >> 8, g = (p00.g * s.tg + 128) >> 8, b = (p00.b * s.tb + 128) >> 8;
+        a = (p00.a * s.ta + 128) >> 8;
+        return true;
+    }
+    r = (p00.r * f.w00 + p10.r * f.w10 + p01.r * f.w01 + p11.r * f.w11 + 32768) >> 16;
+    g = (p00.g * f.w00 + p10.g * f.w10 + p01.g * f.w01 + p11.g * f.w11 + 32768) >> 16;
+    b = (p00.b * f.w00 + p10.b * f.w10 + p01.b * f.w01 + p11.b * f.w11 + 32768) >> 16;
+    a = (p00.a * f.w00 + p10.a * f.w10 + p01.a * f.w01 + p11.a * f.w11 + 32768) >> 16;
+    r = (r * s.tr + 128) >> 8, g = (g * s.tg + 128) >> 8, b = (b * s.tb + 128) >> 8;
+    a = (a * s.ta + 128) >> 8;
+    return true;
+}
+
+}  // namespace
+
+// Shades pixels [xs, xe) of one row of a quad with N layers; S and T hold each layer's texel
+// coordinates at pixel `base`.
+template <int N>
+void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const int32_t* T, int base, int xs,
+                                    int xe, float py, Pixel* row) const {
+    const bool masked = q.maskMode != MaskMode::None;
+    for (int x = xs; x < xe; ++x) {
+        const int k = x - base;
+        uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+        Footprint f{};
+        for (int i = 0; i < N; ++i) {
+            const Sampler& s = q.layers[i];
+            uint32_t r, g, b, a;
+            if (s.solid) {
+                r = s.sr, g = s.sg, b = s.sb, a = s.sa;
+            } else {
+                if (!s.shared) f = FootprintAt(s, S[i] + s.dS * k, T[i] + s.dT * k);
+                if (!Sample(s, f, r, g, b, a)) continue;
+            }
+            const uint32_t inva = 255 - a;
+            c0 = r + Div255(c0 * inva), c1 = g + Div255(c1 * inva), c2 = b + Div255(c2 * inva),
+            c3 = a + Div255(c3 * inva);
+        }
+        if ((c0 | c1 | c2 | c3) == 0) continue;
+        if (masked && !MaskCovers(q, static_cast<float>(x) + 0.5f, py)) continue;
+        Pixel& d = row[x];
+        if (c3 >= 255) {
+            d = {static_cast<uint8_t>(std::min(255u, c0)), static_cast<uint8_t>(std::min(255u, c1)),
+                 static_cast<uint8_t>(std::min(255u, c2)), 255};
+            continue;
+        }
+        const uint32_t inva = 255 - c3;
+        d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
+             static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
+             static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),
+             static_cast<uint8_t>(std::min(255u, c3 + Div255(d.a * inva)))};
+    }
+}
+
 void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
     const int stride = target_.width();
     for (const Prepared& q : pending_) {
-        int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
+        const int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
         if (ys >= ye) continue;
         const Affine2& inv = q.inverse;
-        const bool masked = q.maskMode != MaskMode::None;
         for (int y = ys; y < ye; ++y) {
-            float py = y + 0.5f;
+            const float py = static_cast<float>(y) + 0.5f;
             // uv at pixel centre x + 0.5 is (u0 + inv.a * x, v0 + inv.b * x).
-            float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
-            float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
+            const float u0 = inv.a * 0.5f + inv.c * py + inv.tx;
+            const float v0 = inv.b * 0.5f + inv.d * py + inv.ty;
             int xs = q.x0, xe = q.x1;
             if (!q.axisAligned) {
                 float lo = static_cast<float>(q.x0), hi = static_cast<float>(q.x1);
@@ -260,79 +379,40 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
                 xe = std::min(q.x1, static_cast<int>(std::ceil(hi + 1e-4f)));
             }
             if (xs >= xe) continue;
-            // Texel coordinates of each layer in 16.16 fixed point, stepped along the row.
-            int32_t S[DrawQuad::kMaxLayers], T[DrawQuad::kMaxLayers], dS[DrawQuad::kMaxLayers],
-                dT[DrawQuad::kMaxLayers];
+            // Texel coordinates of each layer in 16.16 fixed point at xs, stepped along the row.
+            int32_t S[DrawQuad::kMaxLayers] = {}, T[DrawQuad::kMaxLayers] = {};
             for (int i = 0; i < q.layerCount; ++i) {
                 const Sampler& s = q.layers[i];
-                if (s.solid) continue;
-                float su = u0 + inv.a * xs, sv = v0 + inv.b * xs;
-                S[i] = static_cast<int32_t>(std::lround((s.sx + su * s.sw - 0.5f) * 65536.0f));
-                T[i] = static_cast<int32_t>(std::lround((s.sy + sv * s.sh - 0.5f) * 65536.0f));
-                dS[i] = static_cast<int32_t>(std::lround(inv.a * s.sw * 65536.0f));
-                dT[i] = static_cast<int32_t>(std::lround(inv.b * s.sh * 65536.0f));
+                if (s.solid || s.shared) continue;
+                const float su = u0 + inv.a * static_cast<float>(xs),
+                            sv = v0 + inv.b * static_cast<float>(xs);
+                S[i] = RoundHalfAway((s.sx + su * s.sw - 0.5f) * 65536.0f);
+                T[i] = RoundHalfAway((s.sy + sv * s.sh - 0.5f) * 65536.0f);
+            }
+            const int base = xs;
+            if (!q.axisAligned) {
+                // The interval above is a little generous: trim it to the pixels whose centres
+                // lie in the quad. u and v are monotonic along the row, so the set is one run.
+                auto inside = [&](int x) {
+                    const float u = u0 + inv.a * static_cast<float>(x),
+                                v = v0 + inv.b * static_cast<float>(x);
+                    return !(u < 0 || u >= 1 || v < 0 || v >= 1);
+                };
+                while (xs < xe && !inside(xs)) ++xs;
+                while (xe > xs && !inside(xe - 1)) --xe;
+                if (xs >= xe) continue;
             }
             Pixel* row = target_.data() + static_cast<size_t>(y) * stride;
-            for (int x = xs; x < xe; ++x) {
-                int k = x - xs;
-                if (!q.axisAligned) {
-                    float u = u0 + inv.a * x, v = v0 + inv.b * x;
-                    if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-                }
-                uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-                for (int i = 0; i < q.layerCount; ++i) {
-                    const Sampler& s = q.layers[i];
-                    uint32_t r, g, b, a;
-                    if (s.solid) {
-                        r = s.tr * 255 >> 8, g = s.tg * 255 >> 8, b = s.tb * 255 >> 8, a = s.ta * 255 >> 8;
-                    } else {
-                        int32_t fs = S[i] + dS[i] * k, ft = T[i] + dT[i] * k;
-                        int ix = fs >> 16, iy = ft >> 16;
-                        uint32_t wx = (fs >> 8) & 255, wy = (ft >> 8) & 255;
-                        const Pixel *q00, *q10, *q01, *q11;
-                        if (static_cast<unsigned>(ix - s.x0) < static_cast<unsigned>(s.x1 - s.x0) &&
-                            static_cast<unsigned>(iy - s.y0) < static_cast<unsigned>(s.y1 - s.y0)) {
-                            // Inside the source: the four texels are neighbours.
-                            q00 = s.pixels + static_cast<ptrdiff_t>(iy) * s.stride + ix;
-                            q10 = q00 + 1;
-                            q01 = q00 + s.stride;
-                            q11 = q01 + 1;
-                        } else {
-                            int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
-                            int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
-                            q00 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xa;
-                            q10 = s.pixels + static_cast<ptrdiff_t>(ya) * s.stride + xb;
-                            q01 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xa;
-                            q11 = s.pixels + static_cast<ptrdiff_t>(yb) * s.stride + xb;
-                        }
-                        const Pixel &p00 = *q00, &p10 = *q10, &p01 = *q01, &p11 = *q11;
-                        if ((p00.a | p10.a | p01.a | p11.a) == 0) continue;
-                        uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy,
-                                 w11 = wx * wy;
-                        r = (p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11 + 32768) >> 16;
-                        g = (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11 + 32768) >> 16;
-                        b = (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11 + 32768) >> 16;
-                        a = (p00.a * w00 + p10.a * w10 + p01.a * w01 + p11.a * w11 + 32768) >> 16;
-                        r = (r * s.tr + 128) >> 8, g = (g * s.tg + 128) >> 8, b = (b * s.tb + 128) >> 8;
-                        a = (a * s.ta + 128) >> 8;
-                    }
-                    uint32_t inva = 255 - a;
-                    c0 = r + Div255(c0 * inva), c1 = g + Div255(c1 * inva), c2 = b + Div255(c2 * inva),
-                    c3 = a + Div255(c3 * inva);
-                }
-                if ((c0 | c1 | c2 | c3) == 0) continue;
-                if (masked && !MaskCovers(q, x + 0.5f, py)) continue;
-                Pixel& d = row[x];
-                if (c3 >= 255) {
-                    d = {static_cast<uint8_t>(std::min(255u, c0)), static_cast<uint8_t>(std::min(255u, c1)),
-                         static_cast<uint8_t>(std::min(255u, c2)), 255};
-                    continue;
-                }
-                uint32_t inva = 255 - c3;
-                d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
-                     static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
-                     static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),
-                     static_cast<uint8_t>(std::min(255u, c3 + Div255(d.a * inva)))};
+            switch (q.layerCount) {
+                case 1:
+                    ShadeRow<1>(q, S, T, base, xs, xe, py, row);
+                    break;
+                case 2:
+                    ShadeRow<2>(q, S, T, base, xs, xe, py, row);
+                    break;
+                default:
+                    ShadeRow<3>(q, S, T, base, xs, xe, py, row);
+                    break;
             }
         }
     }

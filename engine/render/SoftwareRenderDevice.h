@@ -43,8 +43,11 @@ class SoftwareRenderDevice : public RenderDevice {
         int stride = 0;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // inclusive texel bounds
         float sx = 0, sy = 0, sw = 0, sh = 0;
+        int32_t dS = 0, dT = 0;                           // texel step per target pixel, 16.16
         uint32_t tr = 256, tg = 256, tb = 256, ta = 256;  // premultiplied tint, 0..256
+        uint32_t sr = 0, sg = 0, sb = 0, sa = 0;          // a solid layer's colour, 0..255
         bool solid = false;
+        bool shared = false;  // samples the same texels as the layer before (another texture)
     };
     struct Mask {
         const Image* image = nullptr;
@@ -69,6 +72,9 @@ class SoftwareRenderDevice : public RenderDevice {
     void StartWorkers();
     void Flush();
     void RasteriseBand(int rowStart, int rowEnd);
+    template <int N>
+    void ShadeRow(const Prepared& q, const int32_t* S, const int32_t* T, int base, int xs, int xe, float py,
+                  Pixel* row) const;
     bool MaskCovers(const Prepared& q, float px, float py) const;
 
     Image target_;

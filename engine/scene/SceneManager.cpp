@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/ContentCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneBuilder.h"
 
@@ -37,9 +38,9 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) 
 }
 
 struct SceneManager::ParsedFiles {
-    std::shared_ptr<const Json> doc;
+    std::shared_ptr<const ContentDocument> doc;
     std::string error;
-    std::vector<std::pair<std::string, std::shared_ptr<const Json>>> prefabs;
+    std::vector<std::pair<std::string, std::shared_ptr<const ContentDocument>>> prefabs;
 };
 
 struct SceneManager::Request {
@@ -74,51 +75,44 @@ std::string JoinPath(const std::string& root, const char* folder, const std::str
     return root + "/" + folder + "/" + name + ".json";
 }
 
-// Reads and parses one file; the error names the file.
-std::shared_ptr<const Json> ReadJsonFile(const std::string& file, std::string& error) {
-    try {
-        return std::make_shared<const Json>(Json::parse(ReadTextFile(file, kContentFileLimit)));
-    } catch (const TextFileError& e) {
-        error = e.what();
-    } catch (const Json::exception& e) {
-        error = file + ": not valid JSON: " + e.what();
-    }
-    return nullptr;
-}
-
-void CollectPrefabNames(const Json& j, std::vector<std::string>& out) {
-    if (j.is_object()) {
-        auto it = j.find("prefab");
-        if (it != j.end() && it->is_string()) out.push_back(it->get<std::string>());
-        for (const auto& [k, v] : j.items())
-            if (k == "children" || k == "objects") CollectPrefabNames(v, out);
-    } else if (j.is_array()) {
-        for (const auto& e : j) CollectPrefabNames(e, out);
-    }
-}
-
-// Worker side: the scene file and every prefab it names, directly or through other prefabs.
-// `progress` belongs to the operation, which its request keeps alive until the parse is collected.
-SceneManager::ParsedFiles ParseFiles(std::string root, std::string file, std::atomic<float>* progress) {
+// The scene file and every prefab it names, directly or through other prefabs, from the
+// process's content cache. With `cachedOnly` nothing is read: null when any file is not cached.
+std::optional<SceneManager::ParsedFiles> GatherFiles(const std::string& root, const std::string& file,
+                                                     std::atomic<float>* progress, bool cachedOnly) {
+    ContentCache& cache = ContentCache::Shared();
+    auto load = [&](const std::string& path, std::string& error) {
+        return cachedOnly ? cache.Find(path) : cache.Load(path, error);
+    };
     SceneManager::ParsedFiles out;
-    out.doc = ReadJsonFile(file, out.error);
-    if (!out.doc) return out;
-    progress->store(0.5f, std::memory_order_relaxed);
-    std::vector<std::string> names;
-    CollectPrefabNames(*out.doc, names);
+    out.doc = load(file, out.error);
+    if (!out.doc) {
+        if (cachedOnly) return std::nullopt;
+        return out;
+    }
+    if (progress) progress->store(0.5f, std::memory_order_relaxed);
+    std::vector<const std::string*> names;
+    for (const std::string& n : out.doc->prefabs) names.push_back(&n);
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string n = names[i];  // a copy: reading the prefab adds to `names`
+        const std::string& n = *names[i];  // owned by a document that `out` holds
         if (!SafeName(n)) continue;
         bool seen = false;
         for (const auto& p : out.prefabs) seen = seen || p.first == n;
         if (seen) continue;
         std::string ignored;  // the builder reports a broken prefab where it is used
-        auto doc = ReadJsonFile(JoinPath(root, "prefabs", n), ignored);
-        if (doc) CollectPrefabNames(*doc, names);
+        auto doc = load(JoinPath(root, "prefabs", n), ignored);
+        if (!doc && cachedOnly) return std::nullopt;
+        if (doc)
+            for (const std::string& m : doc->prefabs) names.push_back(&m);
         out.prefabs.emplace_back(n, std::move(doc));
     }
-    progress->store(0.8f, std::memory_order_relaxed);
+    if (progress) progress->store(0.8f, std::memory_order_relaxed);
     return out;
+}
+
+// Worker side. `progress` belongs to the operation, which its request keeps alive until the parse
+// is collected.
+SceneManager::ParsedFiles ParseFiles(std::string root, std::string file, std::atomic<float>* progress) {
+    return *GatherFiles(root, file, progress, false);
 }
 
 }  // namespace
@@ -221,7 +215,16 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string name, int buildI
                 if (_buildOrder[i] == r->name) r->buildIndex = static_cast<int>(i);
         try {
             r->file = ScenePath(r->name);
-            r->parse = std::async(std::launch::async, ParseFiles, _contentRoot, r->file, &r->op->_progress);
+            // Files read before need no worker: the parsed forms are at hand.
+            if (auto cached = GatherFiles(_contentRoot, r->file, nullptr, true)) {
+                std::promise<ParsedFiles> ready;
+                ready.set_value(std::move(*cached));
+                r->parse = ready.get_future();
+                r->op->_progress.store(0.8f, std::memory_order_relaxed);
+            } else {
+                r->parse =
+                    std::async(std::launch::async, ParseFiles, _contentRoot, r->file, &r->op->_progress);
+            }
         } catch (const SceneLoadError& e) {
             r->error = e.what();
         }
@@ -350,7 +353,7 @@ void SceneManager::Complete(Request& r) {
 
     std::unique_ptr<Scene> staging(NewScene(r.name, r.buildIndex));
     try {
-        SceneBuilder(*this).BuildScene(*parsed.doc, r.file, *staging);
+        SceneBuilder(*this).BuildScene(parsed.doc->json, r.file, *staging);
     } catch (const SceneLoadError& e) {
         return fail(e.what());  // the half-built scene goes with `staging`, no callback ran
     } catch (const std::exception& e) {
@@ -379,11 +382,11 @@ void SceneManager::Complete(Request& r) {
 
 const Json& SceneManager::LoadPrefabJson(const std::string& prefab) {
     auto it = _prefabCache.find(prefab);
-    if (it != _prefabCache.end()) return *it->second;
+    if (it != _prefabCache.end()) return it->second->json;
     std::string error;
-    auto doc = ReadJsonFile(PrefabPath(prefab), error);
+    auto doc = ContentCache::Shared().Load(PrefabPath(prefab), error);
     if (!doc) throw SceneLoadError(error);
-    return *_prefabCache.emplace(prefab, std::move(doc)).first->second;
+    return _prefabCache.emplace(prefab, std::move(doc)).first->second->json;
 }
 
 GameObject* SceneManager::Instantiate(const std::string& prefab, GameObject* parent) {

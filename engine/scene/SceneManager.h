@@ -40,6 +40,7 @@ namespace engine {
 
 class Component;
 class ComponentRegistry;
+struct ContentDocument;
 class GameObject;
 
 enum class LoadSceneMode { Single, Additive };
@@ -195,7 +196,8 @@ class SceneManager {
     std::unique_ptr<Scene> _keep;
     Scene* _active = nullptr;
     std::vector<std::unique_ptr<Request>> _requests;
-    std::unordered_map<std::string, std::shared_ptr<const Json>> _prefabCache;
+    // The prefab files as the last load read them, and those instantiated since.
+    std::unordered_map<std::string, std::shared_ptr<const ContentDocument>> _prefabCache;
 
     std::vector<Component*> _tick;  // started, live components, in start order; null slots are compacted
     // Per phase (fixed update, update, late update): those of _tick that have that callback.

@@ -2,6 +2,8 @@
 // How a locked hole looks: a padlock over the hole and a price tag under it, both made when the hole
 // enters the board. The tag is an interface label that follows the padlock on screen.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/board/SceneEntityProvider.h"
@@ -45,15 +47,32 @@ class HoleLockView : public engine::Component {
     float _left = 0;
 };
 
-// How far above (positive) or below (negative) its lock a price tag's centre sits: `drop` below,
-// unless that would take the tag within `margin` of the board's lower edge (a hole near the bottom,
-// over the booster bar), then as far above. World units; `tagHalfHeight` is half the tag's height.
-inline float PriceTagRise(float lockY, float drop, float tagHalfHeight, float boardBottom, float margin) {
-    return lockY - drop - tagHalfHeight < boardBottom + margin ? drop : -drop;
-}
+// A plate hole as the price tags see it: its centre and drawn radius, and whether a lock (and so a
+// tag) sits on it. World units.
+struct PriceTagHole {
+    engine::Vector2 at;
+    float radius = 0;
+    bool locked = false;
+};
 
-// The price tag: kept under its target by -offset.y world units (over it near the board's lower
-// edge), shown while the target is.
+struct PriceTagLook {
+    engine::Vector2 halfSize;  // half the tag's width and height
+    float drop = 0.27f;        // how far under its lock's centre the tag's centre hangs
+    engine::Rect board;        // the tags stay on the board
+    float edgeMargin = 0.05f;  // and this far above its lower edge (the booster bar is under it)
+};
+
+// Where each lock's tag goes, as an offset from the lock ({0, 0} for a hole without one). A tag hangs
+// under its lock unless that would cover another hole or leave the board (`edgeMargin` from its
+// lower and upper edges); then it goes over the lock, slid along under or over it, beside it, or at
+// a corner, the first of those that is clear; and no two tags overlap. Where no place is clear a tag
+// takes the one that covers least. The locks are taken top row first, each row from the left, so
+// the answer does not depend on the order the holes are listed in.
+std::vector<engine::Vector2> PlacePriceTags(const std::vector<PriceTagHole>& holes, const PriceTagLook& look);
+
+// The price tag: kept beside its target where PlacePriceTags puts it (under it by -offset.y world
+// units unless that covers something), shown while the target is. The place is chosen when the board
+// first shows and again only if the tag's size on the board changes (a resized window).
 class LockPriceLabel : public engine::Component {
   public:
     engine::GameObject* tag = nullptr;  // the visible part
@@ -70,7 +89,10 @@ class LockPriceLabel : public engine::Component {
         v("offset", offset);
         v("edgeMargin", edgeMargin);
     }
-    void Follow(engine::GameObject* target) { _target = target; }
+    void Follow(engine::GameObject* target) {
+        _target = target;
+        _placedFor = {-1, -1};
+    }
     void Flash(float seconds) { _flash = seconds; }
     void LateUpdate() override;
     // The board and the canvas go at different moments of a reload: whichever goes first lets go
@@ -78,7 +100,11 @@ class LockPriceLabel : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void Place(const PriceTagLook& look);
+
     engine::GameObject* _target = nullptr;
+    engine::Vector2 _place;              // where PlacePriceTags put the tag, from its target
+    engine::Vector2 _placedFor{-1, -1};  // for a tag of this half size on the board
     float _flash = 0;
     engine::Color _color;
     bool _colorKept = false;

@@ -217,11 +217,33 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
         return nullptr;
     };
 
+    // The price tags placed as the game places them, in screen pixels (empty for a hole without a lock).
+    const Vector2 tagHalf = hud.priceTagSize * (hud.canvasScale / 2);
+    std::vector<PriceTagHole> tagHoles;
     for (size_t i = 0; i < level.holes.size(); ++i) {
         const bool locked = level.IsLocked(static_cast<int>(i));
-        const std::string piece = "Hole " + std::to_string(i) + " at " + Point(level.holes[i]);
+        tagHoles.push_back({level.holes[i], locked ? hud.lockRadius : hud.holeRadius, locked});
+    }
+    const Vector2 boardSize = hud.fit.boardSize * scale;
+    const Vector2 boardCorner = hud.fit.boardCenter * scale - boardSize / 2;
+    const std::vector<Vector2> places =
+        PlacePriceTags(tagHoles, {tagHalf / ppu,
+                                  hud.priceTagDrop,
+                                  {boardCorner.x, boardCorner.y, boardSize.x, boardSize.y},
+                                  hud.priceTagEdgeMargin});
+    std::vector<Rect> tags(level.holes.size());
+    for (size_t i = 0; i < level.holes.size(); ++i) {
+        if (!tagHoles[i].locked) continue;
+        const Vector2 centre = toScreen(level.holes[i] + places[i]);
+        tags[i] = {centre.x - tagHalf.x, centre.y - tagHalf.y, tagHalf.x * 2, tagHalf.y * 2};
+    }
+    auto holeName = [&](size_t i) { return "Hole " + std::to_string(i) + " at " + Point(level.holes[i]); };
+
+    for (size_t i = 0; i < level.holes.size(); ++i) {
+        const bool locked = tagHoles[i].locked;
+        const std::string piece = holeName(i);
         const Vector2 c = toScreen(level.holes[i]);
-        const float r = (locked ? hud.lockRadius : hud.holeRadius) * ppu;
+        const float r = tagHoles[i].radius * ppu;
         if (c.x - r < screen.xMin() || c.x + r > screen.xMax() || c.y - r < screen.yMin() ||
             c.y + r > screen.yMax())
             report(piece, "is off the screen");
@@ -229,17 +251,19 @@ std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level,
                      underWhat([&](const Rect& rect) { return CircleOverlaps(c, r, rect); }))
             report(piece, "is under " + cover->path);
         if (!locked) continue;
-        // Placed as the game places it: under the lock, over it near the board's lower edge.
-        const Vector2 half = hud.priceTagSize * (hud.canvasScale / 2);
-        const float boardBottom = (hud.fit.boardCenter.y - hud.fit.boardSize.y / 2) * scale;
-        const float rise = PriceTagRise(level.holes[i].y, hud.priceTagDrop, half.y / ppu, boardBottom,
-                                        hud.priceTagEdgeMargin);
-        const Vector2 tagCentre = toScreen({level.holes[i].x, level.holes[i].y + rise});
-        const Rect tag{tagCentre.x - half.x, tagCentre.y - half.y, half.x * 2, half.y * 2};
+        const Rect& tag = tags[i];
         if (tag.xMin() < 0 || tag.xMax() > w || tag.yMin() < 0 || tag.yMax() > h)
             report(piece + ": its price tag", "is off the screen");
         else if (const HudRect* cover = underWhat([&](const Rect& rect) { return rect.Overlaps(tag); }))
             report(piece + ": its price tag", "is under " + cover->path);
+        // A tag over another hole hides it (and takes its taps); over another tag, both prices blur.
+        for (size_t j = 0; j < level.holes.size(); ++j) {
+            if (j == i) continue;
+            if (CircleOverlaps(toScreen(level.holes[j]), tagHoles[j].radius * ppu, Inset(tag)))
+                report(piece + ": its price tag", "covers " + holeName(j));
+            if (j < i && tagHoles[j].locked && Inset(tag).Overlaps(Inset(tags[j])))
+                report(piece + ": its price tag", "covers the price tag of " + holeName(j));
+        }
     }
     for (size_t i = 0; i < level.sticks.size(); ++i) {
         const std::string piece = "Stick " + std::to_string(i) + " (" + level.sticks[i].shape + " " +

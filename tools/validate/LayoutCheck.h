@@ -2,9 +2,9 @@
 // Whether a stage can be seen whole on a phone: every plate hole (with its lock and price tag when
 // it is locked) and every stick, placed on screen as the game's camera fit places the board, lies
 // on the screen and clear of every rectangle the level's display draws (the top bar with its
-// counters and buttons, the booster bar). The display is measured once per screen shape by
-// running the game's main scene headless at that size; the stages are then projected with the
-// same fit the game uses, so the check is quick enough for every stage on every run.
+// counters and buttons, the booster bar), and no price tag covers another hole or another tag. The display is
+// measured once per screen shape by running the game's main scene headless at that size; the stages are then
+// projected with the same fit the game uses, so the check is quick enough for every stage on every run.
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ struct HudLayout {
     std::vector<HudRect> rects;  // in draw order, bottom first
     // Measured from the prefabs: the drawn radius of a hole and of a lock (board units), the price
     // tag's size (canvas units), how far below its lock it sits and how far it keeps from the
-    // board's lower edge (board units; nearer, it moves over the lock).
+    // board's lower and upper edges (board units).
     float holeRadius = kHoleRadius;
     float lockRadius = kLockRadius;
     engine::Vector2 priceTagSize{132, 56};
@@ -56,8 +56,8 @@ struct HudLayout {
 // come up.
 HudLayout MeasureHud(const std::string& contentDir, const std::string& sceneName, ScreenShape shape);
 
-// One line per piece that is off the screen or under the display, naming the piece and what covers
-// it; empty when the stage fits.
+// One line per piece that is off the screen, under the display or under a price tag, naming the piece
+// and what covers it; empty when the stage fits.
 std::vector<std::string> CheckStageLayout(const levels::LevelDescription& level, const HudLayout& hud);
 
 }  // namespace layout

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardModeComponents.h"
 #include "game/board/HoleLockViews.h"
@@ -223,6 +227,40 @@ TEST_F(LockedHoles, BoughtWithExactlyThePriceTheNearerHoleOpensAndTakesAScrew) {
     EXPECT_TRUE(world().Get<ScrewHoleComponent>(hole).isOccupied);
     EXPECT_EQ(world().Get<ScrewComponent>(EntityOf<ScrewComponent>("Board/Screw 1")).belongedScrewHoleEntity,
               hole);
+}
+
+TEST_F(LockedHoles, TwoNeighbouringLocksHangTheirTagsApartAndClearOfEveryHole) {
+    Play(4, 5, 24);
+    StartLevel();
+    const engine::render::Camera* camera = engine::render::Camera::main();
+    const float pixelsPerUnit = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize);
+    // Each tag as drawn, in screen pixels.
+    std::vector<engine::Rect> tags;
+    for (const char* lock : {"Board/Hole 4/Lock", "Board/Hole 5/Lock"}) {
+        const LockPriceLabel* label = Object(lock)->GetComponent<HoleLockView>()->priceLabel;
+        ASSERT_NE(label, nullptr) << lock;
+        const auto* rect = label->gameObject()->GetComponent<engine::ui::RectTransform>();
+        const float scale = label->gameObject()->GetComponentInParent<engine::ui::Canvas>()->scaleFactor();
+        const engine::Vector2 c = rect->anchoredPosition * scale, half = rect->sizeDelta * (scale / 2);
+        // A pixel of give on each side: this fixture bakes its sprites coarse, and a hole's
+        // transparent margin counts as hole.
+        tags.push_back({c.x - half.x + 1, c.y - half.y + 1, half.x * 2 - 2, half.y * 2 - 2});
+    }
+    EXPECT_FALSE(tags[0].Overlaps(tags[1]));
+    for (const char* hole :
+         {"Board/Hole 0", "Board/Hole 1", "Board/Hole 3", "Board/Hole 4", "Board/Hole 5"}) {
+        const engine::GameObject* drawn = Object(hole)->Find(Locked(hole + 6) ? "Lock/Cap" : "Image");
+        const float r =
+            drawn->GetComponent<engine::render::SpriteRenderer>()->bounds().width / 2 * pixelsPerUnit;
+        const engine::Vector3 at = camera->WorldToScreenPoint(Object(hole)->transform()->position());
+        for (size_t i = 0; i < tags.size(); ++i) {
+            if (std::string(hole) == (i == 0 ? "Board/Hole 4" : "Board/Hole 5")) continue;  // its own lock
+            const float nx = std::clamp(at.x, tags[i].xMin(), tags[i].xMax());
+            const float ny = std::clamp(at.y, tags[i].yMin(), tags[i].yMax());
+            EXPECT_GE((at.x - nx) * (at.x - nx) + (at.y - ny) * (at.y - ny), r * r)
+                << "tag " << i << " over " << hole;
+        }
+    }
 }
 
 TEST_F(LockedHoles, OnTheFirstLevelsTheLocksAreTakenOff) {
