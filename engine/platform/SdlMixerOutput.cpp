@@ -39,7 +39,8 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
     }
     if (Mix_OpenAudio(Audio::kSampleRate, AUDIO_S16SYS, 1, 512) != 0) {
         Log::Info("sound: the audio device did not open ({}); playing silently", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio stays up, idle, until the process ends: quitting it here waits for SDL's
+        // device watcher (ALSA's wakes every 100 ms), and the window's first frame would wait too.
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
