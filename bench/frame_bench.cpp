@@ -129,6 +129,26 @@ struct Sample {
     long allocs = 0, mallocs = 0;
 };
 
+// The game's input, which notes the first tap as it comes in: play, and with
+// SCREW_TRACE_ALLOCATIONS set the allocation trace, starts inside that tap's frame.
+class PlaySource : public engine::IEventSource {
+  public:
+    explicit PlaySource(replay::TapSource& taps) : _taps(taps) {}
+    Events Poll(int64_t frame) override {
+        const Events events = _taps.Poll(frame);
+        if (!tapped && engine::Input::GetMouseButtonDown(0)) {
+            tapped = true;
+            static const bool trace = std::getenv("SCREW_TRACE_ALLOCATIONS") != nullptr;
+            bench::TraceAllocations(trace);
+        }
+        return events;
+    }
+    bool tapped = false;
+
+  private:
+    replay::TapSource& _taps;
+};
+
 // One stage of the shipped catalogue as the only level, run from a fresh start of the game.
 class StageRun {
   public:
@@ -151,7 +171,7 @@ class StageRun {
         content.levelDatabase.loadingScreenOpen = false;
         _clock = std::make_unique<Box2dClock>(*_harness->physics);
         _harness->app->AddHook(_clock.get());
-        _harness->app->SetEventSource(&_taps);
+        _harness->app->SetEventSource(&_source);
         _request.sceneName = levels::LevelSet::SceneName(stage.name);
         _request.moveCount = stage.description.moveCount;
         _request.moves = stage.moves;
@@ -171,6 +191,7 @@ class StageRun {
         const auto t0 = std::chrono::steady_clock::now();
         _harness->app->RunFrame(kFrame);
         const auto t1 = std::chrono::steady_clock::now();
+        bench::TraceAllocations(false);
         Sample s;
         s.cpuUs = ThreadCpuMicros() - c0;
         s.allocs = bench::AllocationCount() - allocs;
@@ -180,16 +201,10 @@ class StageRun {
         return s;
     }
 
-    // The frames of play go through here, so that a profiler can take them alone
-    // (valgrind --tool=callgrind --toggle-collect='*StageRun::PlayedFrame*'). With
-    // SCREW_TRACE_ALLOCATIONS set, every allocation in them prints its call stack.
-    [[gnu::noinline]] Sample PlayedFrame() {
-        static const bool trace = std::getenv("SCREW_TRACE_ALLOCATIONS") != nullptr;
-        bench::TraceAllocations(trace);
-        const Sample s = Frame();
-        bench::TraceAllocations(false);
-        return s;
-    }
+    // The frames of play after the first tap's go through here, so that a profiler can take them
+    // alone (valgrind --tool=callgrind --toggle-collect='*StageRun::PlayedFrame*'). With
+    // SCREW_TRACE_ALLOCATIONS set, every allocation in the frames of play prints its call stack.
+    [[gnu::noinline]] Sample PlayedFrame() { return Frame(); }
 
     // Plays the solver's moves; the frames from the first tap to the win. Fails the row on a loss.
     std::vector<Sample> Play(benchmark::State& state) {
@@ -197,11 +212,10 @@ class StageRun {
         replay::ReplayResult result;
         std::vector<Sample> played;
         played.reserve(4096);
-        bool playing = false;
         for (int64_t frame = 0; frame <= _request.maxFrames; ++frame) {
+            const bool playing = _source.tapped;
             const Sample s = playing ? PlayedFrame() : Frame();
-            playing = playing || engine::Input::GetMouseButtonDown(0);
-            if (playing) played.push_back(s);
+            if (_source.tapped) played.push_back(s);
             if (player.Step(frame, result)) break;
         }
         if (!result.won) state.SkipWithError((_stage.name + " not won: " + result.problem).c_str());
@@ -226,6 +240,7 @@ class StageRun {
     std::unique_ptr<test_support::GameHarness> _harness;
     std::unique_ptr<Box2dClock> _clock;
     replay::TapSource _taps;
+    PlaySource _source{_taps};
     replay::ReplayRequest _request;
 };
 

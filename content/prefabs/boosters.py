@@ -52,12 +52,14 @@ def booster_button(name, x, icon, icon_size, default_count, price):
 
 
 def in_use_panel(name, icon, icon_size, message):
-    """Shown while the booster is armed, in place of the bar: what to tap, and a button to put it away."""
+    """Shown while the booster is armed, in place of the bar: what to tap, and a button to put it away.
+    The panel stops short of the bar's right end, where the challenges button stays over it; the
+    message, on two lines, fits between the icon and the button."""
     return node(name, [rect(anchor=(0, 0), anchor_max=(1, 1), size=(0, 0))], [
-        node("Panel", [rect(pos=(0, 10), size=(980, 230)), image("panel", sliced=True)], [
-            node("Icon", [rect(anchor=(0, 0.5), pos=(120, 0), size=(icon_size, icon_size)), image(icon)]),
-            node("Text", [rect(pos=(10, 0), size=(560, 120)), text(message, 56, BROWN)]),
-            node("Cancel", [rect(anchor=(1, 0.5), pos=(-110, 0), size=(150, 150)),
+        node("Panel", [rect(pos=(-103, 10), size=(818, 230)), image("panel", sliced=True)], [
+            node("Icon", [rect(anchor=(0, 0.5), pos=(100, 0), size=(icon_size, icon_size)), image(icon)]),
+            node("Text", [rect(pos=(2, 0), size=(450, 130)), text(message, 50, BROWN)]),
+            node("Cancel", [rect(anchor=(1, 0.5), pos=(-95, 0), size=(150, 150)),
                             image("button.red", sliced=True, raycast=True), comp("Button", pressedScale=0.92)],
                  [node("Icon", [rect(size=(84, 84)), image("icon.close")])]),
         ])], active=False)
@@ -95,8 +97,8 @@ def booster_menu():
     hammer_start = node("HammerStart", [rect(pos=(170, 10), size=(250, 250)), comp("HammerPositionProvider")])
     return {"objects": [node(root, [rect(anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0), size=(0, BAR_HEIGHT)),
                                     provider],
-                             [bar, hammer_start, in_use_panel("ScrewInUse", "screw", 130, "Tap a screw to remove it"),
-                              in_use_panel("StickInUse", "icon.hammer", 150, "Tap a stick to smash it")])]}
+                             [bar, hammer_start, in_use_panel("ScrewInUse", "screw", 130, "Tap a screw\nto remove it"),
+                              in_use_panel("StickInUse", "icon.hammer", 150, "Tap a stick\nto smash it")])]}
 
 
 def hammer():

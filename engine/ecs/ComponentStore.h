@@ -10,6 +10,9 @@ class IComponentStore {
     virtual ~IComponentStore() = default;
     // Drops the value held for an entity (at commit, once no filter can hand it out any more).
     virtual void Erase(uint32_t entityId) = 0;
+    // Allocates the pages of ids below `ids` now, so that setting the component on any of them
+    // later allocates nothing.
+    virtual void Prepare(uint32_t ids) = 0;
 };
 
 // Values of one component type, indexed by entity id in fixed-size pages.
@@ -33,6 +36,16 @@ class ComponentStore final : public IComponentStore {
     const T& At(uint32_t id) const { return pages_[id >> kPageBits][id & (kPageSize - 1)]; }
 
     void Erase(uint32_t id) override { At(id) = T{}; }
+
+    void Prepare(uint32_t ids) override {
+        if (ids == 0) return;
+        const uint32_t pages = ((ids - 1) >> kPageBits) + 1;
+        if (pages_.size() < pages) pages_.resize(pages);
+        for (auto& page : pages_)
+            if (!page) page = std::make_unique<T[]>(kPageSize);
+    }
+
+    size_t pageCount() const { return pages_.size(); }
 
   private:
     std::vector<std::unique_ptr<T[]>> pages_;

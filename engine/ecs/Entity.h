@@ -2,6 +2,9 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "engine/ecs/ComponentStore.h"
 
 namespace engine::ecs {
 
@@ -19,13 +22,23 @@ struct Entity {
 };
 
 namespace detail {
-int NextComponentTypeId();
+using StoreFactory = std::unique_ptr<IComponentStore> (*)();
+// Takes the next id for a type whose store `make` creates.
+int NextComponentTypeId(StoreFactory make);
+// How many ids are taken, and the store factory of each: worlds make their stores ahead with them.
+int ComponentTypeCount();
+StoreFactory StoreFactoryOf(int typeId);
+
+template <class T>
+std::unique_ptr<IComponentStore> MakeStore() {
+    return std::make_unique<ComponentStore<T>>();
 }
+}  // namespace detail
 
 // Process-wide id of a component type, taken the first time the type is used.
 template <class T>
 int ComponentTypeId() {
-    static const int id = detail::NextComponentTypeId();
+    static const int id = detail::NextComponentTypeId(&detail::MakeStore<T>);
     return id;
 }
 

@@ -5,10 +5,22 @@
 namespace engine::ecs {
 
 namespace detail {
-int NextComponentTypeId() {
-    static int counter = 0;
-    if (counter >= kMaxComponentTypes) throw std::length_error("too many component types for one program");
-    return counter++;
+namespace {
+StoreFactory g_factories[kMaxComponentTypes];
+int g_typeCount = 0;
+}  // namespace
+
+int NextComponentTypeId(StoreFactory make) {
+    if (g_typeCount >= kMaxComponentTypes)
+        throw std::length_error("too many component types for one program");
+    g_factories[g_typeCount] = make;
+    return g_typeCount++;
+}
+int ComponentTypeCount() {
+    return g_typeCount;
+}
+StoreFactory StoreFactoryOf(int typeId) {
+    return g_factories[typeId];
 }
 }  // namespace detail
 
@@ -72,6 +84,7 @@ Entity World::CreateEntity() {
         id = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
         liveGeneration_.Slot(id) = 0;
+        if ((id & (ComponentStore<uint32_t>::kPageSize - 1)) == 0) PrepareStores(id + 1);
     }
     Slot& slot = slots_[id];
     slot.alive = true;
@@ -111,6 +124,16 @@ void World::Dispose(Entity e) {
     MarkDirty(e.id);
 }
 
+void World::PrepareStores(uint32_t ids) {
+    const int types = detail::ComponentTypeCount();
+    if (stores_.size() < static_cast<size_t>(types)) stores_.resize(static_cast<size_t>(types));
+    for (int type = 0; type < types; ++type) {
+        auto& store = stores_[static_cast<size_t>(type)];
+        if (!store) store = detail::StoreFactoryOf(type)();
+        store->Prepare(ids);
+    }
+}
+
 void World::MarkDirty(uint32_t id) {
     Slot& slot = slots_[id];
     if (!slot.dirty) {
@@ -125,6 +148,8 @@ Filter& World::GetFilter(const ComponentMask& include, const ComponentMask& excl
     for (auto& f : filters_)
         if (f->include() == include && f->exclude() == exclude) return *f;
     auto filter = std::make_unique<Filter>(include, exclude);
+    // A new query is made at a system's start: the types known by now get their stores with it.
+    PrepareStores(static_cast<uint32_t>(slots_.size()));
     filter->Reserve(std::max<size_t>(slots_.size() * 2, 1024));
     // Entities changed since the last commit are sorted in at the next commit, like every filter's.
     for (uint32_t id = 0; id < slots_.size(); ++id) {

@@ -136,6 +136,9 @@ class World {
     Slot& LiveSlot(Entity e);
     const Slot* FindLive(Entity e) const;
     void MarkDirty(uint32_t id);
+    // Every component type known to the program gets its store, with a page for each id below
+    // `ids`: setting a component on an entity in use allocates nothing.
+    void PrepareStores(uint32_t ids);
     template <class T>
     ComponentStore<T>& Store(int typeId);
     void StartNewGroups();
@@ -167,10 +170,9 @@ class World {
 
 template <class T>
 ComponentStore<T>& World::Store(int typeId) {
-    if (typeId >= static_cast<int>(stores_.size())) stores_.resize(typeId + 1);
-    auto& s = stores_[typeId];
-    if (!s) s = std::make_unique<ComponentStore<T>>();
-    return static_cast<ComponentStore<T>&>(*s);
+    if (typeId >= static_cast<int>(stores_.size()) || !stores_[typeId])
+        PrepareStores(static_cast<uint32_t>(slots_.size()));
+    return static_cast<ComponentStore<T>&>(*stores_[typeId]);
 }
 
 template <class T>

@@ -1,9 +1,14 @@
 #include "engine/render/SoftwareRenderDevice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 
@@ -76,28 +81,38 @@ void SoftwareRenderDevice::StartWorkers() {
     // A helper waits for the next frame, not one flushed before it started.
     const uint64_t now = generation_;
     for (int i = static_cast<int>(workers_.size()) + 1; i < threads_; ++i)
-        workers_.emplace_back([this, i, now] { Work(i, now); });
+        workers_.emplace_back([this, now] { Work(now); });
 }
 
-// Interleaved strips of 16 rows keep the threads evenly loaded.
-static constexpr int kStrip = 16;
+// Rows are drawn in strips of this many, handed out one at a time.
+static constexpr int kStrip = 32;
 
-void SoftwareRenderDevice::Work(int index, uint64_t seen) {
+void SoftwareRenderDevice::Work(uint64_t seen) {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
             if (stop_) return;
             seen = generation_;
+            // Woken too late: the others finished the frame without this helper.
+            if (!open_) continue;
+            ++active_;
         }
-        const int h = target_.height();
-        for (int y = index * kStrip; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        RasteriseStrips();
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            --running_;
+            --active_;
         }
         done_.notify_one();
     }
+}
+
+// Every thread takes the next strip not yet taken until none is left, so a thread that starts late
+// or is preempted takes fewer strips and holds nobody up; a strip's bytes do not depend on who draws it.
+void SoftwareRenderDevice::RasteriseStrips() {
+    const int h = target_.height(), count = (h + kStrip - 1) / kStrip;
+    for (int strip; (strip = nextStrip_.fetch_add(1, std::memory_order_relaxed)) < count;)
+        RasteriseBand(strip * kStrip, std::min(h, (strip + 1) * kStrip));
 }
 
 void SoftwareRenderDevice::Resize(int width, int height) {
@@ -120,8 +135,10 @@ void SoftwareRenderDevice::BeginFrame(Color clear) {
     auto ch = [&](float v) {
         return static_cast<uint8_t>(std::min<uint32_t>(255, (To256(v) * a * 255) >> 16));
     };
-    target_.Fill(
-        {ch(clear.r), ch(clear.g), ch(clear.b), static_cast<uint8_t>(std::min<uint32_t>(255, a * 255 >> 8))});
+    // Cleared band by band as the frame is rasterised, on every thread.
+    clear_ = {ch(clear.r), ch(clear.g), ch(clear.b),
+              static_cast<uint8_t>(std::min<uint32_t>(255, a * 255 >> 8))};
+    clearPending_ = true;
     SetClipRect(nullptr);
 }
 
@@ -263,13 +280,60 @@ inline int32_t RoundHalfAway(float v) {
     return i + (f >= 0.5f ? 1 : 0) - (f <= -0.5f ? 1 : 0);
 }
 
-// Where the four texels of a bilinear sample lie and how much each weighs.
+// A pixel's four channels in the lanes of one vector (SSE2 or NEON), worked in floats. Every value
+// is a whole number below 2^24 and every scale a power of two, so each step gives the same bytes as
+// the integer formulas it stands for: x >> n is Floor(x * 2^-n), and a float's truncation is exact.
+using Lanes = float __attribute__((vector_size(16)));
+using IntLanes = int32_t __attribute__((vector_size(16)));
+
+#if defined(__SSE2__)
+inline Lanes Floor(Lanes v) {  // v >= 0
+    return _mm_cvtepi32_ps(_mm_cvttps_epi32(v));
+}
+inline Lanes Widen(uint32_t bits) {
+    const __m128i zero = _mm_setzero_si128(), b = _mm_cvtsi32_si128(static_cast<int>(bits));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(b, zero), zero));
+}
+// Channels back to bytes, clamped to 255 (the packs saturate).
+inline Pixel Pack(Lanes c) {
+    const __m128i i = _mm_cvttps_epi32(c), w = _mm_packs_epi32(i, i);
+    return std::bit_cast<Pixel>(static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w))));
+}
+#else
+inline Lanes Floor(Lanes v) {  // v >= 0
+    return __builtin_convertvector(__builtin_convertvector(v, IntLanes), Lanes);
+}
+inline Lanes Widen(uint32_t bits) {
+    const auto p = std::bit_cast<Pixel>(bits);
+    return Lanes{static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b),
+                 static_cast<float>(p.a)};
+}
+inline Pixel Pack(Lanes c) {
+    const IntLanes o = __builtin_convertvector(c, IntLanes);
+    return {static_cast<uint8_t>(std::min(255, o[0])), static_cast<uint8_t>(std::min(255, o[1])),
+            static_cast<uint8_t>(std::min(255, o[2])), static_cast<uint8_t>(std::min(255, o[3]))};
+}
+#endif
+inline uint32_t Bits(const Pixel& p) {
+    return std::bit_cast<uint32_t>(p);
+}
+// x / 255 rounded, as Div255 above.
+inline Lanes Div255(Lanes x) {
+    const Lanes y = x + 128.0f;
+    return Floor((y + Floor(y * (1.0f / 256))) * (1.0f / 256));
+}
+inline Lanes Splat(float v) {
+    return Lanes{v, v, v, v};
+}
+
+// Where the four texels of a bilinear sample lie and how much each weighs (in 256ths per axis).
 struct Footprint {
     ptrdiff_t o00, o10, o01, o11;
-    uint32_t w00, w10, w01, w11;
+    float a0, a1, b0, b1;
 };
 
-inline Footprint FootprintAt(const SoftwareRenderDevice::Sampler& s, int32_t fs, int32_t ft) {
+template <class Layer>
+inline Footprint FootprintAt(const Layer& s, int32_t fs, int32_t ft) {
     const int ix = fs >> 16, iy = ft >> 16;
     const uint32_t wx = (static_cast<uint32_t>(fs) >> 8) & 255, wy = (static_cast<uint32_t>(ft) >> 8) & 255;
     Footprint f;
@@ -289,31 +353,29 @@ inline Footprint FootprintAt(const SoftwareRenderDevice::Sampler& s, int32_t fs,
         f.o01 = yb + xa;
         f.o11 = yb + xb;
     }
-    f.w00 = (256 - wx) * (256 - wy);
-    f.w10 = wx * (256 - wy);
-    f.w01 = (256 - wx) * wy;
-    f.w11 = wx * wy;
+    f.a1 = static_cast<float>(wx), f.a0 = 256.0f - f.a1;
+    f.b1 = static_cast<float>(wy), f.b0 = 256.0f - f.b1;
     return f;
 }
 
 // One tinted bilinear sample, premultiplied 0..255; false when all four texels are clear.
-inline bool Sample(const SoftwareRenderDevice::Sampler& s, const Footprint& f, uint32_t& r, uint32_t& g,
-                   uint32_t& b, uint32_t& a) {
-    const Pixel &p00 = s.pixels[f.o00], &p10 = s.pixels[f.o10], &p01 = s.pixels[f.o01],
-                &p11 = s.pixels[f.o11];
-    if ((p00.a | p10.a | p01.a | p11.a) == 0) return false;
-    if (p00 == p10 && p00 == p01 && p00 == p11) {
-        // A flat patch (the inside of most shapes): the weights sum to 1, the sample is the texel.
-        r = (p00.r * s.tr + 128) >> 8, g = (p00.g * s.tg + 128) >> 8, b = (p00.b * s.tb + 128) >> 8;
-        a = (p00.a * s.ta + 128) >> 8;
-        return true;
+template <class Layer>
+inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out) {
+    const uint32_t q00 = Bits(s.pixels[f.o00]), q10 = Bits(s.pixels[f.o10]), q01 = Bits(s.pixels[f.o01]),
+                   q11 = Bits(s.pixels[f.o11]);
+    const uint32_t alpha = Bits(Pixel{0, 0, 0, 255});
+    if (((q00 | q10 | q01 | q11) & alpha) == 0) return false;
+    Lanes v;
+    if (q00 == q10 && q00 == q01 && q00 == q11) {
+        // A flat patch (the inside of most shapes): the weights sum to one, the sample is the texel.
+        v = Widen(q00);
+    } else {
+        // (sum of texel * weight + 32768) >> 16, the weights the products of the axes' weights.
+        const Lanes top = Widen(q00) * f.a0 + Widen(q10) * f.a1,
+                    bottom = Widen(q01) * f.a0 + Widen(q11) * f.a1;
+        v = Floor((top * f.b0 + bottom * f.b1 + 32768.0f) * (1.0f / 65536));
     }
-    r = (p00.r * f.w00 + p10.r * f.w10 + p01.r * f.w01 + p11.r * f.w11 + 32768) >> 16;
-    g = (p00.g * f.w00 + p10.g * f.w10 + p01.g * f.w01 + p11.g * f.w11 + 32768) >> 16;
-    b = (p00.b * f.w00 + p10.b * f.w10 + p01.b * f.w01 + p11.b * f.w11 + 32768) >> 16;
-    a = (p00.a * f.w00 + p10.a * f.w10 + p01.a * f.w01 + p11.a * f.w11 + 32768) >> 16;
-    r = (r * s.tr + 128) >> 8, g = (g * s.tg + 128) >> 8, b = (b * s.tb + 128) >> 8;
-    a = (a * s.ta + 128) >> 8;
+    out = Floor((v * tint + 128.0f) * (1.0f / 256));
     return true;
 }
 
@@ -325,41 +387,69 @@ template <int N>
 void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const int32_t* T, int base, int xs,
                                     int xe, float py, Pixel* row) const {
     const bool masked = q.maskMode != MaskMode::None;
+    // What the loop reads, copied where stores to the row cannot touch it (bytes may alias anything,
+    // so the compiler would load every field again after each pixel written).
+    struct Layer {
+        const Pixel* pixels;
+        ptrdiff_t stride;
+        int x0, y0, x1, y1;
+        int32_t S, T, dS, dT;
+        bool solid, shared;
+        Lanes tint;
+    } layers[N];
+    for (int i = 0; i < N; ++i) {
+        const Sampler& s = q.layers[i];
+        layers[i] = {s.pixels,
+                     s.stride,
+                     s.x0,
+                     s.y0,
+                     s.x1,
+                     s.y1,
+                     S[i],
+                     T[i],
+                     s.dS,
+                     s.dT,
+                     s.solid,
+                     s.shared,
+                     Lanes{static_cast<float>(s.tr), static_cast<float>(s.tg), static_cast<float>(s.tb),
+                           static_cast<float>(s.ta)}};
+        // A solid layer's colour stands in its tint.
+        if (s.solid)
+            layers[i].tint = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg),
+                                   static_cast<float>(s.sb), static_cast<float>(s.sa)};
+    }
     for (int x = xs; x < xe; ++x) {
         const int k = x - base;
-        uint32_t c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+        Lanes c = Splat(0);
+        bool any = false;
         Footprint f{};
         for (int i = 0; i < N; ++i) {
-            const Sampler& s = q.layers[i];
-            uint32_t r, g, b, a;
+            const Layer& s = layers[i];
+            Lanes v;
             if (s.solid) {
-                r = s.sr, g = s.sg, b = s.sb, a = s.sa;
+                v = s.tint;
             } else {
-                if (!s.shared) f = FootprintAt(s, S[i] + s.dS * k, T[i] + s.dT * k);
-                if (!Sample(s, f, r, g, b, a)) continue;
+                if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
+                if (!Sample(s, f, s.tint, v)) continue;
             }
-            const uint32_t inva = 255 - a;
-            c0 = r + Div255(c0 * inva), c1 = g + Div255(c1 * inva), c2 = b + Div255(c2 * inva),
-            c3 = a + Div255(c3 * inva);
+            // Layer over the layers below: v + c * (255 - v.a) / 255.
+            c = any ? v + Div255(c * (255.0f - v[3])) : v;
+            any = true;
         }
-        if ((c0 | c1 | c2 | c3) == 0) continue;
+        // A clear result leaves the pixel as it is (over it, nothing changes).
+        if (!any) continue;
         if (masked && !MaskCovers(q, static_cast<float>(x) + 0.5f, py)) continue;
         Pixel& d = row[x];
-        if (c3 >= 255) {
-            d = {static_cast<uint8_t>(std::min(255u, c0)), static_cast<uint8_t>(std::min(255u, c1)),
-                 static_cast<uint8_t>(std::min(255u, c2)), 255};
-            continue;
-        }
-        const uint32_t inva = 255 - c3;
-        d = {static_cast<uint8_t>(std::min(255u, c0 + Div255(d.r * inva))),
-             static_cast<uint8_t>(std::min(255u, c1 + Div255(d.g * inva))),
-             static_cast<uint8_t>(std::min(255u, c2 + Div255(d.b * inva))),
-             static_cast<uint8_t>(std::min(255u, c3 + Div255(d.a * inva)))};
+        if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
+        d = Pack(c);
     }
 }
 
 void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
     const int stride = target_.width();
+    if (clearPending_)
+        std::fill(target_.data() + static_cast<ptrdiff_t>(rowStart) * stride,
+                  target_.data() + static_cast<ptrdiff_t>(rowEnd) * stride, clear_);
     for (const Prepared& q : pending_) {
         const int ys = std::max(q.y0, rowStart), ye = std::min(q.y1, rowEnd);
         if (ys >= ye) continue;
@@ -383,7 +473,7 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
             int32_t S[DrawQuad::kMaxLayers] = {}, T[DrawQuad::kMaxLayers] = {};
             for (int i = 0; i < q.layerCount; ++i) {
                 const Sampler& s = q.layers[i];
-                if (s.solid || s.shared) continue;
+                if (s.solid) continue;
                 const float su = u0 + inv.a * static_cast<float>(xs),
                             sv = v0 + inv.b * static_cast<float>(xs);
                 S[i] = RoundHalfAway((s.sx + su * s.sw - 0.5f) * 65536.0f);
@@ -419,23 +509,25 @@ void SoftwareRenderDevice::RasteriseBand(int rowStart, int rowEnd) {
 }
 
 void SoftwareRenderDevice::Flush() {
-    if (pending_.empty()) return;
+    if (pending_.empty() && !clearPending_) return;
     Allocate();
-    const int h = target_.height();
-    if (threads_ > 1 && workers_.empty()) StartWorkers();
-    if (workers_.empty()) {
-        RasteriseBand(0, h);
+    if (pending_.empty()) {
+        target_.Fill(clear_);
     } else {
+        if (threads_ > 1 && workers_.empty()) StartWorkers();
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            running_ = static_cast<int>(workers_.size());
+            nextStrip_.store(0, std::memory_order_relaxed);
+            open_ = !workers_.empty();
             ++generation_;
         }
         wake_.notify_all();
-        for (int y = 0; y < h; y += threads_ * kStrip) RasteriseBand(y, std::min(h, y + kStrip));
+        RasteriseStrips();
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return running_ == 0; });
+        done_.wait(lock, [&] { return active_ == 0; });
+        open_ = false;
     }
+    clearPending_ = false;
     pending_.clear();
     masks_.clear();
 }

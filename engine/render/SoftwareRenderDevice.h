@@ -4,6 +4,7 @@
 // pixel still sees the quads in the order drawn, so the same inputs give the same bytes on every
 // run and with any number of threads, which is what the golden-image tests rely on.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -84,14 +85,19 @@ class SoftwareRenderDevice : public RenderDevice {
     std::vector<Prepared> pending_;
     // Helpers that rasterise their strips of every flushed frame, kept for the device's life so a
     // frame starts no thread and allocates nothing.
-    void Work(int index, uint64_t seen);
+    void Work(uint64_t seen);
+    void RasteriseStrips();
     void StopWorkers();
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     uint64_t generation_ = 0;
-    int running_ = 0;
+    int active_ = 0;     // helpers drawing the open frame
+    bool open_ = false;  // a frame is being rasterised
     bool stop_ = false;
+    alignas(64) std::atomic<int> nextStrip_{0};
+    Pixel clear_;
+    bool clearPending_ = false;
     std::vector<Mask> masks_;
 };
 

@@ -10,7 +10,12 @@ namespace engine::render {
 
 namespace {
 std::vector<SpriteRenderer*>& Renderers() {
-    static std::vector<SpriteRenderer*> list;
+    // Room for a busy scene's sprites, so that a sprite shown in play grows nothing.
+    static std::vector<SpriteRenderer*> list = [] {
+        std::vector<SpriteRenderer*> l;
+        l.reserve(1024);
+        return l;
+    }();
     return list;
 }
 const std::string kOutTexture = "_OutTexture", kInTexture = "_InTexture", kOutColor = "_OutColor",

@@ -53,7 +53,13 @@ class Component {
     template <class T>
     T* GetComponent() const;
 
+    // Grows each time any component is switched on or off, in any scene: what was worked out from
+    // the live components (the interface's hit list) is still good while it is unchanged.
+    static uint64_t liveChanges() { return s_liveChanges; }
+
   private:
+    static inline uint64_t s_liveChanges = 0;
+
     friend class GameObject;
     friend class SceneManager;
     friend class SceneBuilder;

@@ -426,6 +426,7 @@ void SceneManager::Call(Component* c, void (Component::*fn)(), const char* what)
 
 void SceneManager::DeliverEnable(Component* c) {
     c->_live = true;
+    ++Component::s_liveChanges;
     Call(c, &Component::OnEnable, "OnEnable");
     if (!c->_live) return;  // switched off again inside OnEnable
     if (!c->_started) {
@@ -463,6 +464,7 @@ void SceneManager::StopTicking(Component* c) {
 
 void SceneManager::DeliverDisable(Component* c) {
     c->_live = false;
+    ++Component::s_liveChanges;
     StopTicking(c);
     if (c->_startSlot >= 0) {
         _startQueue[c->_startSlot] = nullptr;

@@ -8,6 +8,8 @@ Audio& Audio::Shared() {
 }
 
 void Audio::Register(int effect, std::vector<int16_t> samples) {
+    // The record's room is taken with the first effect, at start, so that no play allocates.
+    _played.reserve(kRecordSize);
     if (effect < 0) return;
     if (static_cast<size_t>(effect) >= _effects.size()) _effects.resize(static_cast<size_t>(effect) + 1);
     _effects[static_cast<size_t>(effect)] = std::move(samples);
@@ -28,7 +30,6 @@ void Audio::Play(int effect) {
     if (_muted || !IsRegistered(effect)) return;
     // The record is a fixed ring once full, so a play allocates nothing after the first few.
     if (_played.size() == kRecordSize) _played.erase(_played.begin());
-    if (_played.capacity() < kRecordSize) _played.reserve(kRecordSize);
     _played.push_back(effect);
     ++_playCount;
     if (_output) _output->Play(effect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,11 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
+    // Room for a busy interface, so that the first tap of play grows nothing.
+    tree_.reserve(512);
+    hits_.reserve(64);
+    kept_.reserve(64);
+    keptFrame_ = -1;
     auto& l = Systems();
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
 }
@@ -42,8 +48,12 @@ void EventSystem::Forget(const Component* c) {
     }
 }
 
-void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) const {
-    out.clear();
+const std::vector<RaycastResult>& EventSystem::HitsAt(Vector2 screen) const {
+    const int64_t frame = Time::frameCount();
+    if (frame == keptFrame_ && Component::liveChanges() == keptLiveChanges_ && screen.x == keptAt_.x &&
+        screen.y == keptAt_.y)
+        return kept_;
+    kept_.clear();
     UiTree::Collect(UiTree::lastWidth(), UiTree::lastHeight(), tree_);
     for (int i = static_cast<int>(tree_.size()) - 1; i >= 0; --i) {
         const UiTreeEntry& e = tree_[i];
@@ -51,14 +61,22 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) co
         Vector2 p = e.canvas->ScreenToCanvas(screen);
         if (e.clipped && !e.clip.Contains(p)) continue;
         if (!e.rect->Contains(p)) continue;
-        out.push_back({e.graphic->gameObject(), i, e.canvas->sortingOrder, screen});
+        kept_.push_back({e.graphic->gameObject(), i, e.canvas->sortingOrder, screen});
     }
+    // Laying out may switch components (a layout group's children): the stamp is taken after it.
+    keptFrame_ = frame;
+    keptLiveChanges_ = Component::liveChanges();
+    keptAt_ = screen;
+    return kept_;
+}
+
+void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) const {
+    const std::vector<RaycastResult>& hits = HitsAt(screen);
+    if (&out != &hits) out.assign(hits.begin(), hits.end());
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    std::vector<RaycastResult> hits;
-    RaycastAll(Input::state().pointerPosition, hits);
-    return !hits.empty();
+    return !HitsAt(Input::state().pointerPosition).empty();
 }
 
 void EventSystem::Update() {
@@ -119,7 +137,8 @@ bool IsPointerOverUIElement(const std::vector<RaycastResult>& results, int uiLay
 }
 
 bool IsPointerOverUIElement() {
-    return IsPointerOverUIElement(GetEventSystemRaycastResults());
+    EventSystem* es = EventSystem::current();
+    return es && IsPointerOverUIElement(es->HitsAt(Input::state().pointerPosition));
 }
 
 }  // namespace engine::ui

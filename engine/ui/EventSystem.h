@@ -37,6 +37,9 @@ class EventSystem : public Component {
 
     // Every raycast-target graphic under the screen point (pixels, origin bottom-left), topmost first.
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out) const;
+    // The same list, kept: within one frame the interface is laid out and walked once per point,
+    // and asked again it answers from the list unless a component was switched on or off since.
+    const std::vector<RaycastResult>& HitsAt(Vector2 screenPosition) const;
     bool IsPointerOverGameObject() const;
 
     void OnEnable() override;
@@ -52,6 +55,10 @@ class EventSystem : public Component {
     Vector2 pressPosition_, lastPosition_;
     mutable std::vector<UiTreeEntry> tree_;
     std::vector<RaycastResult> hits_;
+    mutable std::vector<RaycastResult> kept_;
+    mutable int64_t keptFrame_ = -1;
+    mutable uint64_t keptLiveChanges_ = 0;
+    mutable Vector2 keptAt_;
 };
 
 // The hits under the current pointer position from the current event system (empty without one).

@@ -13,6 +13,12 @@ namespace engine::ui {
 
 namespace {
 int g_width = 0, g_height = 0;
+// The canvases of the last Collect; room taken at start, so that the first tap grows nothing.
+std::vector<Canvas*> g_canvases = [] {
+    std::vector<Canvas*> room;
+    room.reserve(64);
+    return room;
+}();
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -87,9 +93,8 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
     g_width = w;
     g_height = h;
     out.clear();
-    static std::vector<Canvas*> canvases;
-    SortedCanvases(canvases);
-    for (Canvas* c : canvases) {
+    SortedCanvases(g_canvases);
+    for (Canvas* c : g_canvases) {
         // Twice: scroll contents are placed from sizes their own layout finds.
         c->Layout(w, h);
         c->Layout(w, h);

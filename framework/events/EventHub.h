@@ -38,18 +38,17 @@ class EventHub {
     void SendEvent(const T& e) {
         Lists<T>(SlotOf<T>()).waiting->items.push_back(e);
     }
+    // Listening makes the type's lists, with room for a few events, so that the first one sent in
+    // play grows nothing.
     template <class T>
     bool HasEvent() const {
-        const int id = SlotOf<T>();
-        return events[id] && !static_cast<const List<T>*>(events[id].get())->items.empty();
+        return !Lists<T>(SlotOf<T>()).visible->items.empty();
     }
     // The events of this type visible in this frame, in sending order. Sending more of the same
     // type while walking it is safe: new events go to the waiting list.
     template <class T>
     const std::vector<T>& ListenEvent() const {
-        const int id = SlotOf<T>();
-        if (!events[id]) return Empty<T>();
-        return static_cast<const List<T>*>(events[id].get())->items;
+        return Lists<T>(SlotOf<T>()).visible->items;
     }
 
     // Ends the frame: each slot's waiting list becomes visible, the old visible list is cleared and
@@ -79,22 +78,23 @@ class EventHub {
             throw std::out_of_range("event type has no slot in the hub: raise MaxNumberOfEvents");
         return id;
     }
+    static constexpr size_t kReservedEvents = 8;
+
     template <class T>
-    static const std::vector<T>& Empty() {
-        static const std::vector<T> none;
-        return none;
-    }
-    template <class T>
-    Pair<T> Lists(int id) {
+    Pair<T> Lists(int id) const {
         if (!waitingEvents[id]) {
-            waitingEvents[id] = std::make_unique<List<T>>();
-            events[id] = std::make_unique<List<T>>();
+            for (auto* slot : {&waitingEvents[id], &events[id]}) {
+                auto list = std::make_unique<List<T>>();
+                list->items.reserve(kReservedEvents);
+                *slot = std::move(list);
+            }
         }
         return {static_cast<List<T>*>(waitingEvents[id].get()), static_cast<List<T>*>(events[id].get())};
     }
 
-    std::array<std::unique_ptr<IList>, MaxNumberOfEvents> waitingEvents;
-    std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;
+    // Made on first use, which a const reader may be.
+    mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> waitingEvents;
+    mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;
 };
 
 // Which hub belongs to which world. The hub is kept in the world's own context, so it goes with

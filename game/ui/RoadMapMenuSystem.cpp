@@ -18,6 +18,7 @@ void RoadMapMenuSystem::OnUpdate(float) {
         // Only a road map needs the badge template; a level scene has no road-map menu.
         if (_prefabHolder->levelUIObject.empty())
             throw std::runtime_error("prefab_holder.json: levelUIObject names no badge template");
+        if (menu.roadBack) menu.roadBack->SetActive(current > 1);
         // Top-down: the two upcoming levels, the current one, the last one played.
         for (int offset : {2, 1, 0, -1}) {
             engine::GameObject* badgeObject = engine::SceneManager::Current()->Instantiate(

@@ -1,5 +1,5 @@
 #pragma once
-// The road map screen: the badge grid and the continue button.
+// The road map screen: the badge grid, the road between the badges and the continue button.
 
 #include "engine/scene/EntityProvider.h"
 
@@ -9,10 +9,14 @@ class Button;
 
 struct RoadMapMenuComponent {
     engine::GameObject* levelGridParent = nullptr;
+    // The stretch of road from the current badge down to the last level played: hidden on level 1,
+    // where no level was played before.
+    engine::GameObject* roadBack = nullptr;
 
     template <class V>
     void Visit(V& v) {
         v("levelGridParent", levelGridParent);
+        v("roadBack", roadBack);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using engine::ecs::ComponentMask;
 using engine::ecs::ComponentTypeId;
@@ -114,6 +115,30 @@ TEST(World, ANewFilterSeesEntitiesAlreadyCommitted) {
     auto& filter = world.GetFilter(Mask({ComponentTypeId<Position>(), ComponentTypeId<Velocity>()}), {});
     EXPECT_EQ(filter.size(), 1u);
     EXPECT_EQ(&filter, &world.GetFilter(filter.include(), filter.exclude()));
+}
+
+// Stores are made ahead for the types known so far, with a page for every entity in use; a type
+// first named after hundreds of entities exist, and entities made after it, work like any other.
+TEST(World, ComponentsOfLateTypesAndOfLaterEntitiesAreKept) {
+    struct LateMark {
+        int value = 0;
+    };
+    World world;
+    std::vector<Entity> early;
+    for (int i = 0; i < 600; ++i) early.push_back(world.CreateEntity());
+    auto& filter = world.GetFilter(Mask({ComponentTypeId<LateMark>()}), {});
+    for (size_t i = 0; i < early.size(); i += 7) world.Set(early[i], LateMark{static_cast<int>(i)});
+    std::vector<Entity> later;
+    for (int i = 0; i < 300; ++i) later.push_back(world.CreateEntity());
+    world.Set(later.back(), LateMark{-1});
+    world.Commit();
+    EXPECT_EQ(filter.size(), early.size() / 7 + 1 + 1);
+    EXPECT_EQ(world.Get<LateMark>(early[595]).value, 595);
+    EXPECT_EQ(world.Get<LateMark>(later.back()).value, -1);
+    EXPECT_FALSE(world.Has<LateMark>(early[1]));
+    EXPECT_EQ(world.TryGet<Velocity>(later.front()), nullptr);
+    world.Set(later.front(), Velocity{2});
+    EXPECT_EQ(world.Get<Velocity>(later.front()).v, 2);
 }
 
 TEST(World, DefaultWorldIsTheFirstLiveWorld) {

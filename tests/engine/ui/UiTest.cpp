@@ -175,6 +175,27 @@ TEST_F(UiSceneTest, TapsClickTheTopmostInteractableButton) {
     EXPECT_TRUE(GetEventSystemRaycastResults().empty());
 }
 
+// The hit list is worked out once per frame and point; switching something on or off in between
+// is seen by the next ask of the same frame.
+TEST_F(UiSceneTest, PointerOverUiFollowsWhatIsSwitchedWithinAFrame) {
+    RectTransform* panel = Rect_("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    Image* image = panel->gameObject()->AddComponent<Image>();
+    Layout(1080, 1920);
+    Input::PointerMove({540, 960});
+    EXPECT_TRUE(IsPointerOverUIElement());
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(IsPointerOverUIElement());
+    panel->gameObject()->SetActive(true);
+    EXPECT_TRUE(IsPointerOverUIElement());
+    image->SetEnabled(false);
+    EXPECT_FALSE(IsPointerOverUIElement());
+    image->SetEnabled(true);
+    Input::PointerMove({5, 5});
+    EXPECT_FALSE(IsPointerOverUIElement());
+    Input::PointerMove({540, 960});
+    EXPECT_TRUE(IsPointerOverUIElement());
+}
+
 TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
     auto* img = rt->gameObject()->AddComponent<Image>();

@@ -64,6 +64,15 @@ TEST_F(RoadMap, OnLevelOneTheBadgesShowThreeTwoOneAndHideZero) {
     EXPECT_TRUE(badges[0].boss) << "a boss is offered when level 3 starts";
     EXPECT_FALSE(badges[1].boss);
     EXPECT_FALSE(badges[2].boss);
+    EXPECT_FALSE(Object("RoadMap/RoadBack")->activeInHierarchy()) << "no road down to a level 0";
+    EXPECT_TRUE(Object("RoadMap/Road")->activeInHierarchy());
+}
+
+TEST_F(RoadMap, FromLevelTwoOnTheRoadRunsDownToTheLastLevelPlayed) {
+    LevelData::showRoadMap = true;
+    Play(2);
+    ASSERT_TRUE(Badges().at(3).shown);
+    EXPECT_TRUE(Object("RoadMap/RoadBack")->activeInHierarchy());
 }
 
 TEST_F(RoadMap, ContinueEndsTheSceneAtOnceIntoThePlayersLevel) {
