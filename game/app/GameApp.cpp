@@ -171,9 +171,15 @@ int RunGame(int argc, char** argv) {
     host.app().SetRenderer(&frames);
     host.SetSurfaceSize(renderer->device().width(), renderer->device().height());
     session->Attach(host);
+    // The player's steps are kept for the run's report and state hash, which only a report, a
+    // recording or a replay looks at: a run without them keeps nothing per level.
     PlayerStateLog playerSteps;
-    host.app().AddHook(&playerSteps);
-    host.AddReportSection("playerSteps", [&playerSteps] { return playerSteps.Entries(); });
+    const bool keepSteps =
+        !options.reportFile.empty() || !options.recordFile.empty() || !options.replayFile.empty();
+    if (keepSteps) {
+        host.app().AddHook(&playerSteps);
+        host.AddReportSection("playerSteps", [&playerSteps] { return playerSteps.Entries(); });
+    }
 #ifdef SCREW_AUTOPLAY
     autoplayOptions.contentDir = options.contentDir;
     autoplay::AutoPlayer autoplayer(host, autoplayOptions);
@@ -190,7 +196,7 @@ int RunGame(int argc, char** argv) {
     }
 #endif
     host.scenes().Clear();
-    host.app().RemoveHook(&playerSteps);
+    if (keepSteps) host.app().RemoveHook(&playerSteps);
     session->Detach(host);
     renderer->RemovePass(&interfacePass);
     if (panelView) renderer->RemovePass(panelView.get());
