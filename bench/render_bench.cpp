@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -159,6 +160,14 @@ struct Board {
     ~Board() { scenes.Clear(); }
 };
 
+// CPU time of every thread of the process: what a frame costs, apart from how long the rasteriser
+// threads waited for a core on a busy machine.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 void InstallFor(int height) {
     static int done = 0;
     static std::unique_ptr<SpriteFactory> factory;
@@ -179,12 +188,17 @@ void SoftwareFrame(benchmark::State& state) {
     renderer->AddPass(&ui);
     renderer->Render();  // first frame renders the texts and halved levels
     long before = bench::AllocationCount();
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) renderer->Render();
+    // Read before the counters are set: adding a counter allocates.
+    const long allocations = bench::AllocationCount() - before;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - cpu) / frames;
     state.counters["quads"] = renderer->quadCount() + ui.quadCount();
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
 }
-// Arguments: width, height, rasteriser threads.
+// Arguments: width, height, rasteriser threads. Time is the frame's wall time; CPU the calling
+// thread's; all_threads_cpu_ms the whole process's per frame.
 BENCHMARK(SoftwareFrame)
     ->Args({1080, 1920, 1})
     ->Args({1080, 1920, 8})

@@ -61,6 +61,7 @@ struct PhysicsWorld2D::Collider {
     bool simplified = false;
     bool wasAwake = true;
     std::vector<b2Fixture*> fixtures;
+    uint32_t touched = 0;  // the refilter round in which its proxies last went into the move buffer
 };
 
 class PhysicsWorld2D::Filter : public b2ContactFilter {
@@ -179,6 +180,7 @@ BodyType PhysicsWorld2D::type(BodyId body) const {
 void PhysicsWorld2D::SetType(BodyId body, BodyType t) {
     BODY_OR();
     if (b->GetType() == B(t)) return;
+    ++_refilterRound;
     b->SetType(B(t));
     if (t == BodyType::Dynamic && rec->mass > 0) SetMass(body, rec->mass);
     b->SetAwake(t != BodyType::Static);
@@ -289,6 +291,7 @@ void PhysicsWorld2D::SetEnabled(BodyId body, bool enabled) {
     BODY_OR();
     if (b->IsEnabled() == enabled) return;
     if (!enabled) WakeAround(b);
+    ++_refilterRound;  // switching off takes its proxies out of the move buffer
     b->SetEnabled(enabled);
     if (enabled) WakeAround(b);
 }
@@ -349,6 +352,7 @@ void PhysicsWorld2D::BuildFixtures(Collider& c, bool wake) {
             c.fixtures.push_back(b.body->CreateFixture(&fd));
         }
     }
+    if (b.body->IsEnabled()) c.touched = _refilterRound;  // new proxies are in the move buffer
     for (b2Fixture* f : c.fixtures) f->SetDensity(c.def.density);
     if (b.mass > 0) {
         SetMass(c.body, b.mass);
@@ -461,7 +465,7 @@ void PhysicsWorld2D::SetLayer(ColliderId collider, int layer) {
     Collider* c = GetCollider(collider);
     if (!c || c->def.layer == layer) return;
     c->def.layer = layer;
-    for (b2Fixture* f : c->fixtures) f->Refilter();
+    Refilter(*c);
     b2Body* b = GetBody(c->body)->body;
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
     WakeAround(b);
@@ -492,7 +496,7 @@ void PhysicsWorld2D::SetColliderEnabled(ColliderId collider, bool enabled) {
     Collider* c = GetCollider(collider);
     if (!c || c->enabled == enabled) return;
     c->enabled = enabled;
-    for (b2Fixture* f : c->fixtures) f->Refilter();
+    Refilter(*c);
     b2Body* b = GetBody(c->body)->body;
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
     WakeAround(b);
@@ -522,7 +526,7 @@ void PhysicsWorld2D::SetColliderUserData(ColliderId collider, void* data) {
 void PhysicsWorld2D::SetCollisionMatrix(const CollisionMatrix& matrix) {
     _matrix = matrix;
     for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        Refilter(b);
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
     }
 }
@@ -546,9 +550,32 @@ void PhysicsWorld2D::IgnoreCollision(BodyId a, BodyId b, bool ignore) {
     for (BodyId id : {a, b}) {
         Body* rec = GetBody(id);
         if (!rec) continue;
-        for (b2Fixture* f = rec->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        Refilter(rec->body);
         if (rec->body->GetType() != b2_staticBody) rec->body->SetAwake(true);
     }
+}
+
+// Box2D's Refilter flags the fixture's contacts for filtering at the next step and puts its proxy
+// in the broad phase's move buffer, whose proxies look for pairs at the next step. A fixture made or
+// refiltered since the last step is in that buffer already, and contacts only come at a step, so
+// the first call flagged all it has: doing it again would only add the same proxy to the buffer
+// again, and have the step find every pair of it once more (the first time each pair is found, and
+// so the order in which contacts are made, stays the same).
+void PhysicsWorld2D::Refilter(Collider& c) {
+    if (c.touched == _refilterRound) return;
+    for (b2Fixture* f : c.fixtures) f->Refilter();
+    c.touched = _refilterRound;
+}
+
+void PhysicsWorld2D::Refilter(b2Body* body) {
+    // In the body's own fixture order; the colliders are marked once all are done.
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const Collider* c = GetCollider(static_cast<ColliderId>(f->GetUserData().pointer));
+        if (!c || c->touched != _refilterRound) f->Refilter();
+    }
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (Collider* c = GetCollider(static_cast<ColliderId>(f->GetUserData().pointer)))
+            c->touched = _refilterRound;
 }
 
 bool PhysicsWorld2D::IsCollisionIgnored(BodyId a, BodyId b) const {
@@ -559,6 +586,12 @@ void PhysicsWorld2D::WakeAround(b2Body* body) {
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
         if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
     }
+    // The search below only wakes bodies that sleep: with none asleep (a board being built) it
+    // would find nothing to do, at a search per piece.
+    bool anyAsleep = false;
+    for (b2Body* b = _world->GetBodyList(); b && !anyAsleep; b = b->GetNext())
+        anyAsleep = b != body && b->GetType() != b2_staticBody && !b->IsAwake();
+    if (!anyAsleep) return;
     struct Waker : b2QueryCallback {
         b2Body* self;
         bool ReportFixture(b2Fixture* f) override {
@@ -684,6 +717,7 @@ void PhysicsWorld2D::UpdateSimplified() {
 void PhysicsWorld2D::Step(float dt) {
     if (!_simplifiable.empty()) UpdateSimplified();
     _world->Step(dt, kVelocityIterations, kPositionIterations);
+    ++_refilterRound;  // the step emptied the move buffer
     FlushTriggers();
 }
 

@@ -224,6 +224,8 @@ class PhysicsWorld2D {
     void UpdateSimplified();
     bool HoleIsOccupied(const Collider& c, bool circlesOnly) const;
     void DropFixtures(Collider& c);
+    void Refilter(Collider& c);
+    void Refilter(b2Body* body);
     void WakeAround(b2Body* body);
     void Record(b2Fixture* a, b2Fixture* b, int delta);
     void FlushTriggers();
@@ -240,6 +242,7 @@ class PhysicsWorld2D {
     std::vector<TriggerEvent> _events;
     std::vector<ColliderId> _simplifiable;
     std::vector<uint64_t> _ignoredBodyPairs;  // sorted
+    uint32_t _refilterRound = 1;              // moves on at each step (see Refilter)
 };
 
 }  // namespace engine::physics

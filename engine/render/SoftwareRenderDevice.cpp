@@ -85,7 +85,7 @@ void SoftwareRenderDevice::StartWorkers() {
 }
 
 // Rows are drawn in strips of this many, handed out one at a time.
-static constexpr int kStrip = 32;
+static constexpr int kStrip = 16;
 
 void SoftwareRenderDevice::Work(uint64_t seen) {
     for (;;) {
@@ -418,23 +418,37 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
             layers[i].tint = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg),
                                    static_cast<float>(s.sb), static_cast<float>(s.sa)};
     }
+    bool sharedToTop = N > 1;
+    for (int i = 1; i < N; ++i) sharedToTop = sharedToTop && layers[i].shared;
     for (int x = xs; x < xe; ++x) {
         const int k = x - base;
-        Lanes c = Splat(0);
-        bool any = false;
+        // The top layer first: where it is opaque the layers below it cannot show.
+        const Layer& top = layers[N - 1];
+        Lanes c = top.tint;
         Footprint f{};
-        for (int i = 0; i < N; ++i) {
-            const Layer& s = layers[i];
-            Lanes v;
-            if (s.solid) {
-                v = s.tint;
-            } else {
-                if (!s.shared) f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
-                if (!Sample(s, f, s.tint, v)) continue;
+        if (!top.solid) f = FootprintAt(top, top.S + top.dS * k, top.T + top.dT * k);
+        bool any = top.solid || Sample(top, f, top.tint, c);
+        if (N > 1 && !(any && c[3] >= 255)) {
+            const Lanes over = c;
+            const bool overAny = any;
+            c = Splat(0);
+            any = false;
+            for (int i = 0; i < N - 1; ++i) {
+                const Layer& s = layers[i];
+                Lanes v;
+                if (s.solid) {
+                    v = s.tint;
+                } else {
+                    // Layers that share their texels with the top one use its footprint.
+                    if (!s.shared && !(i == 0 && sharedToTop))
+                        f = FootprintAt(s, s.S + s.dS * k, s.T + s.dT * k);
+                    if (!Sample(s, f, s.tint, v)) continue;
+                }
+                // Layer over the layers below: v + c * (255 - v.a) / 255.
+                c = any ? v + Div255(c * (255.0f - v[3])) : v;
+                any = true;
             }
-            // Layer over the layers below: v + c * (255 - v.a) / 255.
-            c = any ? v + Div255(c * (255.0f - v[3])) : v;
-            any = true;
+            if (overAny) c = any ? over + Div255(c * (255.0f - over[3])) : over, any = true;
         }
         // A clear result leaves the pixel as it is (over it, nothing changes).
         if (!any) continue;

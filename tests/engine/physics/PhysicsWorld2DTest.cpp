@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "tests/engine/physics/BoardFixture.h"
@@ -208,6 +209,60 @@ TEST(Layers, AnIgnoredBodyPairPassesThroughUntilTheRuleIsLifted) {
     w.SetLinearVelocity(stick, {0, 0});
     Simulate(w, 1.0f);
     EXPECT_GT(w.position(stick).y, -0.6f) << "caught on the screw";
+}
+
+// Rules changed several times between two steps take effect at the next step as they stand then,
+// and a rule changed after a step is seen at the step after, for every way of changing them.
+TEST(Layers, RulesChangedBetweenStepsHoldFromTheNextStep) {
+    PhysicsWorld2D w;
+    w.SetCollisionMatrix(BoardMatrix());
+    const ColliderId hole = AddHoleTrigger(w, {0, 0});
+    BodyDef d;
+    d.gravityScale = 0;
+    const BodyId box = w.CreateBody(d);
+    ColliderDef cd;
+    cd.layer = kFirstStickLayer;
+    const ColliderId boxCollider = w.AddBox(box, {}, {0.4f, 0.4f}, 0, cd);
+    const BodyId holeBody = w.bodyOf(hole);
+    auto touching = [&] {
+        return EventsOf(w, hole).count(boxCollider) && !EventsOf(w, hole)[boxCollider].exit;
+    };
+    struct Rule {
+        const char* name;
+        std::function<void(bool)> apart;  // true keeps the two apart, false lets them meet
+    };
+    const Rule rules[] = {
+        {"ignored pair", [&](bool on) { w.IgnoreCollision(holeBody, box, on); }},
+        {"layer", [&](bool on) { w.SetLayer(boxCollider, on ? kScrewLayer : kFirstStickLayer); }},
+        {"switched off", [&](bool on) { w.SetColliderEnabled(boxCollider, !on); }},
+        {"matrix", [&](bool on) { w.SetLayerCollision(kFirstStickLayer, kHoleTriggerLayer, !on); }},
+    };
+    // Two steps: contacts are made at the end of one step and start touching in the next.
+    auto settle = [&] {
+        w.Step();
+        w.Step();
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.name);
+        rule.apart(true);
+        rule.apart(false);
+        rule.apart(true);
+        settle();
+        EXPECT_FALSE(touching());
+        rule.apart(false);
+        settle();
+        EXPECT_TRUE(touching());
+        rule.apart(true);
+        rule.apart(false);
+        settle();
+        EXPECT_TRUE(touching());
+        rule.apart(true);
+        settle();
+        EXPECT_FALSE(touching());
+        rule.apart(false);
+        settle();
+        EXPECT_TRUE(touching());
+    }
 }
 
 TEST(Bodies, MovingAStaticBodyWakesWhatRestsOnIt) {

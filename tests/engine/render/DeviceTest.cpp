@@ -45,6 +45,21 @@ TEST(SoftwareRenderDevice, QuadsCoverTheirPixelsOnceAndRespectTheClip) {
     EXPECT_EQ(CountColor(dev.target(), {255, 255, 255, 255}), 32);
 }
 
+TEST(SoftwareRenderDevice, ClearsOncePerFrameEvenWithNothingDrawn) {
+    SoftwareRenderDevice dev(8, 8);
+    const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    dev.BeginFrame(Color::white());
+    dev.Draw(Solid(0, 0, 8, 8, {1, 0, 0, 1}));
+    EXPECT_EQ(CountColor(dev.target(), red), 64);
+    // Drawing on after a read goes over what is there: the frame is not cleared again.
+    dev.Draw(Solid(0, 0, 4, 8, {0, 0, 1, 1}));
+    EXPECT_EQ(CountColor(dev.target(), blue), 32);
+    EXPECT_EQ(CountColor(dev.target(), red), 32);
+    // A frame with no draws is the clear colour alone.
+    dev.BeginFrame(Color::black());
+    EXPECT_EQ(CountColor(dev.target(), {0, 0, 0, 255}), 64);
+}
+
 TEST(SoftwareRenderDevice, LayersCompositeInsetOverSilhouette) {
     // Layer order is the two-tone look: the second layer wins where it is opaque.
     SoftwareRenderDevice dev(4, 4);
