@@ -30,9 +30,9 @@ struct ContentDocument {
 
 class ContentCache {
   public:
-    // About 4 MiB of file text: every prefab and scene a game session moves between, while the
-    // parsed forms stay a small part of the process.
-    static constexpr size_t kDefaultBudget = 4u << 20;
+    // 1.5 MiB of file text, which parses to about five times that: the prefabs a session uses
+    // and the scenes of the last few dozen levels.
+    static constexpr size_t kDefaultBudget = 3u << 19;
 
     explicit ContentCache(size_t budgetBytes = kDefaultBudget) : _budget(budgetBytes) {}
     ContentCache(const ContentCache&) = delete;

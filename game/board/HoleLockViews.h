@@ -1,6 +1,7 @@
 #pragma once
-// How a locked hole looks: a padlock over the hole and a price tag under it, both made when the hole
-// enters the board. The tag is an interface label that follows the padlock on screen.
+// How a locked hole looks: a padlock over the hole and a price tag beside it (under it unless that
+// covers something), both made when the hole enters the board. The tag is an interface label that
+// follows the padlock on screen.
 
 #include <vector>
 
@@ -59,7 +60,7 @@ struct PriceTagLook {
     engine::Vector2 halfSize;  // half the tag's width and height
     float drop = 0.27f;        // how far under its lock's centre the tag's centre hangs
     engine::Rect board;        // the tags stay on the board
-    float edgeMargin = 0.05f;  // and this far above its lower edge (the booster bar is under it)
+    float edgeMargin = 0.05f;  // and this far inside its lower and upper edges (the bars lie beyond)
 };
 
 // Where each lock's tag goes, as an offset from the lock ({0, 0} for a hole without one). A tag hangs
@@ -79,7 +80,7 @@ class LockPriceLabel : public engine::Component {
     engine::ui::Text* priceText = nullptr;
     engine::ui::Image* background = nullptr;
     engine::Vector2 offset{0, -0.27f};
-    float edgeMargin = 0.05f;  // world units the tag keeps from the board's lower edge
+    float edgeMargin = 0.05f;  // world units the tag keeps from the board's lower and upper edges
 
     template <class V>
     void Visit(V& v) {
