@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/OnDemandLibrary.h"
 
 #ifdef SCREW_HAVE_ALSA
 #include <alsa/asoundlib.h>
@@ -21,8 +22,16 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
+    std::string why;
+    if (!ondemand::Open(SCREW_LIBRARY_SDL_MIXER, &why)) {
+        Log::Info("sound: no mixer ({}); playing silently", why);
+        return nullptr;
+    }
 #ifdef SCREW_HAVE_ALSA
-    snd_lib_error_set_handler(QuietAlsa);
+    // ALSA is SDL's to load; the handler is set in the copy SDL will use, when there is one.
+    if (auto* quiet = reinterpret_cast<decltype(&snd_lib_error_set_handler)>(
+            ondemand::Find("libasound.so.2", "snd_lib_error_set_handler")))
+        quiet(QuietAlsa);
 #endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("sound: no audio device ({}); playing silently", SDL_GetError());
@@ -30,7 +39,8 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
     }
     if (Mix_OpenAudio(Audio::kSampleRate, AUDIO_S16SYS, 1, 512) != 0) {
         Log::Info("sound: the audio device did not open ({}); playing silently", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // SDL's audio stays up, idle, until the process ends: quitting it here waits for SDL's
+        // device watcher (ALSA's wakes every 100 ms), and the window's first frame would wait too.
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

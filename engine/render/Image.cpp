@@ -6,12 +6,17 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/core/OnDemandLibrary.h"
 
 namespace engine::render {
 
 bool Image::SavePng(const std::string& path) const {
     if (empty()) {
         Log::Error("SavePng {}: empty image", path);
+        return false;
+    }
+    if (std::string why; !ondemand::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
+        Log::Error("SavePng {}: {}", path, why);
         return false;
     }
     std::vector<Pixel> straight(pixels_);
@@ -36,6 +41,10 @@ bool Image::SavePng(const std::string& path) const {
 
 Image Image::LoadPng(const std::string& path) {
     Image img;
+    if (std::string why; !ondemand::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
+        Log::Error("LoadPng {}: {}", path, why);
+        return img;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return img;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/OnDemandLibrary.h"
 #include "engine/render/RichText.h"
 
 namespace engine::render {
@@ -40,6 +41,11 @@ TextRasterizer::TextRasterizer() {
 bool TextRasterizer::Initialise() {
     if (!tried_) {
         tried_ = true;
+        std::string why;
+        if (!ondemand::Open(SCREW_LIBRARY_SDL_TTF, &why)) {
+            Log::Error("SDL_ttf: {}", why);
+            return false;
+        }
         initialised_ = TTF_WasInit() || TTF_Init() == 0;
         if (!initialised_) Log::Error("SDL_ttf: {}", TTF_GetError());
     }

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/AppPaths.h"
+#include "engine/core/OnDemandLibrary.h"
 #include "engine/platform/DebugPanelView.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Recording.h"
@@ -64,6 +66,11 @@ int RunGame(int argc, char** argv) {
     if (const int status = engine::ParseHostCommandLine(argc, argv, options, "screwpuzzle", gameOptions);
         status >= 0)
         return status;
+    // A window run needs SDL, its fonts and its sound: they load on a helper thread while the
+    // session reads the game's content and SDL opens the window.
+    std::optional<engine::ondemand::Preload> windowLibraries;
+    if (!options.headless)
+        windowLibraries.emplace({SCREW_LIBRARY_SDL, SCREW_LIBRARY_SDL_TTF, SCREW_LIBRARY_SDL_MIXER});
     // A replay's own data folder goes when this run ends by any path, after the host and the
     // session: their last writes on the way out make the folder again.
     struct TemporaryFolder {

@@ -121,6 +121,24 @@ TEST_F(ScrewpuzzleTest, AnInstalledGameMovedElsewhereStartsAndPlaysLevelOne) {
     EXPECT_EQ(lost.status, 2);
 }
 
+// A headless run maps the window, font, picture and sound libraries only for what it does: none
+// for a run that draws nothing, the font and picture ones for a screenshot, never the sound one.
+TEST_F(ScrewpuzzleTest, AHeadlessRunOpensOnlyTheLibrariesItUses) {
+    const std::string loader = std::string("LD_DEBUG=files ") + SCREWPUZZLE_BIN;
+    Outcome plain = Start("--headless --frames 1", loader);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_THAT(plain.err, HasSubstr("libstdc++")) << "the loader wrote no list of files";
+    EXPECT_THAT(plain.err, ::testing::Not(HasSubstr("libSDL2")));
+
+    const std::string shot = (dir / "shot.png").string();
+    Outcome pictured = Start("--headless --frames 1 --screenshot 0 " + shot, loader);
+    ASSERT_EQ(pictured.status, 0) << pictured.err;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_THAT(pictured.err, HasSubstr("libSDL2_image"));
+    EXPECT_THAT(pictured.err, HasSubstr("libSDL2_ttf"));
+    EXPECT_THAT(pictured.err, ::testing::Not(HasSubstr("libSDL2_mixer")));
+}
+
 // A button path runs from parent to child and may begin at any object, a scene's root or not.
 TEST_F(ScrewpuzzleTest, AButtonPathMayBeginAtAnyObject) {
     const struct {
