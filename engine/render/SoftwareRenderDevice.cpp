@@ -331,6 +331,7 @@ inline Lanes Splat(float v) {
 struct Footprint {
     ptrdiff_t o00, o10, o01, o11;
     float a0, a1, b0, b1;
+    uint32_t across;  // a0 and a1 as two 16-bit halves
 };
 
 template <class Layer>
@@ -356,6 +357,7 @@ inline Footprint FootprintAt(const Layer& s, int32_t fs, int32_t ft) {
     }
     f.a1 = static_cast<float>(wx), f.a0 = 256.0f - f.a1;
     f.b1 = static_cast<float>(wy), f.b0 = 256.0f - f.b1;
+    f.across = (256 - wx) | (wx << 16);
     return f;
 }
 
@@ -374,8 +376,22 @@ inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out, b
         v = Widen(q00);
     } else {
         // (sum of texel * weight + 32768) >> 16, the weights the products of the axes' weights.
+#if defined(__SSE2__)
+        // Along each texel row in integers: the two texels' channels interleaved, multiplied by
+        // their weights and summed pairwise in one step.
+        const __m128i zero = _mm_setzero_si128(), across = _mm_set1_epi32(static_cast<int>(f.across));
+        auto row = [&](uint32_t left, uint32_t right) {
+            const __m128i pairs =
+                _mm_unpacklo_epi8(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(right))),
+                                  zero);
+            return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
+        };
+        const Lanes top = row(q00, q10), bottom = row(q01, q11);
+#else
         const Lanes top = Widen(q00) * f.a0 + Widen(q10) * f.a1,
                     bottom = Widen(q01) * f.a0 + Widen(q11) * f.a1;
+#endif
         v = Floor((top * f.b0 + bottom * f.b1 + 32768.0f) * (1.0f / 65536));
     }
     out = Floor((v * tint + 128.0f) * (1.0f / 256));
