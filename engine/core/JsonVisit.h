@@ -13,7 +13,10 @@
 // Pointer fields are references into a larger document (a scene file): the reader hands them to its
 // reference hook, which resolves them once the whole document is built.
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -48,10 +51,20 @@ struct AnyVisitor {
     void operator()(const char*, T&) {}
 };
 inline std::string Member(const std::string& path, const char* name) {
-    return path.empty() ? std::string(name) : path + "." + name;
+    if (path.empty()) return std::string(name);
+    const size_t length = std::strlen(name);
+    std::string out;
+    out.reserve(path.size() + 1 + length);
+    out.append(path).append(1, '.').append(name, length);
+    return out;
 }
 inline std::string Element(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    std::string out;
+    out.reserve(path.size() + 2 + static_cast<size_t>(end - digits));
+    out.append(path).append(1, '[').append(digits, static_cast<size_t>(end - digits)).append(1, ']');
+    return out;
 }
 const char* TypeName(const Json& j);
 
@@ -150,14 +163,13 @@ class BasicJsonReader {
         : _obj(object), _path(std::move(path)), _refs(refs) {
         if (!_obj.is_object())
             throw JsonError(_path, std::string("expected an object, got ") + json_detail::TypeName(_obj));
+        _seen.reserve(16);
     }
 
     template <class T>
     void operator()(const char* name, T& field) {
         _seen.push_back(name);
-        auto it = _obj.find(name);
-        if (it == _obj.end()) return;
-        ReadValue(*it, field, json_detail::Member(_path, name));
+        if (const Json* value = Find(name)) ReadValue(*value, field, json_detail::Member(_path, name));
     }
 
     // Marks a member as known without reading it (the caller reads it by hand).
@@ -165,9 +177,18 @@ class BasicJsonReader {
 
     // Throws for a member the record did not visit.
     void CheckUnknown() const {
+        // Files list members in the order records visit them: each search starts after the last match.
+        const size_t n = _seen.size();
+        size_t hint = 0;
         for (auto it = _obj.begin(); it != _obj.end(); ++it) {
             bool known = false;
-            for (const char* s : _seen) known = known || it.key() == s;
+            for (size_t k = 0; k < n && !known; ++k) {
+                const size_t i = hint + k < n ? hint + k : hint + k - n;
+                if (it.key() == _seen[i]) {
+                    known = true;
+                    hint = i + 1;
+                }
+            }
             if (!known) throw JsonError(json_detail::Member(_path, it.key().c_str()), "unknown member");
         }
     }
@@ -267,10 +288,27 @@ class BasicJsonReader {
     const std::string& path() const { return _path; }
 
   private:
+    // The member called `name`, or null. Records are mostly written in the order they are visited,
+    // so the search starts after the member found last.
+    const Json* Find(const char* name) {
+        const auto& members = _obj.template get_ref<const Json::object_t&>();
+        const size_t n = members.size(), length = std::strlen(name);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = _cursor + k < n ? _cursor + k : _cursor + k - n;
+            const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(i));
+            if (member.first.size() == length && std::memcmp(member.first.data(), name, length) == 0) {
+                _cursor = i + 1;
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
+
     const Json& _obj;
     std::string _path;
     Refs* _refs;
     std::vector<const char*> _seen;
+    size_t _cursor = 0;
 };
 
 using JsonReader = BasicJsonReader<NoJsonRefs>;

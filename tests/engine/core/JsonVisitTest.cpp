@@ -88,6 +88,17 @@ TEST(JsonVisitTest, MissingMembersKeepDefaults) {
     EXPECT_EQ(r.list, (std::vector<int>{1, 2}));
 }
 
+TEST(JsonVisitTest, MembersAreReadInAnyOrder) {
+    Record r;
+    FromJson(Json::parse(R"({"inner": {"label": "z", "count": 9}, "speed": 4, "flag": false, "level": 5})"),
+             r);
+    EXPECT_EQ(r.level, 5);
+    EXPECT_FALSE(r.flag);
+    EXPECT_FLOAT_EQ(r.speed, 4);
+    EXPECT_EQ(r.inner.count, 9);
+    EXPECT_EQ(r.inner.label, "z");
+}
+
 TEST(JsonVisitTest, MathValuesAcceptTheirOtherForms) {
     Record r;
     FromJson(Json::parse(R"({"v2": {"x": 3, "y": 4}, "v3": [5, 6], "color": "#FF000080"})"), r);
@@ -112,6 +123,10 @@ TEST(JsonVisitTest, BadValuesNameTheMemberPath) {
         {R"({"speed": "fast"})", "speed", "expected a number"},
         {R"({"levle": 1})", "levle", "unknown member"},
         {R"({"inner": {"cuont": 1}})", "inner.cuont", "unknown member"},
+        {R"({"speed": 2, "inner": {"label": "x", "count": 1, "counts": 2}, "level": 3})", "inner.counts",
+         "unknown member"},
+        {R"({"inners": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {"count": "x"}]})", "inners[10].count",
+         "expected an integer"},
         {R"({"inners": [{}, {"count": true}]})", "inners[1].count", "expected an integer"},
         {R"({"list": {"a": 1}})", "list", "expected an array"},
         {R"({"v3": [1, 2, 3, 4]})", "v3", "expected [x, y, z]"},
