@@ -210,7 +210,11 @@ BENCHMARK(SoftwareFrame)
 // The floor: clearing the surface alone.
 void SoftwareClearOnly(benchmark::State& state) {
     auto renderer = SceneRenderer::Create({true, 1080, 1920, false, "bench"});
-    for (auto _ : state) renderer->device().BeginFrame(Color::black());
+    for (auto _ : state) {
+        // The clear is done as the frame is rasterised: presenting an empty frame does it.
+        renderer->device().BeginFrame(Color::black());
+        renderer->device().Present();
+    }
 }
 BENCHMARK(SoftwareClearOnly)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // is a static collider of its own. Its layer is its object's layer, picked up every step.
 // Shapes follow the object's scale and their place relative to the body.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@
 
 namespace engine::physics {
 
+class ITriggerListener;
 class Physics2D;
 class Rigidbody2D;
 
@@ -73,6 +75,20 @@ class Collider2D : public Component {
     Quaternion _localRotation;
     uint32_t _seenVersion = 0;
     bool _parked = false;  // disabled, its shape kept switched off in the world
+
+    // The trigger listeners found on an object, kept while its components are unchanged, so that a
+    // trigger touching for many steps does not search the components at every step.
+    struct ListenerCache {
+        static constexpr int kKept = 4;
+        const GameObject* object = nullptr;
+        std::weak_ptr<const void> alive;
+        uint32_t componentsVersion = 0;
+        int count = -1;  // -1: not searched yet, or more than kKept (searched at every call)
+        ITriggerListener* listeners[kKept] = {};
+        // Appends the listeners on `o` to `out`.
+        void AppendTo(const GameObject& o, std::vector<ITriggerListener*>& out);
+    };
+    ListenerCache _objectListeners, _bodyListeners;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -71,14 +71,38 @@ void Physics2D::Step(float dt) {
     }
 }
 
+void Collider2D::ListenerCache::AppendTo(const GameObject& o, std::vector<ITriggerListener*>& out) {
+    // The lifetime tells a new object from a dead one at the same address.
+    if (object != &o || componentsVersion != o.componentsVersion() || alive.expired()) {
+        object = &o;
+        alive = o.lifetime();
+        componentsVersion = o.componentsVersion();
+        count = 0;
+        for (const auto& c : o.components()) {
+            auto* l = dynamic_cast<ITriggerListener*>(c.get());
+            if (!l) continue;
+            if (count == kKept) {
+                count = -1;
+                break;
+            }
+            listeners[count++] = l;
+        }
+    }
+    if (count < 0) {
+        o.GetComponents<ITriggerListener>(out);
+        return;
+    }
+    out.insert(out.end(), listeners, listeners + count);
+}
+
 void Physics2D::Deliver(Collider2D& self, Collider2D& other, TriggerPhase phase) {
     GameObject* object = self.gameObject();
     if (!object || !object->activeInHierarchy()) return;
     _listeners.clear();
-    object->GetComponents<ITriggerListener>(_listeners);
+    self._objectListeners.AppendTo(*object, _listeners);
     Rigidbody2D* rb = self.attachedRigidbody();
     if (rb && rb->gameObject() != object && rb->gameObject()->activeInHierarchy()) {
-        rb->gameObject()->GetComponents<ITriggerListener>(_listeners);
+        self._bodyListeners.AppendTo(*rb->gameObject(), _listeners);
     }
     for (ITriggerListener* l : _listeners) {
         switch (phase) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -330,6 +331,7 @@ inline Lanes Splat(float v) {
 struct Footprint {
     ptrdiff_t o00, o10, o01, o11;
     float a0, a1, b0, b1;
+    uint32_t across;  // a0 and a1 as two 16-bit halves
 };
 
 template <class Layer>
@@ -355,28 +357,50 @@ inline Footprint FootprintAt(const Layer& s, int32_t fs, int32_t ft) {
     }
     f.a1 = static_cast<float>(wx), f.a0 = 256.0f - f.a1;
     f.b1 = static_cast<float>(wy), f.b0 = 256.0f - f.b1;
+    f.across = (256 - wx) | (wx << 16);
     return f;
 }
 
 // One tinted bilinear sample, premultiplied 0..255; false when all four texels are clear.
+// `even` is cleared when the result depends on the weights (the four texels differ).
 template <class Layer>
-inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out) {
+inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out, bool& even) {
     const uint32_t q00 = Bits(s.pixels[f.o00]), q10 = Bits(s.pixels[f.o10]), q01 = Bits(s.pixels[f.o01]),
                    q11 = Bits(s.pixels[f.o11]);
     const uint32_t alpha = Bits(Pixel{0, 0, 0, 255});
     if (((q00 | q10 | q01 | q11) & alpha) == 0) return false;
     Lanes v;
-    if (q00 == q10 && q00 == q01 && q00 == q11) {
+    even = q00 == q10 && q00 == q01 && q00 == q11;
+    if (even) {
         // A flat patch (the inside of most shapes): the weights sum to one, the sample is the texel.
         v = Widen(q00);
     } else {
         // (sum of texel * weight + 32768) >> 16, the weights the products of the axes' weights.
+#if defined(__SSE2__)
+        // Along each texel row in integers: the two texels' channels interleaved, multiplied by
+        // their weights and summed pairwise in one step.
+        const __m128i zero = _mm_setzero_si128(), across = _mm_set1_epi32(static_cast<int>(f.across));
+        auto row = [&](uint32_t left, uint32_t right) {
+            const __m128i pairs =
+                _mm_unpacklo_epi8(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(left)),
+                                                    _mm_cvtsi32_si128(static_cast<int>(right))),
+                                  zero);
+            return _mm_cvtepi32_ps(_mm_madd_epi16(pairs, across));
+        };
+        const Lanes top = row(q00, q10), bottom = row(q01, q11);
+#else
         const Lanes top = Widen(q00) * f.a0 + Widen(q10) * f.a1,
                     bottom = Widen(q01) * f.a0 + Widen(q11) * f.a1;
+#endif
         v = Floor((top * f.b0 + bottom * f.b1 + 32768.0f) * (1.0f / 65536));
     }
     out = Floor((v * tint + 128.0f) * (1.0f / 256));
     return true;
+}
+template <class Layer>
+inline bool Sample(const Layer& s, const Footprint& f, Lanes tint, Lanes& out) {
+    bool even = true;
+    return Sample(s, f, tint, out, even);
 }
 
 }  // namespace
@@ -417,6 +441,34 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
         if (s.solid)
             layers[i].tint = Lanes{static_cast<float>(s.sr), static_cast<float>(s.sg),
                                    static_cast<float>(s.sb), static_cast<float>(s.sa)};
+    }
+    if (N == 1 && q.axisAligned && !masked && !layers[0].solid) {
+        // One texture, upright: the row stays on one pair of texel rows, so pixels that start
+        // from the same texel column sample the same four texels, and where those are one colour
+        // (or clear) the weights do not matter: such a pixel is the one before it again.
+        const Layer& s = layers[0];
+        int lastColumn = std::numeric_limits<int>::min();
+        bool lastEven = false, lastAny = false;
+        Pixel lastOut;
+        for (int x = xs; x < xe; ++x) {
+            const int k = x - base;
+            const int32_t fs = s.S + s.dS * k;
+            if ((fs >> 16) == lastColumn && lastEven) {
+                if (lastAny) row[x] = lastOut;
+                continue;
+            }
+            lastColumn = fs >> 16;
+            Lanes c;
+            bool even = true;
+            lastAny = Sample(s, FootprintAt(s, fs, s.T), s.tint, c, even);
+            // Only an opaque result is the same over whatever it covers.
+            lastEven = even && (!lastAny || c[3] >= 255);
+            if (!lastAny) continue;
+            Pixel& d = row[x];
+            if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
+            d = lastOut = Pack(c);
+        }
+        return;
     }
     bool sharedToTop = N > 1;
     for (int i = 1; i < N; ++i) sharedToTop = sharedToTop && layers[i].shared;

@@ -9,8 +9,39 @@ ConstraintSource::ConstraintSource(Transform* source, float weight) : weight(wei
     if (source && source->gameObject()) _alive = source->gameObject()->lifetime();
 }
 
+void PositionConstraint::AddSource(ConstraintSource source) {
+    _sources.push_back(source);
+    _sourceVersions.assign(_sources.size(), 0);
+    _hasPlaced = false;
+}
+
+void PositionConstraint::SetSources(std::vector<ConstraintSource> sources) {
+    _sources = std::move(sources);
+    _sourceVersions.assign(_sources.size(), 0);
+    _hasPlaced = false;
+}
+
+bool PositionConstraint::SourcesUnchanged() {
+    bool same = _hasPlaced;
+    for (size_t i = 0; i < _sources.size(); ++i) {
+        const Transform* source = _sources[i].sourceTransform();
+        const uint32_t version = source && _sources[i].weight > 0 ? source->version() + 1 : 0;
+        same = same && version == _sourceVersions[i];
+        _sourceVersions[i] = version;
+    }
+    return same;
+}
+
 void PositionConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
+    Transform* t = transform();
+    const Transform* parent = t->parent();
+    // Every source, the parent and the object as the last placement left them: it would write the
+    // same position again.
+    const bool unchanged = SourcesUnchanged();
+    if (unchanged && weight >= 1 && parent == _parent && (!parent || parent->version() == _parentVersion) &&
+        t->localPosition() == _placed && translationOffset == _placedOffset)
+        return;
     Vector3 sum{0, 0, 0};
     float total = 0;
     for (const ConstraintSource& s : _sources) {
@@ -19,10 +50,17 @@ void PositionConstraint::Apply() {
         sum = sum + source->position() * s.weight;
         total += s.weight;
     }
-    if (total <= 0) return;
+    if (total <= 0) {
+        _hasPlaced = false;
+        return;
+    }
     const Vector3 target = sum * (1 / total) + translationOffset;
-    Transform* t = transform();
     t->SetPosition(weight >= 1 ? target : Vector3::Lerp(t->position(), target, weight));
+    _hasPlaced = weight >= 1;  // a part-weight placement moves on at every call
+    _placed = t->localPosition();
+    _placedOffset = translationOffset;
+    _parent = parent;
+    _parentVersion = parent ? parent->version() : 0;
 }
 
 void RotationConstraint::Apply() {
@@ -33,10 +71,27 @@ void RotationConstraint::Apply() {
             source = s.sourceTransform();
             break;
         }
-    if (!source) return;
+    if (!source) {
+        _hasPlaced = false;
+        return;
+    }
     Transform* t = transform();
+    const Transform* parent = t->parent();
+    const uint32_t sourceVersion = source->version();
+    // The source, the parent and the object as the last placement left them: it would write the
+    // same rotation again.
+    if (_hasPlaced && weight >= 1 && source == _source && sourceVersion == _sourceVersion &&
+        parent == _parent && (!parent || parent->version() == _parentVersion) &&
+        t->localRotation() == _placed)
+        return;
     const Quaternion target = source->rotation();
     t->SetRotation(weight >= 1 ? target : Quaternion::Lerp(t->rotation(), target, weight));
+    _hasPlaced = weight >= 1;  // a part-weight placement moves on at every call
+    _placed = t->localRotation();
+    _source = source;
+    _sourceVersion = sourceVersion;
+    _parent = parent;
+    _parentVersion = parent ? parent->version() : 0;
 }
 
 }  // namespace engine

@@ -42,15 +42,26 @@ class PositionConstraint : public Component {
         v("translationOffset", translationOffset);
     }
 
-    void AddSource(ConstraintSource source) { _sources.push_back(source); }
-    void SetSources(std::vector<ConstraintSource> sources) { _sources = std::move(sources); }
+    void AddSource(ConstraintSource source);
+    void SetSources(std::vector<ConstraintSource> sources);
     const std::vector<ConstraintSource>& sources() const { return _sources; }
     // Places the object now (LateUpdate calls it every frame).
     void Apply();
     void LateUpdate() override { Apply(); }
 
   private:
+    // Whether the last full placement read what a new one would read: the same sources at the same
+    // placements, the same parent placement, the object where it was put, full weight. Notes the
+    // sources' versions for the next call.
+    bool SourcesUnchanged();
+
     std::vector<ConstraintSource> _sources;
+    std::vector<uint32_t> _sourceVersions;  // 0 for a source gone or weightless
+    Vector3 _placed{0, 0, 0};               // the local position the last placement wrote
+    Vector3 _placedOffset{0, 0, 0};
+    uint32_t _parentVersion = 0;
+    const Transform* _parent = nullptr;
+    bool _hasPlaced = false;
 };
 
 class RotationConstraint : public Component {
@@ -64,14 +75,28 @@ class RotationConstraint : public Component {
         v("constraintActive", constraintActive);
     }
 
-    void AddSource(ConstraintSource source) { _sources.push_back(source); }
-    void SetSources(std::vector<ConstraintSource> sources) { _sources = std::move(sources); }
+    void AddSource(ConstraintSource source) {
+        _sources.push_back(source);
+        _hasPlaced = false;
+    }
+    void SetSources(std::vector<ConstraintSource> sources) {
+        _sources = std::move(sources);
+        _hasPlaced = false;
+    }
     const std::vector<ConstraintSource>& sources() const { return _sources; }
     void Apply();
     void LateUpdate() override { Apply(); }
 
   private:
     std::vector<ConstraintSource> _sources;
+    // What the last full placement read and wrote: while none of it changed, placing again would
+    // write the very same rotation, so Apply leaves the object alone.
+    const Transform* _source = nullptr;
+    const Transform* _parent = nullptr;
+    uint32_t _sourceVersion = 0;
+    uint32_t _parentVersion = 0;
+    Quaternion _placed;
+    bool _hasPlaced = false;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (_activeInHierarchy) {
         SceneManager* m = _scene->manager();
         if (!c->_awoken) {

@@ -104,6 +104,9 @@ class GameObject {
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Grows each time a component is added to or taken off this object: what was found among its
+    // components is still right while it is unchanged.
+    uint32_t componentsVersion() const { return _componentsVersion; }
 
     GameObject* parent() const { return _parent; }
     size_t childCount() const { return _children.size(); }
@@ -143,6 +146,7 @@ class GameObject {
     bool _activeInHierarchy = false;
     bool _destroyPending = false;
     bool _dying = false;  // being torn down: no more activation
+    uint32_t _componentsVersion = 0;
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     Transform _transform{this};

@@ -637,7 +637,10 @@ void SceneManager::EndOfFrame() {
             DeliverDestroy(c);
             auto it = std::find_if(o->_components.begin(), o->_components.end(),
                                    [c](const auto& p) { return p.get() == c; });
-            if (it != o->_components.end()) o->_components.erase(it);
+            if (it != o->_components.end()) {
+                o->_components.erase(it);
+                ++o->_componentsVersion;
+            }
         }
         // Objects below another destroyed object go with it; keep only the topmost ones.
         for (GameObject*& o : _destroyObjectsBatch)

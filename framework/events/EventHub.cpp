@@ -1,15 +1,20 @@
 #include "framework/events/EventHub.h"
 
+#include <bit>
+
 #include "engine/core/Log.h"
 
 namespace Zelvo::Ecs::EventSystem {
 
 void EventHub::DispatchEvents() {
-    for (int id = 0; id < MaxNumberOfEvents; ++id) {
-        if (!events[id]) continue;
+    // A slot in neither mask has both lists empty already.
+    for (uint64_t slots = sent_ | visible_; slots != 0; slots &= slots - 1) {
+        const int id = std::countr_zero(slots);
         events[id].swap(waitingEvents[id]);
         waitingEvents[id]->Clear();
     }
+    visible_ = sent_;
+    sent_ = 0;
 }
 
 void EventHubWorldMapping::AddWorld(engine::ecs::World& world) {

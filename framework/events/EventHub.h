@@ -3,6 +3,7 @@
 // dropped at the end of frame N+1, so every reader of frame N+1 sees the same events.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -36,7 +37,9 @@ class EventHub {
 
     template <class T>
     void SendEvent(const T& e) {
-        Lists<T>(SlotOf<T>()).waiting->items.push_back(e);
+        const int id = SlotOf<T>();
+        Lists<T>(id).waiting->items.push_back(e);
+        sent_ |= uint64_t{1} << id;
     }
     // Listening makes the type's lists, with room for a few events, so that the first one sent in
     // play grows nothing.
@@ -92,6 +95,11 @@ class EventHub {
         return {static_cast<List<T>*>(waitingEvents[id].get()), static_cast<List<T>*>(events[id].get())};
     }
 
+    static_assert(MaxNumberOfEvents <= 64, "a slot is a bit of the masks below");
+    // Slots with events sent this frame, and with events visible this frame: the end of the frame
+    // turns over only those.
+    uint64_t sent_ = 0;
+    uint64_t visible_ = 0;
     // Made on first use, which a const reader may be.
     mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> waitingEvents;
     mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;

@@ -182,3 +182,29 @@ TEST(PhysicsComponents, RegisteredForSceneFiles) {
         EXPECT_TRUE(registry.Contains(name)) << name;
     }
 }
+
+// Listeners are found once per object and kept while its components stay the same: one added while
+// the pair touches hears the next step, one taken off is called no more.
+TEST(PhysicsComponents, TriggerListenersAddedOrRemovedWhileTouchingAreHeardOrDropped) {
+    Board b;
+    b.physics.world().SetGravity({0, 0});
+    GameObject* ball = b.scene->CreateGameObject("Ball");
+    ball->SetActive(false);
+    ball->SetLayer(kStickLayer);
+    ball->transform()->SetPosition({0, -4, 0});
+    ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<CircleCollider2D>()->radius = 0.2f;
+    ball->SetActive(true);
+    b.Run(3);
+    auto* first = b.checker->GetComponent<Heard>();
+    EXPECT_EQ(first->enter, 1);
+    EXPECT_GE(first->stay, 1);
+    auto* second = b.checker->AddComponent<Heard>();
+    b.Run(2);
+    EXPECT_EQ(second->stay, 2);
+    Destroy(first);  // the sanitizer build sees a call to it once it is gone
+    b.scenes.EndOfFrame();
+    b.Run(2);
+    EXPECT_EQ(second->stay, 4);
+    EXPECT_EQ(b.checker->GetComponents<Heard>().size(), 1u);
+}

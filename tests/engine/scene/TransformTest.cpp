@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Constraints.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -89,6 +90,43 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
     ExpectNear(child->transform()->position(), {11, 3, 0});
     child->transform()->Rotate({0, 0, 10});
     ExpectNear(child->transform()->eulerAngles(), {0, 0, 100});
+}
+
+// A follower placed from a source keeps following every change: the source's own move, its
+// parent's, the follower's parent's, and the follower moved by someone else, also after calls that
+// found nothing changed.
+TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
+    GameObject* holder = scene->CreateGameObject("Holder");
+    GameObject* follower = scene->CreateGameObject("Follower", holder);
+    auto* position = follower->AddComponent<PositionConstraint>();
+    auto* rotation = follower->AddComponent<RotationConstraint>();
+    position->SetSources({{child->transform(), 1}});
+    position->translationOffset = {0, 0, 1};
+    rotation->SetSources({{child->transform(), 1}});
+    position->constraintActive = rotation->constraintActive = true;
+    auto follows = [&](const char* after) {
+        SCOPED_TRACE(after);
+        position->Apply();
+        rotation->Apply();
+        position->Apply();  // nothing changed since
+        rotation->Apply();
+        ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 1});
+        ExpectNear(follower->transform()->eulerAngles(), child->transform()->eulerAngles());
+    };
+    follows("first placement");
+    child->transform()->SetLocalPosition({3, 0, 0});
+    follows("the source moved");
+    parent->transform()->SetLocalEulerAngles({0, 0, 30});
+    follows("the source's parent turned");
+    holder->transform()->SetLocalPosition({5, 5, 0});
+    holder->transform()->SetLocalEulerAngles({0, 0, 10});
+    follows("the follower's parent moved");
+    follower->transform()->SetLocalPosition({0, 0, 0});
+    follower->transform()->SetLocalEulerAngles({0, 0, 0});
+    follows("the follower was put elsewhere");
+    position->translationOffset = {0, 0, 2};
+    position->Apply();
+    ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 2});
 }
 
 }  // namespace
