@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
+#include <utility>
 
 namespace engine::geometry {
 namespace {
@@ -247,19 +247,61 @@ Piece Join(const Piece& p, const Piece& q, int u, int v) {
     return out;
 }
 
+// Which piece owns each directed edge, by its first vertex: a vertex starts only a few edges.
+class EdgeOwners {
+  public:
+    explicit EdgeOwners(size_t vertices) : _head(vertices, -1) {}
+    // The owner of u->v, or -1.
+    long Find(int u, int v) const {
+        const Slot* s = Lookup(u, v);
+        return s ? s->owner : -1;
+    }
+    void Set(int u, int v, size_t owner) {
+        if (Slot* s = Lookup(u, v)) {
+            s->owner = static_cast<long>(owner);
+            return;
+        }
+        _slots.push_back({v, _head[static_cast<size_t>(u)], static_cast<long>(owner)});
+        _head[static_cast<size_t>(u)] = static_cast<int>(_slots.size() - 1);
+    }
+    void Erase(int u, int v) {
+        if (Slot* s = Lookup(u, v)) s->owner = -1;
+    }
+
+  private:
+    struct Slot {
+        int v, next;
+        long owner;
+    };
+    const Slot* Lookup(int u, int v) const {
+        for (int i = _head[static_cast<size_t>(u)]; i >= 0; i = _slots[static_cast<size_t>(i)].next)
+            if (_slots[static_cast<size_t>(i)].v == v) return &_slots[static_cast<size_t>(i)];
+        return nullptr;
+    }
+    Slot* Lookup(int u, int v) { return const_cast<Slot*>(std::as_const(*this).Lookup(u, v)); }
+    std::vector<int> _head;
+    std::vector<Slot> _slots;
+};
+
 std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& P) {
-    std::map<std::pair<int, int>, size_t> owner;  // directed edge -> piece
+    EdgeOwners owner(P.size());  // directed edge -> piece
     auto index = [&](size_t k) {
         const Piece& s = pieces[k];
-        for (size_t i = 0; i < s.size(); ++i) owner[{s[i], s[(i + 1) % s.size()]}] = k;
+        for (size_t i = 0; i < s.size(); ++i) owner.Set(s[i], s[(i + 1) % s.size()], k);
     };
     for (size_t k = 0; k < pieces.size(); ++k) index(k);
     std::vector<char> gone(pieces.size(), 0);
 
+    // Edges between two pieces, in the order of their vertex pairs, then the longest first.
     std::vector<std::pair<int, int>> inner;
-    for (const auto& [edge, k] : owner) {
-        if (edge.first < edge.second && owner.count({edge.second, edge.first})) inner.push_back(edge);
+    for (const Piece& s : pieces) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const int u = s[i], v = s[(i + 1) % s.size()];
+            if (u < v && owner.Find(v, u) >= 0) inner.emplace_back(u, v);
+        }
     }
+    std::sort(inner.begin(), inner.end());
+    inner.erase(std::unique(inner.begin(), inner.end()), inner.end());
     auto length = [&](const std::pair<int, int>& e) {
         return (P[static_cast<size_t>(e.first)] - P[static_cast<size_t>(e.second)]).sqrMagnitude();
     };
@@ -268,15 +310,15 @@ std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& 
     for (bool merged = true; merged;) {
         merged = false;
         for (const auto& [u, v] : inner) {
-            auto pi = owner.find({u, v}), qi = owner.find({v, u});
-            if (pi == owner.end() || qi == owner.end()) continue;
-            size_t pk = pi->second, qk = qi->second;
+            const long pi = owner.Find(u, v), qi = owner.Find(v, u);
+            if (pi < 0 || qi < 0) continue;
+            size_t pk = static_cast<size_t>(pi), qk = static_cast<size_t>(qi);
             if (pk == qk || gone[pk] || gone[qk]) continue;
             Piece joined = Join(pieces[pk], pieces[qk], u, v);
             if (!IsConvex(joined, P) || CornerCount(joined, P) > kMaxPieceVertices) continue;
             for (size_t k : {pk, qk}) {
                 const Piece& s = pieces[k];
-                for (size_t i = 0; i < s.size(); ++i) owner.erase({s[i], s[(i + 1) % s.size()]});
+                for (size_t i = 0; i < s.size(); ++i) owner.Erase(s[i], s[(i + 1) % s.size()]);
             }
             pieces[pk] = std::move(joined);
             pieces[qk].clear();

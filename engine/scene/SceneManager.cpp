@@ -126,7 +126,22 @@ SceneManager::SceneManager(std::string contentRoot, ComponentRegistry* registry)
     for (auto* list : {&_destroyComponents, &_destroyComponentsBatch}) list->reserve(256);
 }
 
+void SceneManager::Prefetch(const std::string& name) {
+    if (_prefetch.valid() && _prefetch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::string file;
+    try {
+        file = ScenePath(name);
+    } catch (const SceneLoadError&) {
+        return;
+    }
+    _prefetchFile = file;
+    _prefetch = std::async(std::launch::async, [root = _contentRoot, file] {
+                    GatherFiles(root, file, nullptr, false);
+                }).share();
+}
+
 SceneManager::~SceneManager() {
+    if (_prefetch.valid()) _prefetch.wait();
     for (auto& r : _requests)
         if (r->parse.valid()) r->parse.wait();
     Clear();
@@ -221,6 +236,13 @@ std::shared_ptr<AsyncOperation> SceneManager::Queue(std::string name, int buildI
                 ready.set_value(std::move(*cached));
                 r->parse = ready.get_future();
                 r->op->_progress.store(0.8f, std::memory_order_relaxed);
+            } else if (_prefetch.valid() && _prefetchFile == r->file) {
+                // Being read ahead: the worker waits for that read instead of reading again.
+                r->parse = std::async(std::launch::async, [ahead = _prefetch, root = _contentRoot,
+                                                           file = r->file, progress = &r->op->_progress] {
+                    ahead.wait();
+                    return ParseFiles(root, file, progress);
+                });
             } else {
                 r->parse =
                     std::async(std::launch::async, ParseFiles, _contentRoot, r->file, &r->op->_progress);

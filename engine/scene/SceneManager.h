@@ -124,6 +124,10 @@ class SceneManager {
     // An empty loaded scene (tests, objects made in code); it becomes active if none is.
     Scene* CreateScene(const std::string& name);
     bool hasPendingOperations() const { return !_requests.empty(); }
+    // Reads and parses a scene's files (the prefabs it names too) on a worker ahead of its load,
+    // so that the load finds them parsed. One read ahead at a time: while one is still running,
+    // another is not started. A name that would leave the content folder is ignored.
+    void Prefetch(const std::string& name);
 
     void DontDestroyOnLoad(GameObject* object);
     // Moves a root object (and its children) into another open scene: it unloads with that scene.
@@ -196,6 +200,8 @@ class SceneManager {
     std::unique_ptr<Scene> _keep;
     Scene* _active = nullptr;
     std::vector<std::unique_ptr<Request>> _requests;
+    std::string _prefetchFile;
+    std::shared_future<void> _prefetch;
     // The prefab files as the last load read them, and those instantiated since.
     std::unordered_map<std::string, std::shared_ptr<const ContentDocument>> _prefabCache;
 

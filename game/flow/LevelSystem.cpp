@@ -72,6 +72,13 @@ void LevelSystem::LoadLevel() {
     LevelData::levelStateCount = static_cast<int>(level.levelScenes.size());
     World->Set(e, LevelDataComponent{&level, LevelData::levelIndex, 0, LevelType::Normal});
     World->Set(e, LevelStateComponent{LevelState::NotStarted});
+    // The stage that follows this one, or the next level's first: read ahead once this one stands.
+    if (static_cast<size_t>(stage) + 1 < level.levelScenes.size()) {
+        _nextScene = level.levelScenes[static_cast<size_t>(stage) + 1].sceneName;
+    } else {
+        const Zelvo::SceneLevel& next = _levelDatabase->GetNormalLevel(_dataManager->GameData.level + 1);
+        if (!next.levelScenes.empty()) _nextScene = next.levelScenes.front().sceneName;
+    }
 }
 
 bool LevelSystem::LoadSpecialLevel() {
@@ -134,6 +141,7 @@ void LevelSystem::StoreChallengeLost(const std::string& sceneName) {
 
 void LevelSystem::LevelLoadComplete() {
     SendEvent(*World, LevelLoadedEvent{.level = _dataManager->GameData.level});
+    if (!_nextScene.empty()) _readAheadIn = kReadAheadFrames;
 }
 
 void LevelSystem::Dispose() {
@@ -151,6 +159,8 @@ void LevelSystem::EndLevel(Zelvo::SceneLevel* currentLevel) {
 }
 
 void LevelSystem::OnUpdate(float) {
+    if (_readAheadIn > 0 && --_readAheadIn == 0)
+        if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->Prefetch(_nextScene);
     const LevelDataComponent levelData =
         World->Get<LevelDataComponent>(QueryExtensions::First(_levelDataQuery));
     LevelState& state = World->Get<LevelStateComponent>(QueryExtensions::First(_levelStateQuery)).levelState;

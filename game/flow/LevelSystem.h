@@ -57,6 +57,12 @@ class LevelSystem : public Zelvo::Ecs::UpdateSystem {
     // The boss or challenge being played; the level entity points here for this world's life.
     SpecialSceneLevel _specialLevel;
 
+    // The scene likely played next, read ahead a few frames after this level's board stands, off
+    // the frames that build it.
+    static constexpr int kReadAheadFrames = 2;
+    std::string _nextScene;
+    int _readAheadIn = 0;
+
     // Scene-load callbacks can outlive this world; they check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -39,6 +39,28 @@ TEST(ContentCacheTest, AFileWrittenAnewIsReadAgainAndAnUnchangedOneIsNot) {
     EXPECT_NE(scenes.GetActiveScene()->Find("Renamed"), nullptr);
 }
 
+// A scene read ahead loads as any other, whether the read is done or still running; a name
+// outside the content folder is not read.
+TEST(ContentCacheTest, AScenePrefetchedLoadsWithItsPrefabs) {
+    ContentFolder content;
+    ComponentRegistry registry;
+    SceneManager scenes{content.root(), &registry};
+    content.Prefab("inner", R"({"objects": [{"name": "Inner"}]})");
+    content.Prefab("outer", R"({"objects": [{"name": "Outer", "children": [{"prefab": "inner"}]}]})");
+    for (const char* name : {"first", "second"}) {
+        content.Scene(name, R"({"objects": [{"prefab": "outer"}, {"name": "Plain"}]})");
+        scenes.Prefetch(name);
+        scenes.LoadSceneAsync(name);
+        testing::Frame(scenes);
+        Scene* s = scenes.GetActiveScene();
+        ASSERT_EQ(s->name(), name);
+        EXPECT_NE(s->Find("Outer/Inner"), nullptr);
+        EXPECT_NE(s->Find("Plain"), nullptr);
+    }
+    scenes.Prefetch("../outside");
+    EXPECT_EQ(scenes.GetActiveScene()->name(), "second");
+}
+
 TEST(ContentCacheTest, KeepsTheMostRecentFilesWithinItsBudgetAndNoBrokenOnes) {
     ContentFolder content;
     const std::string dir = content.root() + "/prefabs/";
