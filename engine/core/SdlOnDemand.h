@@ -7,12 +7,15 @@
 // The build puts this header ahead of every source of a library that uses SDL (and of everything
 // that links one): SDL's own headers come first, then each function's name becomes its on-demand
 // call, so code calls SDL as usual. A function missing from the lists below fails the link, since
-// the program does not link SDL itself.
+// the program does not link SDL itself. A build with SCREW_SDL_LINKED (SCREW_SDL_ON_DEMAND off, as
+// on a phone, where SDL is built into the app) links SDL and calls it directly.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+
+#include <string>
 
 #include "engine/core/OnDemandLibrary.h"
 
@@ -21,6 +24,27 @@
 #define SCREW_LIBRARY_SDL_TTF "libSDL2_ttf-2.0.so.0"
 #define SCREW_LIBRARY_SDL_IMAGE "libSDL2_image-2.0.so.0"
 #define SCREW_LIBRARY_SDL_MIXER "libSDL2_mixer-2.0.so.0"
+
+namespace engine::sdl {
+// Whether the library can be called, opening it if need be; `why` says why not.
+inline bool Open([[maybe_unused]] const char* library, [[maybe_unused]] std::string* why = nullptr) {
+#ifdef SCREW_SDL_LINKED
+    return true;
+#else
+    return ondemand::Open(library, why);
+#endif
+}
+// Whether the library is loaded already (nothing is opened to answer).
+inline bool IsOpen([[maybe_unused]] const char* library) {
+#ifdef SCREW_SDL_LINKED
+    return true;
+#else
+    return ondemand::IsOpen(library);
+#endif
+}
+}  // namespace engine::sdl
+
+#ifndef SCREW_SDL_LINKED
 
 // The function itself (an lvalue, so that calls, & and decltype read as before), looked up once
 // per place it is called from.
@@ -150,3 +174,5 @@
 #define Mix_PlayChannel SCREW_ON_DEMAND(SCREW_LIBRARY_SDL_MIXER, Mix_PlayChannel)
 #define Mix_QuerySpec SCREW_ON_DEMAND(SCREW_LIBRARY_SDL_MIXER, Mix_QuerySpec)
 #define Mix_QuickLoad_RAW SCREW_ON_DEMAND(SCREW_LIBRARY_SDL_MIXER, Mix_QuickLoad_RAW)
+
+#endif  // SCREW_SDL_LINKED

@@ -23,7 +23,7 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
     std::string why;
-    if (!ondemand::Open(SCREW_LIBRARY_SDL_MIXER, &why)) {
+    if (!sdl::Open(SCREW_LIBRARY_SDL_MIXER, &why)) {
         Log::Info("sound: no mixer ({}); playing silently", why);
         return nullptr;
     }

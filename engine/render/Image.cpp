@@ -15,7 +15,7 @@ bool Image::SavePng(const std::string& path) const {
         Log::Error("SavePng {}: empty image", path);
         return false;
     }
-    if (std::string why; !ondemand::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
+    if (std::string why; !sdl::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
         Log::Error("SavePng {}: {}", path, why);
         return false;
     }
@@ -41,7 +41,7 @@ bool Image::SavePng(const std::string& path) const {
 
 Image Image::LoadPng(const std::string& path) {
     Image img;
-    if (std::string why; !ondemand::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
+    if (std::string why; !sdl::Open(SCREW_LIBRARY_SDL_IMAGE, &why)) {
         Log::Error("LoadPng {}: {}", path, why);
         return img;
     }

@@ -55,7 +55,7 @@ WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth, int shapeHei
 }
 
 SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
-    if (std::string why; !ondemand::Open(SCREW_LIBRARY_SDL, &why)) throw std::runtime_error("SDL: " + why);
+    if (std::string why; !sdl::Open(SCREW_LIBRARY_SDL, &why)) throw std::runtime_error("SDL: " + why);
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     // No high-DPI back buffer: pointer events arrive in window units, and they must be pixels here.

@@ -323,6 +323,23 @@ inline Lanes Div255(Lanes x) {
     const Lanes y = x + 128.0f;
     return Floor((y + Floor(y * (1.0f / 256))) * (1.0f / 256));
 }
+// c over the pixel `under`: c + under * (255 - c.a) / 255 per channel, clamped to 255, packed.
+inline Pixel Over(Lanes c, uint32_t under) {
+    if (c[3] >= 255) return Pack(c);
+#if defined(__SSE2__)
+    // In 16-bit integers, where every step of the sum fits.
+    const __m128i zero = _mm_setzero_si128(), ci = _mm_cvttps_epi32(c), c16 = _mm_packs_epi32(ci, ci);
+    const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(under)), zero);
+    const __m128i x =
+        _mm_mullo_epi16(d16, _mm_set1_epi16(static_cast<int16_t>(
+                                 255 - _mm_cvtsi128_si32(_mm_shuffle_epi32(ci, _MM_SHUFFLE(3, 3, 3, 3))))));
+    const __m128i y = _mm_add_epi16(x, _mm_set1_epi16(128));
+    const __m128i sum = _mm_add_epi16(c16, _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8));
+    return std::bit_cast<Pixel>(static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))));
+#else
+    return Pack(c + Div255(Widen(under) * (255.0f - c[3])));
+#endif
+}
 inline Lanes Splat(float v) {
     return Lanes{v, v, v, v};
 }
@@ -465,8 +482,7 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
             lastEven = even && (!lastAny || c[3] >= 255);
             if (!lastAny) continue;
             Pixel& d = row[x];
-            if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
-            d = lastOut = Pack(c);
+            d = lastOut = Over(c, Bits(d));
         }
         return;
     }
@@ -506,8 +522,7 @@ void SoftwareRenderDevice::ShadeRow(const Prepared& q, const int32_t* S, const i
         if (!any) continue;
         if (masked && !MaskCovers(q, static_cast<float>(x) + 0.5f, py)) continue;
         Pixel& d = row[x];
-        if (c[3] < 255) c += Div255(Widen(Bits(d)) * (255.0f - c[3]));
-        d = Pack(c);
+        d = Over(c, Bits(d));
     }
 }
 

@@ -42,7 +42,7 @@ bool TextRasterizer::Initialise() {
     if (!tried_) {
         tried_ = true;
         std::string why;
-        if (!ondemand::Open(SCREW_LIBRARY_SDL_TTF, &why)) {
+        if (!sdl::Open(SCREW_LIBRARY_SDL_TTF, &why)) {
             Log::Error("SDL_ttf: {}", why);
             return false;
         }

@@ -46,7 +46,7 @@ void Haptics::ProbeDevice() {
     _probed = true;
     // Only a host that started SDL has devices to offer; headless runs never touch them (nor load SDL
     // to ask).
-    if (!ondemand::IsOpen(SCREW_LIBRARY_SDL) || SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return;
+    if (!sdl::IsOpen(SCREW_LIBRARY_SDL) || SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return;
     if (SDL_WasInit(SDL_INIT_HAPTIC) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
             engine::Log::Info("haptics: no haptic support ({})", SDL_GetError());

@@ -50,7 +50,9 @@ void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<Ui
         }
     }
     // A scroll view clips what lies inside its viewport.
-    if (auto* s = o.GetComponent<ScrollRect>(); s && s->isActiveAndEnabled() && rt) {
+    ScrollRect* s = o.GetComponent<ScrollRect>();
+    if (s && !s->isActiveAndEnabled()) s = nullptr;
+    if (s && rt) {
         RectTransform* view = s->viewRect();
         if (view == rt) {
             Rect box = Box(*rt);
@@ -61,8 +63,7 @@ void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<Ui
     for (const auto& child : o.children()) {
         bool childClipped = clipped;
         Rect childClip = clip;
-        if (auto* s = o.GetComponent<ScrollRect>();
-            s && s->isActiveAndEnabled() && s->viewport && s->viewport->gameObject() == child.get()) {
+        if (s && s->viewport && s->viewport->gameObject() == child.get()) {
             Rect box = Box(*s->viewport);
             childClip = clipped ? Intersect(clip, box) : box;
             childClipped = true;

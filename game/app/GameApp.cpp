@@ -69,8 +69,10 @@ int RunGame(int argc, char** argv) {
     // A window run needs SDL, its fonts and its sound: they load on a helper thread while the
     // session reads the game's content and SDL opens the window.
     std::optional<engine::ondemand::Preload> windowLibraries;
+#ifndef SCREW_SDL_LINKED
     if (!options.headless)
         windowLibraries.emplace({SCREW_LIBRARY_SDL, SCREW_LIBRARY_SDL_TTF, SCREW_LIBRARY_SDL_MIXER});
+#endif
     // A replay's own data folder goes when this run ends by any path, after the host and the
     // session: their last writes on the way out make the folder again.
     struct TemporaryFolder {

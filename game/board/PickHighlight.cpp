@@ -52,11 +52,13 @@ void PickHighlight::Forget() {
 // of the hole so that it goes with it.
 void PickHighlight::AddGlows() {
     const auto sprite = engine::render::SpriteLibrary::Find("glow");
+    _holeCount = 0;
     _holes->ForEach([&](engine::ecs::Entity e, ScrewHoleComponent&, TransformRef& t) {
-        for (const HoleGlow& g : _glows)
-            if (g.hole == e) return;
         engine::GameObject* hole = t ? t->gameObject() : nullptr;
         if (!hole) return;
+        ++_holeCount;
+        for (const HoleGlow& g : _glows)
+            if (g.hole == e) return;
         const auto* image = hole->GetComponentInChildren<engine::render::SpriteRenderer>(true);
         engine::GameObject* glow = engine::CreateGameObject("Glow", hole);
         const float size = (image ? image->transform()->localScale().x : 0.36f) * glowSize;
@@ -70,14 +72,23 @@ void PickHighlight::AddGlows() {
         renderer->SetEnabled(false);
         _glows.push_back({e, renderer});
     });
-    _holeCount = _glows.size();
+}
+
+size_t PickHighlight::PlacedHoles() {
+    size_t n = 0;
+    _holes->ForEach([&](engine::ecs::Entity, ScrewHoleComponent&, TransformRef& t) {
+        if (t && t->gameObject()) ++n;
+    });
+    return n;
 }
 
 void PickHighlight::LateUpdate() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return;
     if (world != _world) Bind(*world);
-    if (static_cast<size_t>(QueryExtensions::GetLengthSlow(*_holes)) != _holeCount) AddGlows();
+    // New holes are looked for only when the count of placed holes moved: a hole without a place
+    // gets no glow, and a hole gone keeps its entry, so the glows are no measure of it.
+    if (PlacedHoles() != _holeCount) AddGlows();
 
     engine::ecs::Entity screw;
     ScrewComponent* screwComp = nullptr;

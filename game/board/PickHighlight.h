@@ -58,6 +58,7 @@ class PickHighlight : public engine::Component {
     void Bind(engine::ecs::World& world);
     void Forget();
     void AddGlows();
+    size_t PlacedHoles();
     void ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp);
     void RestoreLifted();
 
@@ -65,7 +66,7 @@ class PickHighlight : public engine::Component {
     std::unique_ptr<Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>> _holes;
     std::unique_ptr<Zelvo::Ecs::Query<CurrentScrew, ScrewComponent, TransformRef>> _lifted;
     std::vector<HoleGlow> _glows;
-    size_t _holeCount = 0;
+    size_t _holeCount = 0;  // placed holes (with a transform) at the last AddGlows
     int _litCount = 0;
     // The lifted screw's image and the scale it had before.
     engine::Transform* _liftedImage = nullptr;

@@ -124,6 +124,9 @@ TEST_F(ScrewpuzzleTest, AnInstalledGameMovedElsewhereStartsAndPlaysLevelOne) {
 // A headless run maps the window, font, picture and sound libraries only for what it does: none
 // for a run that draws nothing, the font and picture ones for a screenshot, never the sound one.
 TEST_F(ScrewpuzzleTest, AHeadlessRunOpensOnlyTheLibrariesItUses) {
+#ifdef SCREW_SDL_LINKED
+    GTEST_SKIP() << "this build links SDL";
+#endif
     const std::string loader = std::string("LD_DEBUG=files ") + SCREWPUZZLE_BIN;
     Outcome plain = Start("--headless --frames 1", loader);
     ASSERT_EQ(plain.status, 0) << plain.err;
