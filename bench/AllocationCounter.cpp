@@ -21,6 +21,7 @@ void __libc_free(void* p);
 namespace {
 std::atomic<long> g_allocations{0};
 std::atomic<long> g_mallocs{0};
+thread_local long t_allocations = 0;
 
 std::atomic<bool> g_tracing{false};
 thread_local bool t_inTrace = false;
@@ -42,12 +43,14 @@ void Trace(std::size_t size) {
 
 void* NewBlock(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     Trace(size);
     return __libc_malloc(size ? size : 1);
 }
 
 void* NewAligned(std::size_t size, std::align_val_t align) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     Trace(size);
     const auto a = static_cast<std::size_t>(align);
     return std::aligned_alloc(a, (size + a - 1) / a * a);
@@ -57,6 +60,9 @@ void* NewAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 long AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
+}
+long ThreadAllocationCount() {
+    return t_allocations;
 }
 long MallocCount() {
     return g_mallocs.load(std::memory_order_relaxed);

@@ -4,7 +4,10 @@
 // frames:
 //
 //   frames             frames measured (play: from the first tap to the frame the last stick is out)
-//   allocs, worst_allocs          operator new calls in all and in the frame with most
+//   allocs, worst_allocs          operator new calls in all and in the frame with most, made by
+//                                 the frame's own thread
+//   other_thread_allocs           operator new calls other threads made meanwhile (a scene read
+//                                 ahead on a worker, which the unthrottled frames can overtake)
 //   mallocs, worst_mallocs        C allocations besides those (Box2D, SDL, the C library)
 //   median_us, p99_us, max_us     the frame's time, all of it: input, physics, systems, commits
 //   p99_cpu_us, max_cpu_us        the same in the thread's own CPU time, which leaves out the
@@ -126,7 +129,7 @@ double ThreadCpuMicros() {
 
 struct Sample {
     double frameUs = 0, box2dUs = 0, cpuUs = 0;
-    long allocs = 0, mallocs = 0;
+    long allocs = 0, otherAllocs = 0, mallocs = 0;
 };
 
 // The game's input, which notes the first tap as it comes in: play, and with
@@ -136,12 +139,13 @@ class PlaySource : public engine::IEventSource {
     explicit PlaySource(replay::TapSource& taps) : _taps(taps) {}
     Events Poll(int64_t frame) override {
         const Events events = _taps.Poll(frame);
-        if (!tapped && engine::Input::GetMouseButtonDown(0)) {
-            tapped = true;
-            static const bool trace = std::getenv("SCREW_TRACE_ALLOCATIONS") != nullptr;
-            bench::TraceAllocations(trace);
-        }
+        if (!tapped && engine::Input::GetMouseButtonDown(0)) tapped = true;
+        bench::TraceAllocations(tapped && Tracing());
         return events;
+    }
+    static bool Tracing() {
+        static const bool trace = std::getenv("SCREW_TRACE_ALLOCATIONS") != nullptr;
+        return trace;
     }
     bool tapped = false;
 
@@ -186,7 +190,8 @@ class StageRun {
 
     Sample Frame() {
         _clock->frameMs = 0;
-        const long allocs = bench::AllocationCount(), mallocs = bench::MallocCount();
+        const long allocs = bench::AllocationCount(), own = bench::ThreadAllocationCount();
+        const long mallocs = bench::MallocCount();
         const double c0 = ThreadCpuMicros();
         const auto t0 = std::chrono::steady_clock::now();
         _harness->app->RunFrame(kFrame);
@@ -194,7 +199,8 @@ class StageRun {
         bench::TraceAllocations(false);
         Sample s;
         s.cpuUs = ThreadCpuMicros() - c0;
-        s.allocs = bench::AllocationCount() - allocs;
+        s.allocs = bench::ThreadAllocationCount() - own;
+        s.otherAllocs = bench::AllocationCount() - allocs - s.allocs;
         s.mallocs = bench::MallocCount() - mallocs;
         s.frameUs = std::chrono::duration<double, std::micro>(t1 - t0).count();
         s.box2dUs = _clock->frameMs * 1000;
@@ -253,8 +259,9 @@ double Percentile(std::vector<double> v, double p) {
 void Report(benchmark::State& state, const std::vector<Sample>& samples, size_t runs) {
     std::vector<double> times, cpu;
     double frameTotal = 0, box2dTotal = 0;
-    long allocs = 0, mallocs = 0, worstAllocs = 0, worstMallocs = 0;
+    long allocs = 0, otherAllocs = 0, mallocs = 0, worstAllocs = 0, worstMallocs = 0;
     for (const Sample& s : samples) {
+        otherAllocs += s.otherAllocs;
         times.push_back(s.frameUs);
         cpu.push_back(s.cpuUs);
         frameTotal += s.frameUs;
@@ -268,6 +275,7 @@ void Report(benchmark::State& state, const std::vector<Sample>& samples, size_t 
     state.counters["frames"] = static_cast<double>(samples.size()) * perRun;
     state.counters["allocs"] = static_cast<double>(allocs) * perRun;
     state.counters["worst_allocs"] = static_cast<double>(worstAllocs);
+    state.counters["other_thread_allocs"] = static_cast<double>(otherAllocs) * perRun;
     state.counters["mallocs"] = static_cast<double>(mallocs) * perRun;
     state.counters["worst_mallocs"] = static_cast<double>(worstMallocs);
     state.counters["median_us"] = Percentile(times, 0.5);
