@@ -141,9 +141,11 @@ void BM_ValidatorReplay(benchmark::State& state) {
     request.moves = levels::Solve(levels::BoardModel(heavy)).moves;
     state.SetLabel(heaviest);
     std::vector<double> times;
+    int64_t frames = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const replay::ReplayResult r = replay::ReplayInChild(request);
+        frames = r.frames;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (!r.won) {
@@ -154,6 +156,11 @@ void BM_ValidatorReplay(benchmark::State& state) {
         times.push_back(ms);
     }
     Report(state, times);
+    // Stages differ in length: the time per replayed frame compares replays of different stages.
+    if (frames > 0 && !times.empty()) {
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["us_per_frame"] = state.counters["median_ms"] * 1000 / static_cast<double>(frames);
+    }
 }
 BENCHMARK(BM_ValidatorReplay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

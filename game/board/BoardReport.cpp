@@ -25,14 +25,16 @@ namespace {
 
 using TransformRef = engine::ecs::EngineRef<engine::Transform>;
 
-engine::Json ScreenPoint(const engine::render::OrthoView& view, engine::Vector3 world) {
+engine::Vector2 ScreenPoint(const engine::render::OrthoView& view, engine::Vector3 world) {
     const engine::Vector3 v = view.WorldToViewportPoint(world);
-    return engine::Json::array(
-        {std::round(v.x * view.pixelWidth * 10) / 10, std::round((1 - v.y) * view.pixelHeight * 10) / 10});
+    return {std::round(v.x * view.pixelWidth * 10) / 10, std::round((1 - v.y) * view.pixelHeight * 10) / 10};
 }
 
-std::string NameOf(const TransformRef& t) {
-    return t && t->gameObject() ? t->gameObject()->name() : std::string();
+void AssignName(const TransformRef& t, std::string& out) {
+    if (t && t->gameObject())
+        out.assign(t->gameObject()->name());
+    else
+        out.clear();
 }
 
 // The boxes of the sticks falling free (not yet counted out), each stretched down to the bottom of
@@ -61,57 +63,90 @@ bool OnAnyPath(const std::vector<engine::Rect>& paths, engine::Vector3 p) {
 
 }  // namespace
 
-engine::Json DescribeBoard(engine::ecs::World& world) {
+void ReadBoard(engine::ecs::World& world, BoardState& out) {
     engine::render::OrthoView view;
     if (const engine::render::Camera* camera = engine::render::Camera::main()) view = camera->view();
     view.pixelWidth = 1080;
     view.pixelHeight = 1920;
 
-    engine::Json out = engine::Json::object();
-    engine::Json holes = engine::Json::array();
-    std::vector<engine::ecs::Entity> holeEntities;
+    // The hole entities in the order of out.holes, to find each screw's hole by index.
+    thread_local std::vector<engine::ecs::Entity> holeEntities;
+    holeEntities.clear();
+    size_t holeCount = 0;
     const std::vector<engine::Rect> falling = FallingStickPaths(world);
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> holeQuery(world);
     holeQuery.ForEach([&](engine::ecs::Entity e, ScrewHoleComponent& hole, TransformRef& t) {
-        const char* state = world.Has<ScrewHoleLockComponent>(e)      ? "locked"
-                            : hole.isOccupied                         ? "occupied"
-                            : world.Has<ScrewHoleTriggerComponent>(e) ? "covered"
-                            : OnAnyPath(falling, t->position())       ? "under a falling stick"
-                                                                      : "free";
-        holes.push_back(
-            {{"name", NameOf(t)}, {"screen", ScreenPoint(view, t->position())}, {"state", state}});
+        if (holeCount == out.holes.size()) out.holes.emplace_back();
+        BoardHole& h = out.holes[holeCount++];
+        h.state = world.Has<ScrewHoleLockComponent>(e)      ? "locked"
+                  : hole.isOccupied                         ? "occupied"
+                  : world.Has<ScrewHoleTriggerComponent>(e) ? "covered"
+                  : OnAnyPath(falling, t->position())       ? "under a falling stick"
+                                                            : "free";
+        AssignName(t, h.name);
+        h.screen = ScreenPoint(view, t->position());
         holeEntities.push_back(e);
     });
+    out.holes.resize(holeCount);
 
-    engine::Json screws = engine::Json::array();
+    size_t screwCount = 0;
     Zelvo::Ecs::Query<ScrewComponent, TransformRef> screwQuery(world);
     screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw, TransformRef& t) {
-        int hole = -1;
+        if (screwCount == out.screws.size()) out.screws.emplace_back();
+        BoardScrew& s = out.screws[screwCount++];
+        s.hole = -1;
         for (size_t i = 0; i < holeEntities.size(); ++i)
-            if (holeEntities[i] == screw.belongedScrewHoleEntity) hole = static_cast<int>(i);
-        screws.push_back({{"name", NameOf(t)},
-                          {"screen", ScreenPoint(view, t->position())},
-                          {"hole", hole},
-                          {"picked", world.Has<CurrentScrew>(e)},
-                          {"flying", world.Has<ScrewMovementComponent>(e)}});
+            if (holeEntities[i] == screw.belongedScrewHoleEntity) s.hole = static_cast<int>(i);
+        AssignName(t, s.name);
+        s.screen = ScreenPoint(view, t->position());
+        s.picked = world.Has<CurrentScrew>(e);
+        s.flying = world.Has<ScrewMovementComponent>(e);
     });
-    out["holes"] = std::move(holes);
-    out["screws"] = std::move(screws);
+    out.screws.resize(screwCount);
 
-    int sticksLeft = 0;
+    out.sticksLeft = 0;
     Zelvo::Ecs::Query<StickComponent> sticks(world);
     sticks.ForEach([&](engine::ecs::Entity, StickComponent& s) {
-        if (!s.hasCollidedWithSuccessChecker) ++sticksLeft;
+        if (!s.hasCollidedWithSuccessChecker) ++out.sticksLeft;
     });
-    out["sticksLeft"] = sticksLeft;
+    out.hasCounter = false;
     Zelvo::Ecs::Query<FallenObjectCounterComponent> counters(world);
     counters.ForEach([&](engine::ecs::Entity, FallenObjectCounterComponent& c) {
-        out["sticksFallen"] = c.collidedObjectCount;
-        out["sticksTotal"] = c.totalCollideObjectAmount;
+        out.hasCounter = true;
+        out.sticksFallen = c.collidedObjectCount;
+        out.sticksTotal = c.totalCollideObjectAmount;
     });
-    out["movesLeft"] = nullptr;
+    out.hasMoveLimit = false;
     Zelvo::Ecs::Query<MoveCountComponent> moves(world);
-    moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) { out["movesLeft"] = m.moveCount; });
+    moves.ForEach([&](engine::ecs::Entity, MoveCountComponent& m) {
+        out.hasMoveLimit = true;
+        out.movesLeft = m.moveCount;
+    });
+}
+
+engine::Json DescribeBoard(engine::ecs::World& world) {
+    BoardState board;
+    ReadBoard(world, board);
+    engine::Json out = engine::Json::object();
+    engine::Json holes = engine::Json::array();
+    for (const BoardHole& h : board.holes)
+        holes.push_back({{"name", h.name}, {"screen", {h.screen.x, h.screen.y}}, {"state", h.state}});
+    engine::Json screws = engine::Json::array();
+    for (const BoardScrew& s : board.screws)
+        screws.push_back({{"name", s.name},
+                          {"screen", {s.screen.x, s.screen.y}},
+                          {"hole", s.hole},
+                          {"picked", s.picked},
+                          {"flying", s.flying}});
+    out["holes"] = std::move(holes);
+    out["screws"] = std::move(screws);
+    out["sticksLeft"] = board.sticksLeft;
+    if (board.hasCounter) {
+        out["sticksFallen"] = board.sticksFallen;
+        out["sticksTotal"] = board.sticksTotal;
+    }
+    out["movesLeft"] = nullptr;
+    if (board.hasMoveLimit) out["movesLeft"] = board.movesLeft;
     out["timeLeft"] = nullptr;
     Zelvo::Ecs::Query<TimeCountComponent> clocks(world);
     clocks.ForEach([&](engine::ecs::Entity, TimeCountComponent& t) { out["timeLeft"] = t.count; });

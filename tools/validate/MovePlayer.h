@@ -4,8 +4,10 @@
 // self-playing game both drive the board with it.
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/JsonVisit.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardReport.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/theme/GoldItemSystems.h"
 #include "game/ui/GoldItemMenuProvider.h"
 #include "tools/validate/StageReplay.h"
@@ -47,28 +50,22 @@ class TapSource : public engine::IEventSource {
 };
 
 namespace detail {
-inline int FindHole(const engine::Json& board, int index) {
-    const std::string name = "Hole " + std::to_string(index);
-    const engine::Json& holes = board["holes"];
-    for (size_t i = 0; i < holes.size(); ++i)
-        if (holes[i]["name"].is_string() && holes[i]["name"].get_ref<const std::string&>() == name)
-            return static_cast<int>(i);
+inline int FindHole(const board::BoardState& board, int index) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Hole %d", index);
+    for (size_t i = 0; i < board.holes.size(); ++i)
+        if (board.holes[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
-inline engine::Vector2 Screen(const engine::Json& item) {
-    return {item["screen"][0].get<float>(), item["screen"][1].get<float>()};
-}
-
 // The run's level events hold every stage played so far: only those from `from` on count.
-inline size_t LoggedCount(const engine::Json& board) {
-    return board.contains("levelEvents") ? board["levelEvents"].size() : 0;
+inline size_t LoggedCount() {
+    return LevelEventLog::Entries().size();
 }
-inline bool Logged(const engine::Json& board, const char* event, size_t from) {
-    if (!board.contains("levelEvents")) return false;
-    const engine::Json& events = board["levelEvents"];
+inline bool Logged(const char* event, size_t from) {
+    const std::vector<LevelEventLog::Entry>& events = LevelEventLog::Entries();
     for (size_t i = from; i < events.size(); ++i)
-        if (events[i]["event"] == event) return true;
+        if (events[i].event == event) return true;
     return false;
 }
 
@@ -109,16 +106,18 @@ class MovePlayer {
 
     // After every frame; true when the replay is over.
     bool Step(int64_t frame, ReplayResult& result) {
-        const engine::Json board = board::DescribeBoard();
+        engine::ecs::World* world = engine::ecs::World::Default();
+        if (!world) return Timeout(frame, result);
+        board::ReadBoard(*world, _board);
+        const board::BoardState& board = _board;
         // A stage played after others in one run (the autoplay) must not read their success or
         // time-out as its own.
         if (!_eventsFromSet) {
-            _eventsFrom = detail::LoggedCount(board);
+            _eventsFrom = detail::LoggedCount();
             _eventsFromSet = true;
         }
-        if (!board.contains("holes") || board["holes"].empty() || board["screws"].empty())
-            return Timeout(frame, result);
-        if (detail::Logged(board, "TimeCountFinishEvent", _eventsFrom))
+        if (board.holes.empty() || board.screws.empty()) return Timeout(frame, result);
+        if (detail::Logged("TimeCountFinishEvent", _eventsFrom))
             return Fail(frame, result, "out of time after " + std::to_string(_next) + " moves");
         // A gold item that left the board stops the level under its pop-up: take the base gold, as
         // most players would, and play on once it has closed.
@@ -132,11 +131,10 @@ class MovePlayer {
         }
         _answeringGold = false;
         // With a gold item the stage is won by the level's own success test, once its pop-up closed.
-        if (_goldOnBoard > 0 && board["sticksLeft"] == 0 &&
-            !detail::Logged(board, "LevelStateSuccessEvent", _eventsFrom))
+        if (_goldOnBoard > 0 && board.sticksLeft == 0 &&
+            !detail::Logged("LevelStateSuccessEvent", _eventsFrom))
             return Timeout(frame, result);
-        if (board.contains("sticksTotal") && board["sticksTotal"].get<int>() > 0 &&
-            board["sticksLeft"] == 0) {
+        if (board.hasCounter && board.sticksTotal > 0 && board.sticksLeft == 0) {
             result.won = _next >= _request.moves.size() && result.goldItems >= _goldOnBoard;
             if (_next < _request.moves.size())
                 result.problem = "board cleared before the last move";
@@ -144,18 +142,16 @@ class MovePlayer {
                 result.problem = std::to_string(_goldOnBoard) + " gold items but " +
                                  std::to_string(result.goldItems) + " gold pop-ups";
             result.frames = frame;
-            if (board["movesLeft"].is_number())
-                result.movesUsed = _request.moveCount - board["movesLeft"].get<int>();
+            if (board.hasMoveLimit) result.movesUsed = _request.moveCount - board.movesLeft;
             return true;
         }
         if (frame < _waitUntil) return false;
-        for (const auto& s : board["screws"])
-            if (s["hole"].get<int>() < 0 || s["flying"].get<bool>()) return Timeout(frame, result);
+        for (const board::BoardScrew& s : board.screws)
+            if (s.hole < 0 || s.flying) return Timeout(frame, result);
         if (_next >= _request.moves.size()) {
             if (_finished < 0) _finished = frame;
             if (frame - _finished > 900) {
-                result.problem =
-                    std::to_string(board["sticksLeft"].get<int>()) + " sticks left after the last move";
+                result.problem = std::to_string(board.sticksLeft) + " sticks left after the last move";
                 result.frames = frame;
                 return true;
             }
@@ -166,18 +162,18 @@ class MovePlayer {
         if (from < 0 || to < 0)
             return Fail(frame, result,
                         "the board has no hole " + std::to_string(from < 0 ? move.from : move.to));
-        const engine::Json* screw = nullptr;
-        for (const auto& s : board["screws"])
-            if (s["hole"].get<int>() == from) screw = &s;
+        const board::BoardScrew* screw = nullptr;
+        for (const board::BoardScrew& s : board.screws)
+            if (s.hole == from) screw = &s;
         if (_phase == Phase::Pick) {
             if (!screw)
                 return Fail(
                     frame, result,
                     "move " + std::to_string(_next + 1) + ": no screw in hole " + std::to_string(move.from));
-            if ((*screw)["picked"].get<bool>()) {
+            if (screw->picked) {
                 _phase = Phase::Target;
             } else if (frame >= _retryAt) {
-                _taps.Tap(detail::Screen(*screw));
+                _taps.Tap(screw->screen);
                 _retryAt = frame + 20;
                 _since = _since < 0 ? frame : _since;
                 if (frame - _since > 200)
@@ -202,15 +198,15 @@ class MovePlayer {
             if (frame >= _retryAt) {
                 // A hole a falling stick is still passing over frees up a moment later: wait, as a
                 // player would.
-                const std::string state = board["holes"][to]["state"];
+                const std::string_view state = board.holes[to].state;
                 if (state != "free") {
                     if (frame - _since > 240)
                         return Fail(frame, result,
                                     "move " + std::to_string(_next + 1) + ": hole " +
-                                        std::to_string(move.to) + " is " + state);
+                                        std::to_string(move.to) + " is " + std::string(state));
                     return false;
                 }
-                _taps.Tap(detail::Screen(board["holes"][to]));
+                _taps.Tap(board.holes[to].screen);
                 _retryAt = frame + 20;
                 if (frame - _since > 300)
                     return Fail(frame, result,
@@ -240,8 +236,9 @@ class MovePlayer {
     Phase _phase = Phase::Pick;
     int64_t _start = 0, _waitUntil = 30, _retryAt = 0, _since = -1, _finished = -1;
     bool _answeringGold = false;
-    int _goldOnBoard = 0;    // the most gold items the board has shown at once
-    size_t _eventsFrom = 0;  // the level events logged before this stage began
+    int _goldOnBoard = 0;      // the most gold items the board has shown at once
+    size_t _eventsFrom = 0;    // the level events logged before this stage began
+    board::BoardState _board;  // read every frame into the same room
     bool _eventsFromSet = false;
 };
 
