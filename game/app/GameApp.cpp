@@ -23,6 +23,7 @@
 #include "game/app/SampleComponents.h"
 #include "game/core/DeveloperOptions.h"
 #include "game/core/TuningFile.h"
+#include "game/flow/LevelEventLog.h"
 #include "game/session/GameSession.h"
 #ifdef SCREW_AUTOPLAY
 #include "tools/autoplay/AutoPlayer.h"
@@ -178,6 +179,11 @@ int RunGame(int argc, char** argv) {
     PlayerStateLog playerSteps;
     const bool keepSteps =
         !options.reportFile.empty() || !options.recordFile.empty() || !options.replayFile.empty();
+#ifdef SCREW_AUTOPLAY
+    LevelEventLog::SetKept(keepSteps || autoplay);  // the autoplay's move player reads them
+#else
+    LevelEventLog::SetKept(keepSteps);
+#endif
     if (keepSteps) {
         host.app().AddHook(&playerSteps);
         host.AddReportSection("playerSteps", [&playerSteps] { return playerSteps.Entries(); });

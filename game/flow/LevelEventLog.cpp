@@ -7,10 +7,14 @@ std::vector<LevelEventLog::Entry>& Log() {
     static std::vector<LevelEventLog::Entry> log;
     return log;
 }
+bool& Kept() {
+    static bool kept = true;
+    return kept;
+}
 }  // namespace
 
 void LevelEventLog::Note(const char* event) {
-    Log().push_back({engine::Time::frameCount(), event});
+    if (Kept()) Log().push_back({engine::Time::frameCount(), event});
 }
 
 const std::vector<LevelEventLog::Entry>& LevelEventLog::Entries() {
@@ -19,4 +23,9 @@ const std::vector<LevelEventLog::Entry>& LevelEventLog::Entries() {
 
 void LevelEventLog::Clear() {
     Log().clear();
+}
+
+void LevelEventLog::SetKept(bool kept) {
+    Kept() = kept;
+    if (!kept) Log() = {};
 }

@@ -15,6 +15,8 @@ class LevelEventLog {
     static void Note(const char* event);
     static const std::vector<Entry>& Entries();
     static void Clear();
+    // A player's run, which no report or move player reads, keeps none: nothing grows per level.
+    static void SetKept(bool kept);
 
     LevelEventLog() = delete;
 };
