@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/EntityProvider.h"
+#include "game/data/Data.h"
 
 namespace engine::ui {
 class Button;
@@ -22,7 +23,9 @@ struct ChallengeLevelMenuComponent {
     engine::GameObject* unlockChallengeLevelCountParent = nullptr;
     engine::GameObject* energyPlusObject = nullptr;
     engine::ui::ScrollRect* scrollView = nullptr;
-    std::vector<ChallengeLevelObject*> levelObjectsList;  // menu order
+    std::vector<ChallengeLevelObject*> levelObjectsList;  // menu order, made on the first opening
+    // Each entry's state as the scene start settled it, until the entries are made from it.
+    std::vector<Zelvo::LevelStateHolder> entryStates;
     // Bound for a progress bar the menu does not drive.
     engine::ui::Image* barImage = nullptr;
     engine::ui::Text* successCountText = nullptr;

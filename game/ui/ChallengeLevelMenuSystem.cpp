@@ -59,11 +59,51 @@ void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
     if (count > 0 && _prefabHolder->challengeLevelObject.empty())
         throw std::runtime_error(
             "prefab_holder.json: challengeLevelObject names no challenge entry template");
+    // The entries themselves wait for the menu's first opening; a broken template still stops the
+    // scene load here.
+    if (count > 0) engine::SceneManager::Current()->LoadPrefabJson(_prefabHolder->challengeLevelObject);
     const int level = _dataManager->GameData.level;
     int available = 0, won = 0;
     bool announce = false;
+    menu.entryStates.clear();
+    menu.entryStates.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Zelvo::ChallengeLevel& record = _levelDatabase->challengeLevelList[static_cast<size_t>(i)];
+        const std::vector<Zelvo::LevelStateHolder>& saved = _dataManager->GameData.challengeLevelStates;
+        Zelvo::LevelStateHolder holder;
+        if (static_cast<size_t>(i) < saved.size()) {
+            holder = saved[static_cast<size_t>(i)];
+            holder.levelName = record.sceneName;
+            if (holder.levelState != LevelStates::LockNeedLevel) {
+                if (holder.levelState == LevelStates::LockNeedMoney ||
+                    holder.levelState == LevelStates::Unlock)
+                    ++available;
+                if (holder.levelState == LevelStates::Success && ++won == menuItems)
+                    _dataManager->ChallengeIndexUp();
+            } else if (level >= record.activateLevelIndex) {
+                holder.levelState = LevelStates::LockNeedMoney;
+                ++available;
+                if (level == record.activateLevelIndex) announce = true;
+                // Stored, so the announcement is made once and not at every scene start of this level.
+                _dataManager->UpdateChallengeLevelState(holder);
+            }
+        } else {
+            const LevelStates state =
+                level >= record.activateLevelIndex ? LevelStates::LockNeedMoney : LevelStates::LockNeedLevel;
+            if (state == LevelStates::LockNeedMoney) ++available;
+            holder = Zelvo::LevelStateHolder{record.sceneName, state, 0, 0};
+            _dataManager->AddChallengeLevelState(holder);
+        }
+        menu.entryStates.push_back(std::move(holder));
+    }
+    if (announce) Events::SendEvent(*World, ActivateChallengeLevelPopUpEvent{});
+    ShowBadge(menu, available);
+}
+
+void ChallengeLevelMenuSystem::MakeEntries(ChallengeLevelMenuComponent& menu) {
+    if (!menu.levelObjectsList.empty() || menu.entryStates.empty()) return;
+    menu.levelObjectsList.reserve(menu.entryStates.size());
+    for (size_t i = 0; i < menu.entryStates.size(); ++i) {
         engine::GameObject* object = engine::SceneManager::Current()->Instantiate(
             _prefabHolder->challengeLevelObject, menu.challengeMenuContent);
         ChallengeLevelObject* entry = object ? object->GetComponent<ChallengeLevelObject>() : nullptr;
@@ -71,41 +111,13 @@ void ChallengeLevelMenuSystem::Build(ChallengeLevelMenuComponent& menu) {
             throw std::runtime_error("prefab_holder.json: challengeLevelObject \"" +
                                      _prefabHolder->challengeLevelObject + "\" has no ChallengeLevelObject");
         object->SetName("Challenge " + std::to_string(i + 1));
-        entry->SetIndex(i);
-        entry->SetLevelScriptable(record);
-        const std::vector<Zelvo::LevelStateHolder>& saved = _dataManager->GameData.challengeLevelStates;
-        if (static_cast<size_t>(i) < saved.size()) {
-            Zelvo::LevelStateHolder holder = saved[static_cast<size_t>(i)];
-            holder.levelName = record.sceneName;
-            entry->Init(holder);
-            if (holder.levelState != LevelStates::LockNeedLevel) {
-                entry->SetLevelState(holder.levelState);
-                if (holder.levelState == LevelStates::LockNeedMoney ||
-                    holder.levelState == LevelStates::Unlock)
-                    ++available;
-                if (holder.levelState == LevelStates::Success && ++won == menuItems)
-                    _dataManager->ChallengeIndexUp();
-            } else if (level < record.activateLevelIndex) {
-                entry->SetLevelState(LevelStates::LockNeedLevel);
-            } else {
-                entry->SetLevelState(LevelStates::LockNeedMoney);
-                ++available;
-                if (level == record.activateLevelIndex) announce = true;
-                // Stored, so the announcement is made once and not at every scene start of this level.
-                _dataManager->UpdateChallengeLevelState(entry->levelStateHolder);
-            }
-        } else {
-            const LevelStates state =
-                level >= record.activateLevelIndex ? LevelStates::LockNeedMoney : LevelStates::LockNeedLevel;
-            if (state == LevelStates::LockNeedMoney) ++available;
-            entry->Init(Zelvo::LevelStateHolder{record.sceneName, state, 0, 0});
-            entry->SetLevelState(state);
-            _dataManager->AddChallengeLevelState(entry->levelStateHolder);
-        }
+        entry->SetIndex(static_cast<int>(i));
+        entry->SetLevelScriptable(_levelDatabase->challengeLevelList[i]);
+        entry->Init(menu.entryStates[i]);
+        entry->SetLevelState(menu.entryStates[i].levelState);
         menu.levelObjectsList.push_back(entry);
     }
-    if (announce) Events::SendEvent(*World, ActivateChallengeLevelPopUpEvent{});
-    ShowBadge(menu, available);
+    menu.entryStates.clear();
 }
 
 void ChallengeLevelMenuSystem::OnUpdate(float) {
@@ -144,6 +156,7 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
     }
     _challengeLevelMenuQuery.ForEach([&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) {
         if (open) {
+            MakeEntries(menu);
             int last = 0, wins = 0;
             for (size_t i = 0; i < menu.levelObjectsList.size(); ++i) {
                 const LevelStates state = menu.levelObjectsList[i]->levelStateHolder.levelState;

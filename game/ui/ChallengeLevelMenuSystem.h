@@ -1,7 +1,8 @@
 #pragma once
-// Builds the challenge menu from the catalogue and the saved states when the world starts, keeps
-// its availability badge current, and opens and closes it. The pop-up system shows and hides the
-// announcement of a newly available challenge.
+// Settles the challenge entries' states from the catalogue and the saved record when the world
+// starts (the entries themselves are made when the menu first opens), keeps its availability
+// badge current, and opens and closes it. The pop-up system shows and hides the announcement of a
+// newly available challenge.
 
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
@@ -39,7 +40,9 @@ class ChallengeLevelMenuSystem : public Zelvo::Ecs::UpdateSystem {
     static float ScrollPosition(int lastPlayableIndex, int wins, int menuItemCount, int objectCount);
 
   private:
+    // Settles and saves each entry's state and shows the badge; the entries are made on opening.
     void Build(ChallengeLevelMenuComponent& menu);
+    void MakeEntries(ChallengeLevelMenuComponent& menu);
     void ShowBadge(ChallengeLevelMenuComponent& menu, int available);
     void ShowEnergyPlus(ChallengeLevelMenuComponent& menu);
     bool _built = false;

@@ -30,6 +30,7 @@
 #include "game/types/LevelEvents.h"
 #include "game/types/StickComponents.h"
 #include "game/ui/ChallengeLevelMenuSystem.h"
+#include "game/ui/ChallengeScreenEvents.h"
 #include "game/ui/GoldItemMenuProvider.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/HandmadeContent.h"
@@ -95,8 +96,14 @@ class ChallengeGame : public ::testing::Test {
             if (engine::GameObject* o = harness->scenes->GetSceneAt(i)->Find(path)) return o;
         return nullptr;
     }
+    // The entries are made when the menu first opens: opens it as the player would.
     ChallengeLevelObject& Entry(int number) {
-        engine::GameObject* o = Object(kMenuContent + "Challenge " + std::to_string(number));
+        const std::string path = kMenuContent + "Challenge " + std::to_string(number);
+        if (!Object(path)) {
+            Send(OpenChallengeMenu{});
+            Frames(2);  // an event sent between frames is seen in the next one
+        }
+        engine::GameObject* o = Object(path);
         if (!o || !o->GetComponent<ChallengeLevelObject>()) throw std::logic_error("no challenge entry");
         return *o->GetComponent<ChallengeLevelObject>();
     }
