@@ -69,9 +69,6 @@ void ReadBoard(engine::ecs::World& world, BoardState& out) {
     view.pixelWidth = 1080;
     view.pixelHeight = 1920;
 
-    // The hole entities in the order of out.holes, to find each screw's hole by index.
-    thread_local std::vector<engine::ecs::Entity> holeEntities;
-    holeEntities.clear();
     size_t holeCount = 0;
     const std::vector<engine::Rect> falling = FallingStickPaths(world);
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> holeQuery(world);
@@ -85,7 +82,7 @@ void ReadBoard(engine::ecs::World& world, BoardState& out) {
                                                             : "free";
         AssignName(t, h.name);
         h.screen = ScreenPoint(view, t->position());
-        holeEntities.push_back(e);
+        h.entity = e;
     });
     out.holes.resize(holeCount);
 
@@ -95,8 +92,8 @@ void ReadBoard(engine::ecs::World& world, BoardState& out) {
         if (screwCount == out.screws.size()) out.screws.emplace_back();
         BoardScrew& s = out.screws[screwCount++];
         s.hole = -1;
-        for (size_t i = 0; i < holeEntities.size(); ++i)
-            if (holeEntities[i] == screw.belongedScrewHoleEntity) s.hole = static_cast<int>(i);
+        for (size_t i = 0; i < holeCount; ++i)
+            if (out.holes[i].entity == screw.belongedScrewHoleEntity) s.hole = static_cast<int>(i);
         AssignName(t, s.name);
         s.screen = ScreenPoint(view, t->position());
         s.picked = world.Has<CurrentScrew>(e);

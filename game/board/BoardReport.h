@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonVisit.h"
 #include "engine/core/Math.h"
+#include "engine/ecs/Entity.h"
 
 namespace engine::ecs {
 class World;
@@ -21,6 +22,7 @@ struct BoardHole {
     std::string name;
     engine::Vector2 screen;  // reference-screen pixels, rounded to a tenth as the report has them
     const char* state = "free";
+    engine::ecs::Entity entity;  // for finding each screw's hole
 };
 struct BoardScrew {
     std::string name;
