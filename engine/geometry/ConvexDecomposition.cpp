@@ -232,19 +232,20 @@ bool IsConvex(const Piece& piece, const std::vector<Vector2>& P) {
     return true;
 }
 
-// Union of two pieces sharing the edge u-v (u->v in p, v->u in q).
-Piece Join(const Piece& p, const Piece& q, int u, int v) {
-    auto rotateTo = [](const Piece& s, int first) {
-        auto it = std::find(s.begin(), s.end(), first);
-        Piece r(it, s.end());
-        r.insert(r.end(), s.begin(), it);
-        return r;
-    };
-    Piece pr = rotateTo(p, v);  // v ... u
-    Piece qr = rotateTo(q, u);  // u ... v
-    Piece out = pr;
-    out.insert(out.end(), qr.begin() + 1, qr.end() - 1);
-    return out;
+// Union of two pieces sharing the edge u-v (u->v in p, v->u in q), written over out: v ... u from p,
+// then q's points between u and v.
+void Join(const Piece& p, const Piece& q, int u, int v, Piece& out) {
+    out.clear();
+    const auto pv = std::find(p.begin(), p.end(), v);
+    out.insert(out.end(), pv, p.end());
+    out.insert(out.end(), p.begin(), pv);
+    const auto qu = std::find(q.begin(), q.end(), u);
+    // q from u round to v, without its ends: u is already last in out and v first.
+    for (auto it = qu + 1;; ++it) {
+        if (it == q.end()) it = q.begin();
+        if (*it == v) break;
+        out.push_back(*it);
+    }
 }
 
 // Which piece owns each directed edge, by its first vertex: a vertex starts only a few edges.
@@ -307,6 +308,7 @@ std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& 
     };
     std::stable_sort(inner.begin(), inner.end(), [&](auto& a, auto& b) { return length(a) > length(b); });
 
+    Piece joined;
     for (bool merged = true; merged;) {
         merged = false;
         for (const auto& [u, v] : inner) {
@@ -314,13 +316,13 @@ std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& 
             if (pi < 0 || qi < 0) continue;
             size_t pk = static_cast<size_t>(pi), qk = static_cast<size_t>(qi);
             if (pk == qk || gone[pk] || gone[qk]) continue;
-            Piece joined = Join(pieces[pk], pieces[qk], u, v);
+            Join(pieces[pk], pieces[qk], u, v, joined);
             if (!IsConvex(joined, P) || CornerCount(joined, P) > kMaxPieceVertices) continue;
             for (size_t k : {pk, qk}) {
                 const Piece& s = pieces[k];
                 for (size_t i = 0; i < s.size(); ++i) owner.Erase(s[i], s[(i + 1) % s.size()]);
             }
-            pieces[pk] = std::move(joined);
+            pieces[pk].assign(joined.begin(), joined.end());
             pieces[qk].clear();
             gone[qk] = 1;
             index(pk);
