@@ -123,14 +123,18 @@ void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) 
         _liftedAlive = image->gameObject()->lifetime();
         _liftedBaseScale = image->localScale();
     }
-    image->SetLocalScale(_liftedBaseScale * liftedScale);
+    // Set only when they differ: a screw held still keeps its placements' versions.
+    const engine::Vector3 lifted = _liftedBaseScale * liftedScale;
+    if (!(image->localScale() == lifted)) image->SetLocalScale(lifted);
     if (!_shadow) return;
 
     // At the screw's seat, a little lower: the lift reads as height over the board.
     const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
     const float size = _liftedBaseScale.x * 1.35f;
-    _shadow->transform()->SetPosition({seat.x, seat.y - 0.03f, seat.z + 0.01f});
-    _shadow->transform()->SetLocalScale({size, size, 1});
+    engine::Transform& shadow = *_shadow->transform();
+    const engine::Vector3 at{seat.x, seat.y - 0.03f, seat.z + 0.01f};
+    if (!(shadow.position() == at)) shadow.SetPosition(at);
+    if (!(shadow.localScale() == engine::Vector3{size, size, 1})) shadow.SetLocalScale({size, size, 1});
     if (!_shadow->enabled()) _shadow->SetEnabled(true);
 }
 
