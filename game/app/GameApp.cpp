@@ -202,6 +202,7 @@ int RunGame(int argc, char** argv) {
 #else
     LevelEventLog::SetKept(keepSteps);
 #endif
+    host.scenes().SetKeepsLoadEvents(keepSteps);
     if (keepSteps) {
         host.app().AddHook(&playerSteps);
         host.AddReportSection("playerSteps", [&playerSteps] { return playerSteps.Entries(); });
