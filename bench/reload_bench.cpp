@@ -71,6 +71,7 @@ BENCHMARK(BM_LevelEndToNextWorld)->Iterations(300)->Unit(benchmark::kMicrosecond
 void BM_HeapAfterReloads(benchmark::State& state) {
     for (auto _ : state) {
         Game game;
+        game.harness->scenes->SetKeepsLoadEvents(false);  // as in a run that writes no report
         for (int i = 0; i < 10; ++i) game.ReloadSeconds();
         const double after10 = static_cast<double>(HeapInUse());
         for (int i = 10; i < 1000; ++i) game.ReloadSeconds();

@@ -160,8 +160,7 @@ Filter& World::GetFilter(const ComponentMask& include, const ComponentMask& excl
     return *filters_.back();
 }
 
-void World::Commit() {
-    if (dirty_.empty()) return;
+void World::CommitChanges() {
     for (uint32_t id : dirty_) {
         Slot& slot = slots_[id];
         for (auto& f : filters_) {

@@ -97,7 +97,10 @@ class World {
     // --- filters ---
     // Filters are shared by identical include/exclude sets and live as long as the world.
     Filter& GetFilter(const ComponentMask& include, const ComponentMask& exclude);
-    void Commit();
+    // Cheap when nothing changed, which is most of the commits between systems.
+    void Commit() {
+        if (!dirty_.empty()) CommitChanges();
+    }
     bool HasPendingChanges() const { return !dirty_.empty(); }
 
     // --- systems groups ---
@@ -141,6 +144,7 @@ class World {
     void PrepareStores(uint32_t ids);
     template <class T>
     ComponentStore<T>& Store(int typeId);
+    void CommitChanges();
     void StartNewGroups();
     void RunPhase(SystemKind kind, float deltaTime);
 

@@ -3,6 +3,8 @@
 // the game it runs in): one value per type, found by type, living exactly as long as the world.
 // A world made afresh starts with an empty context, so nothing leaks from one world to the next.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,19 +20,19 @@ class WorldContext {
     T& Emplace(Args&&... args) {
         auto owned = std::make_shared<T>(std::forward<Args>(args)...);
         T& object = *owned;
-        Put(Key<T>(), &object, std::move(owned));
+        Put(Index<T>(), &object, std::move(owned));
         return object;
     }
     // Points the context at a T that somebody else owns and keeps alive longer than the world.
     template <class T>
     void Link(T& object) {
-        Put(Key<T>(), &object, nullptr);
+        Put(Index<T>(), &object, nullptr);
     }
+    // One index step: systems look up the event hub and services many times a frame.
     template <class T>
     T* Find() const {
-        for (const Entry& e : entries_)
-            if (e.key == Key<T>()) return static_cast<T*>(e.object);
-        return nullptr;
+        const size_t index = Index<T>();
+        return index < objects_.size() ? static_cast<T*>(objects_[index]) : nullptr;
     }
     template <class T>
     T& Get() const {
@@ -39,32 +41,34 @@ class WorldContext {
     }
     template <class T>
     void Erase() {
-        std::erase_if(entries_, [](const Entry& e) { return e.key == Key<T>(); });
+        const size_t index = Index<T>();
+        if (index >= objects_.size()) return;
+        objects_[index] = nullptr;
+        owned_[index].reset();
     }
 
   private:
-    struct Entry {
-        const void* key;
-        void* object;
-        std::shared_ptr<void> owned;
-    };
-    // One address per type: cheaper to compare than type names on the per-frame paths.
-    template <class T>
-    static const void* Key() {
-        static const char key = 0;
-        return &key;
+    // A dense number per type, taken on first use: the type's place in the tables below.
+    static size_t NextIndex() {
+        static std::atomic<size_t> next{0};
+        return next.fetch_add(1);
     }
-    void Put(const void* key, void* object, std::shared_ptr<void> owned) {
-        for (Entry& e : entries_)
-            if (e.key == key) {
-                e.object = object;
-                e.owned = std::move(owned);
-                return;
-            }
-        entries_.push_back({key, object, std::move(owned)});
+    template <class T>
+    static size_t Index() {
+        static const size_t index = NextIndex();
+        return index;
+    }
+    void Put(size_t index, void* object, std::shared_ptr<void> owned) {
+        if (objects_.size() <= index) {
+            objects_.resize(index + 1, nullptr);
+            owned_.resize(index + 1);
+        }
+        objects_[index] = object;
+        owned_[index] = std::move(owned);
     }
 
-    std::vector<Entry> entries_;
+    std::vector<void*> objects_;  // null for a type not held
+    std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace engine::ecs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -29,11 +30,6 @@ Path Cleaned(std::span<const Vector2> in) {
     }
     while (out.size() > 1 && (out.front() - out.back()).magnitude() < kMinVertexSpacing) out.pop_back();
     return out;
-}
-
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    constexpr float e = -1e-7f;
-    return Turn(a, b, p) >= e && Turn(b, c, p) >= e && Turn(c, a, p) >= e;
 }
 
 struct Polygonal {
@@ -147,66 +143,113 @@ using Piece = std::vector<int>;
 std::vector<Piece> Triangulate(const Polygonal& poly) {
     const auto& P = poly.points;
     const auto& ring = poly.ring;
-    int n = static_cast<int>(ring.size());
+    const int n = static_cast<int>(ring.size());
+    const auto at = [](auto& v, int i) -> auto& {
+        return v[static_cast<size_t>(i)];
+    };
     std::vector<int> prev(static_cast<size_t>(n)), next(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        prev[static_cast<size_t>(i)] = (i + n - 1) % n, next[static_cast<size_t>(i)] = (i + 1) % n;
-    std::vector<char> alive(static_cast<size_t>(n), 1);
-    auto pt = [&](int i) { return P[static_cast<size_t>(ring[static_cast<size_t>(i)])]; };
-    auto id = [&](int i) { return ring[static_cast<size_t>(i)]; };
+    for (int i = 0; i < n; ++i) at(prev, i) = (i + n - 1) % n, at(next, i) = (i + 1) % n;
+    auto pt = [&](int i) { return P[static_cast<size_t>(at(ring, i))]; };
+    auto id = [&](int i) { return at(ring, i); };
 
-    std::vector<float> quality(static_cast<size_t>(n), -1.0f);  // < 0: not an ear
+    // The points still on the ring, packed, in no particular order: an ear's test reads them in a
+    // row, without a branch per point, rather than following the ring's links.
+    struct Live {
+        std::vector<float> x, y;
+        std::vector<int> id, position;
+        std::vector<int> slot;  // where each ring position sits
+    } live;
+    for (int i = 0; i < n; ++i) {
+        live.x.push_back(pt(i).x), live.y.push_back(pt(i).y);
+        live.id.push_back(id(i)), live.position.push_back(i), live.slot.push_back(i);
+    }
+    auto remove = [&](int i) {
+        const size_t s = static_cast<size_t>(at(live.slot, i));
+        live.x[s] = live.x.back(), live.y[s] = live.y.back();
+        live.id[s] = live.id.back(), live.position[s] = live.position.back();
+        at(live.slot, live.position[s]) = static_cast<int>(s);
+        live.x.pop_back(), live.y.pop_back(), live.id.pop_back(), live.position.pop_back();
+    };
+    // Whether a live point other than the ear's own three (and their copies where a bridge doubles
+    // a point) lies in the triangle a, b, c or on its edges: each edge's turn to the point, written
+    // out over the packed points.
+    auto blocked = [&](Vector2 a, Vector2 b, Vector2 c, int ia, int ib, int ic) {
+        constexpr float e = -1e-7f;
+        const Vector2 ab = b - a, bc = c - b, ca = a - c;
+        const float* xs = live.x.data();
+        const float* ys = live.y.data();
+        const int* ids = live.id.data();
+        int any = 0;
+        for (size_t k = 0, count = live.x.size(); k < count; ++k) {
+            const float px = xs[k], py = ys[k];
+            const int j = ids[k];
+            any |= int(ab.x * (py - b.y) - ab.y * (px - b.x) >= e) &
+                   int(bc.x * (py - c.y) - bc.y * (px - c.x) >= e) &
+                   int(ca.x * (py - a.y) - ca.y * (px - a.x) >= e) & int(j != ia) & int(j != ib) &
+                   int(j != ic);
+        }
+        return any != 0;
+    };
+
+    std::vector<float> quality(static_cast<size_t>(n), -1.0f);  // < 0: not an ear, or gone
     auto evaluate = [&](int i) {
-        int a = prev[static_cast<size_t>(i)], c = next[static_cast<size_t>(i)];
+        int a = at(prev, i), c = at(next, i);
         Vector2 pa = pt(a), pb = pt(i), pc = pt(c);
         float turn = Turn(pa, pb, pc);
-        quality[static_cast<size_t>(i)] = -1.0f;
+        at(quality, i) = -1.0f;
         if (turn <= 1e-9f) return;
-        for (int j = next[static_cast<size_t>(c)]; j != a; j = next[static_cast<size_t>(j)]) {
-            int jd = id(j);
-            if (jd == id(a) || jd == id(i) || jd == id(c)) continue;
-            if (InTriangle(pt(j), pa, pb, pc)) return;
-        }
+        if (blocked(pa, pb, pc, id(a), id(i), id(c))) return;
         float edges = (pb - pa).sqrMagnitude() + (pc - pb).sqrMagnitude() + (pa - pc).sqrMagnitude();
-        quality[static_cast<size_t>(i)] = 2.0f * std::sqrt(3.0f) * turn / edges;
+        at(quality, i) = 2.0f * std::sqrt(3.0f) * turn / edges;
     };
     for (int i = 0; i < n; ++i) evaluate(i);
+
+    // The best ear: the first one round the ring from start whose quality is the highest.
+    auto bestEar = [&](int start) {
+        float top = -1.0f;
+        int first = -1, ties = 0;
+        for (int i = 0; i < n; ++i) {
+            const float q = at(quality, i);
+            if (q > top) {
+                top = q, first = i, ties = 1;
+            } else if (q == top) {
+                ++ties;
+            }
+        }
+        if (top < 0 || ties == 1) return top < 0 ? -1 : first;
+        int i = start;
+        while (at(quality, i) != top) i = at(next, i);
+        return i;
+    };
 
     std::vector<Piece> tris;
     int left = n, start = 0;
     while (left > 3) {
-        int best = -1;
-        int i = start;
-        do {
-            if (quality[static_cast<size_t>(i)] >= 0 &&
-                (best < 0 || quality[static_cast<size_t>(i)] > quality[static_cast<size_t>(best)]))
-                best = i;
-            i = next[static_cast<size_t>(i)];
-        } while (i != start);
+        int best = bestEar(start);
         if (best < 0) {
             // Nothing clips cleanly: drop a vertex that makes no turn (a bridge spike or rounding).
-            i = start;
+            int i = start;
             do {
-                Vector2 a = pt(prev[static_cast<size_t>(i)]), c = pt(next[static_cast<size_t>(i)]);
+                Vector2 a = pt(at(prev, i)), c = pt(at(next, i));
                 if (std::fabs(Turn(a, pt(i), c)) <= 1e-7f) {
                     best = i;
                     break;
                 }
-                i = next[static_cast<size_t>(i)];
+                i = at(next, i);
             } while (i != start);
             if (best < 0) throw GeometryError("outline and holes could not be triangulated");
         } else {
-            tris.push_back(
-                {id(prev[static_cast<size_t>(best)]), id(best), id(next[static_cast<size_t>(best)])});
+            tris.push_back({id(at(prev, best)), id(best), id(at(next, best))});
         }
-        int a = prev[static_cast<size_t>(best)], c = next[static_cast<size_t>(best)];
-        next[static_cast<size_t>(a)] = c, prev[static_cast<size_t>(c)] = a;
-        alive[static_cast<size_t>(best)] = 0;
+        int a = at(prev, best), c = at(next, best);
+        at(next, a) = c, at(prev, c) = a;
+        at(quality, best) = -1.0f;
+        remove(best);
         --left;
         start = a;
         evaluate(a), evaluate(c);
     }
-    int a = start, b = next[static_cast<size_t>(a)], c = next[static_cast<size_t>(b)];
+    int a = start, b = at(next, a), c = at(next, b);
     if (Turn(pt(a), pt(b), pt(c)) > 1e-9f) tris.push_back({id(a), id(b), id(c)});
     return tris;
 }
@@ -232,59 +275,81 @@ bool IsConvex(const Piece& piece, const std::vector<Vector2>& P) {
     return true;
 }
 
-// Union of two pieces sharing the edge u-v (u->v in p, v->u in q).
-Piece Join(const Piece& p, const Piece& q, int u, int v) {
-    auto rotateTo = [](const Piece& s, int first) {
-        auto it = std::find(s.begin(), s.end(), first);
-        Piece r(it, s.end());
-        r.insert(r.end(), s.begin(), it);
-        return r;
-    };
-    Piece pr = rotateTo(p, v);  // v ... u
-    Piece qr = rotateTo(q, u);  // u ... v
-    Piece out = pr;
-    out.insert(out.end(), qr.begin() + 1, qr.end() - 1);
-    return out;
+// Union of two pieces sharing the edge u-v (u->v in p, v->u in q), written over out: v ... u from p,
+// then q's points between u and v.
+void Join(const Piece& p, const Piece& q, int u, int v, Piece& out) {
+    out.clear();
+    const auto pv = std::find(p.begin(), p.end(), v);
+    out.insert(out.end(), pv, p.end());
+    out.insert(out.end(), p.begin(), pv);
+    const auto qu = std::find(q.begin(), q.end(), u);
+    // q from u round to v, without its ends: u is already last in out and v first.
+    for (auto it = qu + 1;; ++it) {
+        if (it == q.end()) it = q.begin();
+        if (*it == v) break;
+        out.push_back(*it);
+    }
 }
 
-// Which piece owns each directed edge, by its first vertex: a vertex starts only a few edges.
+// Which piece owns each directed edge: an open-addressed table, as a piece's edges are looked up
+// many times over while neighbours merge.
 class EdgeOwners {
   public:
-    explicit EdgeOwners(size_t vertices) : _head(vertices, -1) {}
-    // The owner of u->v, or -1.
-    long Find(int u, int v) const {
-        const Slot* s = Lookup(u, v);
-        return s ? s->owner : -1;
+    explicit EdgeOwners(size_t edges) {
+        size_t size = 16;
+        while (size < edges * 2) size *= 2;
+        _slots.assign(size, {kEmpty, -1});
     }
+    // The owner of u->v, or -1.
+    long Find(int u, int v) const { return _slots[Probe(Key(u, v))].owner; }
     void Set(int u, int v, size_t owner) {
-        if (Slot* s = Lookup(u, v)) {
-            s->owner = static_cast<long>(owner);
-            return;
+        const uint64_t key = Key(u, v);
+        Slot& slot = _slots[Probe(key)];
+        if (slot.key == kEmpty && ++_used * 2 > _slots.size()) {
+            Grow();
+            return Set(u, v, owner);
         }
-        _slots.push_back({v, _head[static_cast<size_t>(u)], static_cast<long>(owner)});
-        _head[static_cast<size_t>(u)] = static_cast<int>(_slots.size() - 1);
+        slot = {key, static_cast<long>(owner)};
     }
     void Erase(int u, int v) {
-        if (Slot* s = Lookup(u, v)) s->owner = -1;
+        Slot& slot = _slots[Probe(Key(u, v))];
+        if (slot.key != kEmpty) slot.owner = -1;
     }
 
   private:
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
     struct Slot {
-        int v, next;
+        uint64_t key;
         long owner;
     };
-    const Slot* Lookup(int u, int v) const {
-        for (int i = _head[static_cast<size_t>(u)]; i >= 0; i = _slots[static_cast<size_t>(i)].next)
-            if (_slots[static_cast<size_t>(i)].v == v) return &_slots[static_cast<size_t>(i)];
-        return nullptr;
+    static uint64_t Key(int u, int v) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(u)) << 32) | static_cast<uint32_t>(v);
     }
-    Slot* Lookup(int u, int v) { return const_cast<Slot*>(std::as_const(*this).Lookup(u, v)); }
-    std::vector<int> _head;
+    // The slot holding key, or the empty one where it would go.
+    size_t Probe(uint64_t key) const {
+        const size_t mask = _slots.size() - 1;
+        size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (_slots[i].key != key && _slots[i].key != kEmpty) i = (i + 1) & mask;
+        return i;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(_slots);
+        _slots.assign(old.size() * 2, {kEmpty, -1});
+        _used = 0;
+        for (const Slot& s : old) {
+            if (s.key == kEmpty) continue;
+            _slots[Probe(s.key)] = s;
+            ++_used;
+        }
+    }
     std::vector<Slot> _slots;
+    size_t _used = 0;
 };
 
 std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& P) {
-    EdgeOwners owner(P.size());  // directed edge -> piece
+    size_t edges = 0;
+    for (const Piece& s : pieces) edges += s.size();
+    EdgeOwners owner(edges);  // directed edge -> piece
     auto index = [&](size_t k) {
         const Piece& s = pieces[k];
         for (size_t i = 0; i < s.size(); ++i) owner.Set(s[i], s[(i + 1) % s.size()], k);
@@ -307,6 +372,7 @@ std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& 
     };
     std::stable_sort(inner.begin(), inner.end(), [&](auto& a, auto& b) { return length(a) > length(b); });
 
+    Piece joined;
     for (bool merged = true; merged;) {
         merged = false;
         for (const auto& [u, v] : inner) {
@@ -314,13 +380,13 @@ std::vector<Piece> Merge(std::vector<Piece> pieces, const std::vector<Vector2>& 
             if (pi < 0 || qi < 0) continue;
             size_t pk = static_cast<size_t>(pi), qk = static_cast<size_t>(qi);
             if (pk == qk || gone[pk] || gone[qk]) continue;
-            Piece joined = Join(pieces[pk], pieces[qk], u, v);
+            Join(pieces[pk], pieces[qk], u, v, joined);
             if (!IsConvex(joined, P) || CornerCount(joined, P) > kMaxPieceVertices) continue;
             for (size_t k : {pk, qk}) {
                 const Piece& s = pieces[k];
                 for (size_t i = 0; i < s.size(); ++i) owner.Erase(s[i], s[(i + 1) % s.size()]);
             }
-            pieces[pk] = std::move(joined);
+            pieces[pk].assign(joined.begin(), joined.end());
             pieces[qk].clear();
             gone[qk] = 1;
             index(pk);

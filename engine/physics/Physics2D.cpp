@@ -57,8 +57,15 @@ Collider2D* Physics2D::ColliderOf(ColliderId id) const {
 }
 
 void Physics2D::Step(float dt) {
-    for (Rigidbody2D* b : _bodies) b->SyncFromTransform();
-    for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncFromTransform();
+    // Bodies and colliders follow their objects' placements and layers: with no transform gone
+    // stale and no layer changed since the last look, none of them has anything to take.
+    const uint64_t placements = Transform::placementChanges(), layers = GameObject::layerChanges();
+    if (placements != _seenPlacements || layers != _seenLayers) {
+        for (Rigidbody2D* b : _bodies) b->SyncFromTransform();
+        for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncFromTransform();
+        _seenPlacements = placements;
+        _seenLayers = layers;
+    }
     _world.Step(dt);
     for (Rigidbody2D* b : _bodies) b->SyncToTransform();
     for (const TriggerEvent& e : _world.triggerEvents()) {

@@ -80,6 +80,8 @@ class Physics2D : public IPhysicsStepper {
     std::vector<ITriggerListener*> _listeners;  // reused while dispatching
     std::vector<Collider2D*> _attachScratch;    // reused by bodies gathering their colliders
     Physics2D* _previous = nullptr;
+    // Transform::placementChanges() and GameObject::layerChanges() when bodies last followed them.
+    uint64_t _seenPlacements = UINT64_MAX, _seenLayers = UINT64_MAX;
 };
 
 }  // namespace engine::physics

@@ -271,6 +271,13 @@ bool PhysicsWorld2D::IsAwake(BodyId body) const {
     BODY_OR(false);
     return b->IsAwake();
 }
+bool PhysicsWorld2D::AwakeDynamicPlacement(BodyId body, Vector2& p, float& degrees) const {
+    BODY_OR(false);
+    if (b->GetType() != b2_dynamicBody || !b->IsAwake()) return false;
+    p = V(b->GetPosition());
+    degrees = b->GetAngle() * kRad2Deg;
+    return true;
+}
 void PhysicsWorld2D::WakeUp(BodyId body) {
     BODY_OR();
     b->SetAwake(true);

@@ -122,6 +122,9 @@ class PhysicsWorld2D {
     float mass(BodyId body) const;
     void SetMass(BodyId body, float mass);  // 0 goes back to the colliders' density
     bool IsAwake(BodyId body) const;
+    // A dynamic body that is awake gives its position and rotation (degrees); any other, false.
+    // One look-up for the write-back after every step.
+    bool AwakeDynamicPlacement(BodyId body, Vector2& position, float& rotationDegrees) const;
     void WakeUp(BodyId body);
     void Sleep(BodyId body);
     bool IsSleepingAllowed(BodyId body) const;

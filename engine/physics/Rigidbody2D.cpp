@@ -93,13 +93,13 @@ void Rigidbody2D::SyncFromTransform() {
 }
 
 void Rigidbody2D::SyncToTransform() {
-    PhysicsWorld2D& w = _physics->world();
-    if (w.type(_body) != BodyType::Dynamic || !w.IsAwake(_body)) return;
+    Vector2 p;
+    float degrees;
+    if (!_physics->world().AwakeDynamicPlacement(_body, p, degrees)) return;
     Transform* t = transform();
-    Vector2 p = w.position(_body);
     Vector3 old = t->position();
     Vector3 e = t->eulerAngles();
-    t->SetPositionAndRotation({p.x, p.y, old.z}, Quaternion::Euler(e.x, e.y, w.rotation(_body)));
+    t->SetPositionAndRotation({p.x, p.y, old.z}, Quaternion::Euler(e.x, e.y, degrees));
     _seenVersion = t->version();
 }
 

@@ -41,7 +41,7 @@ class Component {
     virtual void OnApplicationPause(bool /*paused*/) {}
 
     GameObject* gameObject() const { return _gameObject; }
-    Transform* transform() const;
+    inline Transform* transform() const;  // GameObject.h defines it
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+bool NothingMoved::Holds() const {
+    return _noted && _placements == Transform::placementChanges() && _freed == GameObject::freedCount();
+}
+
+void NothingMoved::Note() {
+    _placements = Transform::placementChanges();
+    _freed = GameObject::freedCount();
+    _noted = true;
+}
+
 ConstraintSource::ConstraintSource(Transform* source, float weight) : weight(weight), _source(source) {
     if (source && source->gameObject()) _alive = source->gameObject()->lifetime();
 }
@@ -13,12 +23,14 @@ void PositionConstraint::AddSource(ConstraintSource source) {
     _sources.push_back(source);
     _sourceVersions.assign(_sources.size(), 0);
     _hasPlaced = false;
+    _still.Forget();
 }
 
 void PositionConstraint::SetSources(std::vector<ConstraintSource> sources) {
     _sources = std::move(sources);
     _sourceVersions.assign(_sources.size(), 0);
     _hasPlaced = false;
+    _still.Forget();
 }
 
 bool PositionConstraint::SourcesUnchanged() {
@@ -34,14 +46,18 @@ bool PositionConstraint::SourcesUnchanged() {
 
 void PositionConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
+    if (weight >= 1 && translationOffset == _placedOffset && _still.Holds()) return;
     Transform* t = transform();
     const Transform* parent = t->parent();
     // Every source, the parent and the object as the last placement left them: it would write the
     // same position again.
     const bool unchanged = SourcesUnchanged();
     if (unchanged && weight >= 1 && parent == _parent && (!parent || parent->version() == _parentVersion) &&
-        t->localPosition() == _placed && translationOffset == _placedOffset)
+        t->localPosition() == _placed && translationOffset == _placedOffset) {
+        _still.Note();
         return;
+    }
+    _still.Forget();
     Vector3 sum{0, 0, 0};
     float total = 0;
     for (const ConstraintSource& s : _sources) {
@@ -65,6 +81,7 @@ void PositionConstraint::Apply() {
 
 void RotationConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
+    if (weight >= 1 && _still.Holds()) return;
     const Transform* source = nullptr;
     for (const ConstraintSource& s : _sources)
         if (s.sourceTransform() && s.weight > 0) {
@@ -73,6 +90,7 @@ void RotationConstraint::Apply() {
         }
     if (!source) {
         _hasPlaced = false;
+        _still.Forget();
         return;
     }
     Transform* t = transform();
@@ -82,8 +100,11 @@ void RotationConstraint::Apply() {
     // same rotation again.
     if (_hasPlaced && weight >= 1 && source == _source && sourceVersion == _sourceVersion &&
         parent == _parent && (!parent || parent->version() == _parentVersion) &&
-        t->localRotation() == _placed)
+        t->localRotation() == _placed) {
+        _still.Note();
         return;
+    }
+    _still.Forget();
     const Quaternion target = source->rotation();
     t->SetRotation(weight >= 1 ? target : Quaternion::Lerp(t->rotation(), target, weight));
     _hasPlaced = weight >= 1;  // a part-weight placement moves on at every call

@@ -29,6 +29,21 @@ class ConstraintSource {
     std::weak_ptr<const void> _alive;
 };
 
+// Whether no transform anywhere changed and no object was freed since a constraint last found
+// everything it reads as its last placement left it: then it would find that again, without
+// reading its sources, which are scattered over memory.
+class NothingMoved {
+  public:
+    bool Holds() const;
+    void Note();  // everything was found unchanged just now
+    void Forget() { _noted = false; }
+
+  private:
+    uint64_t _placements = 0;
+    uint64_t _freed = 0;
+    bool _noted = false;
+};
+
 class PositionConstraint : public Component {
   public:
     float weight = 1;
@@ -62,6 +77,7 @@ class PositionConstraint : public Component {
     uint32_t _parentVersion = 0;
     const Transform* _parent = nullptr;
     bool _hasPlaced = false;
+    NothingMoved _still;
 };
 
 class RotationConstraint : public Component {
@@ -78,10 +94,12 @@ class RotationConstraint : public Component {
     void AddSource(ConstraintSource source) {
         _sources.push_back(source);
         _hasPlaced = false;
+        _still.Forget();
     }
     void SetSources(std::vector<ConstraintSource> sources) {
         _sources = std::move(sources);
         _hasPlaced = false;
+        _still.Forget();
     }
     const std::vector<ConstraintSource>& sources() const { return _sources; }
     void Apply();
@@ -97,6 +115,7 @@ class RotationConstraint : public Component {
     uint32_t _parentVersion = 0;
     Quaternion _placed;
     bool _hasPlaced = false;
+    NothingMoved _still;
 };
 
 }  // namespace engine

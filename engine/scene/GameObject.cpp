@@ -16,10 +16,7 @@ GameObject::GameObject(std::string name, Scene* scene)
 GameObject::~GameObject() {
     _children.clear();
     _components.clear();
-}
-
-Transform* Component::transform() const {
-    return _gameObject ? _gameObject->transform() : nullptr;
+    ++s_freed;  // _lifetime expires right after
 }
 
 void Component::SetEnabled(bool enabled) {

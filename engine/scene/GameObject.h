@@ -28,7 +28,17 @@ class GameObject {
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++s_layerChanges;
+    }
+    // Grows each time any object's layer changes: what was read from layers is still right while
+    // it is unchanged.
+    static uint64_t layerChanges() { return s_layerChanges; }
+    // Grows each time an object is freed (its lifetime token expires): plain pointers checked
+    // against lifetimes are still good while it is unchanged.
+    static uint64_t freedCount() { return s_freed; }
     const std::string& tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -131,6 +141,9 @@ class GameObject {
     friend class Component;
     friend class Transform;
 
+    static inline uint64_t s_layerChanges = 0;
+    static inline uint64_t s_freed = 0;
+
     GameObject(std::string name, Scene* scene);
     Component* Attach(std::unique_ptr<Component> component);
     void RefreshActive();  // recompute activeInHierarchy below here and deliver callbacks
@@ -162,6 +175,15 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Keeps a root object (and its children) alive across scene loads.
 void DontDestroyOnLoad(GameObject* object);
+
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = _owner->parent();
+    return p ? p->transform() : nullptr;
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -327,13 +327,18 @@ void SceneManager::CompletePending() {
     }
 }
 
+void SceneManager::NoteEvent(SceneEvent event) {
+    if (event.kind != SceneEvent::Kind::LoadFailed && !_keepLoadEvents) return;
+    _events.push_back(std::move(event));
+}
+
 void SceneManager::Complete(Request& r) {
     AsyncOperation& op = *r.op;
     auto fail = [&](std::string error) {
         op._error = std::move(error);
         op._done = true;
         op._progress = 1;
-        _events.push_back({SceneEvent::Kind::LoadFailed, r.name, r.mode, Time::frameCount(), op._error});
+        NoteEvent({SceneEvent::Kind::LoadFailed, r.name, r.mode, Time::frameCount(), op._error});
         Log::Error("{}", op._error);
     };
     if (!r.error.empty()) return fail(r.error);
@@ -351,7 +356,7 @@ void SceneManager::Complete(Request& r) {
         if (_active == s) _active = _scenes.front().get();
         op._done = true;
         op._progress = 1;
-        _events.push_back({SceneEvent::Kind::Unloaded, r.name, r.mode, Time::frameCount(), {}});
+        NoteEvent({SceneEvent::Kind::Unloaded, r.name, r.mode, Time::frameCount(), {}});
         return;
     }
 
@@ -388,7 +393,7 @@ void SceneManager::Complete(Request& r) {
             std::string name = s->name();
             UnloadNow(s);
             _scenes.erase(_scenes.begin());
-            _events.push_back({SceneEvent::Kind::Unloaded, name, r.mode, Time::frameCount(), {}});
+            NoteEvent({SceneEvent::Kind::Unloaded, std::move(name), r.mode, Time::frameCount(), {}});
         }
         _active = nullptr;
     }
@@ -398,7 +403,7 @@ void SceneManager::Complete(Request& r) {
     s->_loaded = true;
     op._done = true;
     op._progress = 1;
-    _events.push_back({SceneEvent::Kind::Loaded, r.name, r.mode, Time::frameCount(), {}});
+    NoteEvent({SceneEvent::Kind::Loaded, r.name, r.mode, Time::frameCount(), {}});
     for (size_t i = 0; i < s->_roots.size(); ++i) s->_roots[i]->RefreshActive();
 }
 

@@ -158,6 +158,9 @@ class SceneManager {
     void Clear();
 
     const std::vector<SceneEvent>& events() const { return _events; }
+    // Loads and unloads are noted for a run's report. A run that writes none notes only the
+    // failures, which stop it, so that its list does not grow level after level.
+    void SetKeepsLoadEvents(bool keep) { _keepLoadEvents = keep; }
     // Components that get per-frame callbacks now.
     int64_t componentTickCount() const;
 
@@ -187,6 +190,7 @@ class SceneManager {
     void Tick(int phase, void (Component::*fn)(), const char* what);
 
     void Complete(Request& r);
+    void NoteEvent(SceneEvent event);
     void UnloadNow(Scene* scene);
     void DestroyNow(GameObject* object);
     std::shared_ptr<AsyncOperation> Queue(std::string name, int buildIndex, LoadSceneMode mode, bool unload);
@@ -215,6 +219,7 @@ class SceneManager {
     std::vector<GameObject*> _destroyObjects, _destroyObjectsBatch;
     std::vector<Component*> _destroyComponents, _destroyComponentsBatch;
     std::vector<SceneEvent> _events;
+    bool _keepLoadEvents = true;
     SceneManager* _previous = nullptr;
     static inline SceneManager* s_current = nullptr;
 };

@@ -1,10 +1,22 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+namespace {
+// The very same stored value, bit for bit (a zero's sign included): writing it changes nothing.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::MarkDirty() {
+    // Counted even when already dirty: a new local value is a change whoever looks next.
+    ++s_placementChanges;
     // A dirty transform's subtree is dirty already: a world matrix is only ever cleaned after its
     // parent's, so stopping here is safe.
     if (_dirty) return;
@@ -12,36 +24,42 @@ void Transform::MarkDirty() {
     for (const auto& child : _owner->children()) child->transform()->MarkDirty();
 }
 
+// A setter handed the value already held leaves the transform as it is: its world matrix and
+// version stay, so nothing that follows this object (physics, constraints) is made to look again.
+
 void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p, _localPosition)) return;
     _localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-    _localRotation = q.Normalized();
+    const Quaternion n = q.Normalized();
+    if (SameBits(n, _localRotation)) return;
+    _localRotation = n;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(s, _localScale)) return;
     _localScale = s;
     MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
+    const Quaternion n = q.Normalized();
+    if (SameBits(p, _localPosition) && SameBits(n, _localRotation)) return;
     _localPosition = p;
-    _localRotation = q.Normalized();
+    _localRotation = n;
     MarkDirty();
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (_dirty) {
-        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-        const Transform* p = parent();
-        _world = p ? p->localToWorldMatrix() * local : local;
-        _dirty = false;
-        ++_version;
-    }
-    return _world;
+void Transform::Recompute() const {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    const Transform* p = parent();
+    _world = p ? p->localToWorldMatrix() * local : local;
+    _dirty = false;
+    ++_version;
 }
 
 Quaternion Transform::rotation() const {
@@ -80,11 +98,6 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     } else {
         SetRotation(r * rotation());
     }
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = _owner->parent();
-    return p ? p->transform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -53,7 +53,10 @@ class Transform {
     Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
     Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
 
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (_dirty) Recompute();
+        return _world;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -65,7 +68,7 @@ class Transform {
     void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
 
     // Hierarchy, mirrored from the owning GameObject.
-    Transform* parent() const;
+    inline Transform* parent() const;  // GameObject.h defines it
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     size_t childCount() const;
@@ -83,10 +86,16 @@ class Transform {
         localToWorldMatrix();
         return _version;
     }
+    // Grows at every change of any transform's placement (in any scene): while it is unchanged,
+    // no transform's local values changed and no version() anywhere can move on.
+    static uint64_t placementChanges() { return s_placementChanges; }
 
   private:
+    static inline uint64_t s_placementChanges = 0;
+
     friend class GameObject;
     void MarkDirty();
+    void Recompute() const;
 
     GameObject* _owner;
     Vector3 _localPosition;
@@ -98,3 +107,6 @@ class Transform {
 };
 
 }  // namespace engine
+
+// Transforms are always used with their objects; GameObject.h defines the inline members above.
+#include "engine/scene/GameObject.h"

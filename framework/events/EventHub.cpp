@@ -25,8 +25,7 @@ void EventHubWorldMapping::AddWorld(engine::ecs::World& world) {
     world.context().Emplace<EventHub>();
 }
 
-EventHub& EventHubWorldMapping::GetEventHub(const engine::ecs::World& world) {
-    if (EventHub* hub = world.context().Find<EventHub>()) return *hub;
+void EventHubWorldMapping::NoHub(const engine::ecs::World& world) {
     throw std::logic_error("world '" + world.friendlyName() + "' has no event hub");
 }
 

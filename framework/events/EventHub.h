@@ -110,10 +110,16 @@ class EventHub {
 class EventHubWorldMapping {
   public:
     static void AddWorld(engine::ecs::World& world);
-    static EventHub& GetEventHub(const engine::ecs::World& world);
+    static EventHub& GetEventHub(const engine::ecs::World& world) {
+        if (EventHub* hub = world.context().Find<EventHub>()) return *hub;
+        NoHub(world);
+    }
     static void RemoveWorld(const engine::ecs::World& world);
     // Nothing outlives its world any more; kept for the program-start sequence.
     static void ClearWorldMapping() {}
+
+  private:
+    [[noreturn]] static void NoHub(const engine::ecs::World& world);
 };
 
 // The end-of-frame swap; the last system of every frame.

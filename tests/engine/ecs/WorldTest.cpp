@@ -150,3 +150,23 @@ TEST(World, DefaultWorldIsTheFirstLiveWorld) {
     }
     EXPECT_EQ(World::Default(), nullptr);
 }
+
+// Each world's context finds what it holds by type, and only that: a second world, a type never
+// put, or one erased, finds nothing; a linked value stays its owner's.
+TEST(World, ContextFindsEachTypeOfItsOwnWorldOnly) {
+    World first("first"), second("second");
+    first.context().Emplace<Position>(Position{3});
+    Velocity linked{5};
+    second.context().Link(linked);
+    EXPECT_EQ(first.context().Find<Position>()->x, 3);
+    EXPECT_EQ(first.context().Find<Velocity>(), nullptr);
+    EXPECT_EQ(second.context().Find<Position>(), nullptr);
+    EXPECT_EQ(second.context().Find<Velocity>(), &linked);
+    EXPECT_EQ(first.context().Find<Named>(), nullptr);
+    first.context().Emplace<Position>(Position{4});  // replaces
+    EXPECT_EQ(first.context().Get<Position>().x, 4);
+    second.context().Erase<Velocity>();
+    EXPECT_EQ(second.context().Find<Velocity>(), nullptr);
+    EXPECT_THROW(second.context().Get<Velocity>(), std::logic_error);
+    EXPECT_EQ(linked.v, 5);
+}

@@ -94,6 +94,29 @@ TEST_F(SceneManagerTest, ReloadingTheActiveSceneReplacesItsObjects) {
     EXPECT_EQ(ev.back().kind, SceneEvent::Kind::Loaded);
 }
 
+TEST_F(SceneManagerTest, ARunThatKeepsNoLoadEventsStillNotesAFailedLoad) {
+    scenes.SetKeepsLoadEvents(false);
+    const size_t before = scenes.events().size();
+    for (int i = 0; i < 3; ++i) {
+        scenes.ReloadActiveScene();
+        Frame(scenes);
+        scenes.LoadSceneAsync("extra", LoadSceneMode::Additive);
+        Frame(scenes);
+        scenes.UnloadSceneAsync("extra");
+        Frame(scenes);
+    }
+    EXPECT_EQ(scenes.events().size(), before);  // nothing grows load after load
+
+    content.Scene("broken", "{");
+    Log::SetConsole(false);
+    scenes.LoadSceneAsync("broken", LoadSceneMode::Additive);
+    Frame(scenes);
+    Log::SetConsole(true);
+    ASSERT_EQ(scenes.events().size(), before + 1);
+    EXPECT_EQ(scenes.events().back().kind, SceneEvent::Kind::LoadFailed);
+    EXPECT_EQ(scenes.events().back().scene, "broken");
+}
+
 TEST_F(SceneManagerTest, CompletionArrivesOnTheMainThreadBetweenFrames) {
     const auto mainThread = std::this_thread::get_id();
     std::thread::id calledOn;

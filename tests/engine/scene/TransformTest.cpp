@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/scene/Constraints.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -127,6 +130,70 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     position->translationOffset = {0, 0, 2};
     position->Apply();
     ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 2});
+}
+
+// Writing the value a transform already holds leaves it, and everything below it, as it was: its
+// version does not move, so the physics sync and the constraints have nothing to look at. A zero
+// of the other sign is a new value.
+TEST_F(TransformTest, WritingTheHeldValueIsNoChange) {
+    Transform* t = child->transform();
+    Transform* below = grandchild->transform();
+    const uint32_t version = t->version(), belowVersion = below->version();
+    const uint64_t changes = Transform::placementChanges();
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Write same[] = {
+        {"position", [&] { t->SetLocalPosition(t->localPosition()); }},
+        {"rotation", [&] { t->SetLocalRotation(t->localRotation()); }},
+        {"scale", [&] { t->SetLocalScale(t->localScale()); }},
+        {"both", [&] { t->SetLocalPositionAndRotation(t->localPosition(), t->localRotation()); }},
+    };
+    for (const Write& w : same) {
+        SCOPED_TRACE(w.what);
+        w.write();
+        EXPECT_EQ(t->version(), version);
+        EXPECT_EQ(below->version(), belowVersion);
+        EXPECT_EQ(Transform::placementChanges(), changes);
+    }
+    t->SetLocalPosition({1, -0.0f, 0});
+    EXPECT_NE(t->version(), version);
+    EXPECT_NE(below->version(), belowVersion);
+    EXPECT_TRUE(std::signbit(t->localPosition().y));
+}
+
+// A constraint that found nothing changed skips its sources while nothing anywhere moves; a source
+// going away, or the follower turned before anyone read its placement, makes it look again.
+TEST_F(TransformTest, ConstraintsNoticeASourceGoneWhileNothingMoved) {
+    GameObject* first = scene->CreateGameObject("First");
+    GameObject* second = scene->CreateGameObject("Second");
+    first->transform()->SetLocalEulerAngles({0, 0, 10});
+    second->transform()->SetLocalEulerAngles({0, 0, 40});
+    second->transform()->SetLocalPosition({4, 0, 0});
+    GameObject* follower = scene->CreateGameObject("Follower");
+    auto* rotation = follower->AddComponent<RotationConstraint>();
+    auto* position = follower->AddComponent<PositionConstraint>();
+    rotation->SetSources({{first->transform(), 1}, {second->transform(), 1}});
+    position->SetSources({{first->transform(), 1}, {second->transform(), 1}});
+    rotation->constraintActive = position->constraintActive = true;
+    for (int i = 0; i < 3; ++i) rotation->Apply(), position->Apply();
+    EXPECT_NEAR(follower->transform()->eulerAngles().z, 10, 1e-3f);
+    ExpectNear(follower->transform()->position(), {2, 0, 0});
+
+    Destroy(first);
+    scenes.EndOfFrame();
+    rotation->Apply();
+    position->Apply();
+    EXPECT_NEAR(follower->transform()->eulerAngles().z, 40, 1e-3f);
+    ExpectNear(follower->transform()->position(), {4, 0, 0});
+
+    follower->transform()->SetLocalEulerAngles({0, 0, 0});
+    rotation->Apply();
+    rotation->Apply();  // finds its own placement, not yet read by anyone
+    follower->transform()->SetLocalEulerAngles({0, 0, 0});
+    rotation->Apply();
+    EXPECT_NEAR(follower->transform()->eulerAngles().z, 40, 1e-3f);
 }
 
 }  // namespace
