@@ -24,6 +24,8 @@
 #define SCREW_LIBRARY_SDL_TTF "libSDL2_ttf-2.0.so.0"
 #define SCREW_LIBRARY_SDL_IMAGE "libSDL2_image-2.0.so.0"
 #define SCREW_LIBRARY_SDL_MIXER "libSDL2_mixer-2.0.so.0"
+// Asked only whether the X server renders directly; SDL has it open already on X11.
+#define SCREW_LIBRARY_X11 "libX11.so.6"
 
 namespace engine::sdl {
 // Whether the library can be called, opening it if need be; `why` says why not.
@@ -58,6 +60,7 @@ inline bool IsOpen([[maybe_unused]] const char* library) {
 // SDL
 #define SDL_CaptureMouse SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_CaptureMouse)
 #define SDL_ComposeCustomBlendMode SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ComposeCustomBlendMode)
+#define SDL_ConvertPixels SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ConvertPixels)
 #define SDL_ConvertSurface SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ConvertSurface)
 #define SDL_ConvertSurfaceFormat SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ConvertSurfaceFormat)
 #define SDL_CreateRGBSurfaceWithFormat SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_CreateRGBSurfaceWithFormat)
@@ -87,8 +90,10 @@ inline bool IsOpen([[maybe_unused]] const char* library) {
 #define SDL_GetModState SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetModState)
 #define SDL_GetMouseFocus SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetMouseFocus)
 #define SDL_GetMouseState SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetMouseState)
+#define SDL_GetPixelFormatName SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetPixelFormatName)
 #define SDL_GetPerformanceCounter SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetPerformanceCounter)
 #define SDL_GetPerformanceFrequency SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetPerformanceFrequency)
+#define SDL_GetRGBA SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetRGBA)
 #define SDL_GetRendererInfo SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetRendererInfo)
 #define SDL_GetRendererOutputSize SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetRendererOutputSize)
 #define SDL_GetTicks SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetTicks)
@@ -98,6 +103,7 @@ inline bool IsOpen([[maybe_unused]] const char* library) {
 #define SDL_GetWindowFromID SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetWindowFromID)
 #define SDL_GetWindowPosition SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetWindowPosition)
 #define SDL_GetWindowSize SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetWindowSize)
+#define SDL_GetWindowSurface SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_GetWindowSurface)
 #define SDL_HapticClose SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_HapticClose)
 #define SDL_HapticOpen SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_HapticOpen)
 #define SDL_HapticRumbleInit SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_HapticRumbleInit)
@@ -141,6 +147,7 @@ inline bool IsOpen([[maybe_unused]] const char* library) {
 #define SDL_ShowSimpleMessageBox SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ShowSimpleMessageBox)
 #define SDL_ShowWindow SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_ShowWindow)
 #define SDL_UpdateTexture SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_UpdateTexture)
+#define SDL_UpdateWindowSurface SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_UpdateWindowSurface)
 #define SDL_UpperBlit SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_UpperBlit)
 #define SDL_UpperBlitScaled SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_UpperBlitScaled)
 #define SDL_WarpMouseInWindow SCREW_ON_DEMAND(SCREW_LIBRARY_SDL, SDL_WarpMouseInWindow)

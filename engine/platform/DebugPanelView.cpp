@@ -29,7 +29,7 @@ std::unique_ptr<DebugPanelView> DebugPanelView::Create(render::RenderDevice& dev
     ImGui::GetStyle().ScaleAllSizes(scale);
     ImGui_ImplSDL2_InitForSDLRenderer(sdl->window());
     ImGui_ImplSDLRenderer_Init(sdl->renderer());
-    std::unique_ptr<DebugPanelView> view(new DebugPanelView(panel, scale));
+    std::unique_ptr<DebugPanelView> view(new DebugPanelView(*sdl, panel, scale));
     DebugPanelView* raw = view.get();
     SdlEventSource::SetEventFilter([raw](const SDL_Event& e) { return raw->Offer(e); });
     return view;
@@ -76,6 +76,7 @@ void DebugPanelView::Draw(render::RenderDevice&) {
     else
         DrawOpen();
     ImGui::Render();
+    _device.BeginOverlay();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 

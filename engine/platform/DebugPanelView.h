@@ -27,10 +27,12 @@ class DebugPanelView : public render::IRenderPass {
     bool Offer(const SDL_Event& event);
 
   private:
-    DebugPanelView(DebugOptionsPanel& panel, float scale) : _panel(panel), _scale(scale) {}
+    DebugPanelView(render::SdlRenderDevice& device, DebugOptionsPanel& panel, float scale)
+        : _device(device), _panel(panel), _scale(scale) {}
     void DrawPrompt();
     void DrawOpen();
 
+    render::SdlRenderDevice& _device;
     DebugOptionsPanel& _panel;
     float _scale;
     std::array<char, 64> _code{};

@@ -154,7 +154,10 @@ int Host::Run() {
     auto last = Clock::now();
     const auto frameLength = std::chrono::duration<double>(1.0 / _app->options().targetFrameRate);
     const int64_t frameCount = _replay ? _replay->frames() : _options.frames;
-    while (!_app->quitRequested() && (frameCount <= 0 || _app->framesRun() < frameCount)) {
+    const auto runOn = [&] {
+        return !_app->quitRequested() && (frameCount <= 0 || _app->framesRun() < frameCount);
+    };
+    while (runOn()) {
         const int64_t frame = _app->framesRun();
         auto start = Clock::now();
         float dt = _options.fixedDt;
@@ -181,7 +184,8 @@ int Host::Run() {
                              _app->renderer() ? "" : ": no renderer");
             _screenshotResults.push_back(path + (ok ? "" : " (not taken)"));
         }
-        if (!_options.headless) std::this_thread::sleep_until(start + frameLength);
+        // Paced to the frame rate; after the last frame (quit or the count run) the run ends at once.
+        if (!_options.headless && runOn()) std::this_thread::sleep_until(start + frameLength);
     }
 
     WallClock::SetReadingFilter(nullptr);

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/OnDemandLibrary.h"
+#include "engine/render/SoftwareRenderDevice.h"
 
 namespace engine::render {
 
@@ -39,6 +43,28 @@ void FitToDisplay(SDL_Window* window) {
                           usable.y + top + (roomHeight - size.height) / 2);
 }
 
+// Whether the X server offers direct rendering (DRI2 or DRI3), or is NVIDIA's, whose GL reaches
+// the GPU without either. Without any, GL would be Mesa's software rasteriser behind indirect
+// calls. Asked on a short connection of its own: cannot tell means the GPU, as before.
+bool XServerRendersDirectly() {
+    using OpenDisplay = void* (*)(const char*);
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(ondemand::Find(SCREW_LIBRARY_X11, "XOpenDisplay"));
+    const auto query = reinterpret_cast<QueryExtension>(ondemand::Find(SCREW_LIBRARY_X11, "XQueryExtension"));
+    const auto close = reinterpret_cast<CloseDisplay>(ondemand::Find(SCREW_LIBRARY_X11, "XCloseDisplay"));
+    if (!open || !query || !close) return true;
+    void* display = open(nullptr);
+    if (!display) return true;
+    bool direct = false;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        direct = direct || query(display, extension, &opcode, &event, &error) != 0;
+    }
+    close(display);
+    return direct;
+}
+
 }  // namespace
 
 WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth, int shapeHeight) {
@@ -54,6 +80,31 @@ WindowSize FitWindow(int roomWidth, int roomHeight, int shapeWidth, int shapeHei
     return {static_cast<int>(std::max<int64_t>(1, width)), static_cast<int>(std::max<int64_t>(1, height))};
 }
 
+void CopyToSurface(const Image& frame, SDL_Surface& surface) {
+    const int w = std::min(frame.width(), surface.w), h = std::min(frame.height(), surface.h);
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.BytesPerPixel != 4 || f.Rloss != 0 || f.Gloss != 0 || f.Bloss != 0) {
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, frame.data(), frame.width() * 4, f.format,
+                          surface.pixels, surface.pitch);
+        return;
+    }
+    const uint32_t opaque = f.Amask;
+    for (int y = 0; y < h; ++y) {
+        const Pixel* src = frame.data() + static_cast<size_t>(y) * frame.width();
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
+                                                static_cast<size_t>(y) * surface.pitch);
+        // X's usual order in constants: a loop the compiler widens.
+        if (f.Rshift == 16 && f.Gshift == 8 && f.Bshift == 0) {
+            for (int x = 0; x < w; ++x)
+                dst[x] = (uint32_t{src[x].r} << 16) | (uint32_t{src[x].g} << 8) | src[x].b | opaque;
+        } else {
+            for (int x = 0; x < w; ++x)
+                dst[x] = (uint32_t{src[x].r} << f.Rshift) | (uint32_t{src[x].g} << f.Gshift) |
+                         (uint32_t{src[x].b} << f.Bshift) | opaque;
+        }
+    }
+}
+
 SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
     if (std::string why; !sdl::Open(SCREW_LIBRARY_SDL, &why)) throw std::runtime_error("SDL: " + why);
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -66,12 +117,22 @@ SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                fit ? 540 : options.width, fit ? 960 : options.height, flags);
     if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    std::string why;
+    if (!ChooseSoftware(options.drawing)) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!renderer_) why = std::string("SDL accelerated renderer: ") + SDL_GetError() + "; ";
+    }
     if (!renderer_) {
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error("SDL accelerated renderer: " + why);
+        // The window's surface stays plain memory that X shows: no GL anywhere.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            why += std::string("SDL software renderer: ") + SDL_GetError();
+            SDL_DestroyWindow(window_);
+            throw std::runtime_error(why);
+        }
+        software_ = std::make_unique<SoftwareRenderDevice>(0, 0);
     }
     // After the renderer: creating it may make the window anew, at its first place.
     if (fit) {
@@ -89,10 +150,27 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+bool SdlRenderDevice::ChooseSoftware(WindowDrawing drawing) const {
+    if (drawing == WindowDrawing::Automatic) {
+        if (const char* choice = std::getenv("SCREW_RENDERER"); choice && *choice) {
+            if (std::strcmp(choice, "gpu") == 0)
+                drawing = WindowDrawing::Gpu;
+            else if (std::strcmp(choice, "software") == 0)
+                drawing = WindowDrawing::Software;
+            else
+                Log::Warning("SCREW_RENDERER={}: not gpu or software; choosing by the display", choice);
+        }
+    }
+    if (drawing != WindowDrawing::Automatic) return drawing == WindowDrawing::Software;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "x11") == 0 && !XServerRendersDirectly();
+}
+
 std::string SdlRenderDevice::rendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    return info.name ? info.name : "";
+    const std::string name = info.name ? info.name : "";
+    return software_ ? "the game's own, through SDL's " + name : name;
 }
 
 bool SdlRenderDevice::RefreshSize() {
@@ -101,11 +179,17 @@ bool SdlRenderDevice::RefreshSize() {
     bool changed = w != width_ || h != height_;
     width_ = w;
     height_ = h;
+    if (changed && software_) software_->Resize(w, h);
     return changed;
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
     RefreshSize();
+    if (software_) {
+        frameShown_ = false;
+        software_->BeginFrame(clear);
+        return;
+    }
     hasClip_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
@@ -113,6 +197,10 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 }
 
 void SdlRenderDevice::SetClipRect(const Rect* clip) {
+    if (software_) {
+        software_->SetClipRect(clip);
+        return;
+    }
     hasClip_ = clip != nullptr;
     if (clip) clip_ = *clip;
     ApplyClip();
@@ -154,6 +242,7 @@ SDL_Texture* SdlRenderDevice::Acquire(const Texture& texture, int level) {
 }
 
 void SdlRenderDevice::Forget(const Texture& texture) {
+    if (software_) software_->Forget(texture);
     for (uint64_t level = 0; level < 16; ++level) {
         auto it = uploads_.find(texture.id() * 16 + level);
         if (it == uploads_.end()) continue;
@@ -211,6 +300,10 @@ bool SdlRenderDevice::EnsureScratch() {
 }
 
 void SdlRenderDevice::Draw(const DrawQuad& quad) {
+    if (software_) {
+        software_->Draw(quad);
+        return;
+    }
     if (quad.maskMode != MaskMode::VisibleInside || quad.maskCount == 0) {
         DrawLayers(quad);
         return;
@@ -275,6 +368,8 @@ void SdlRenderDevice::Draw(const DrawQuad& quad) {
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
+    // In software too from the window's surface: the picture with any overlay drawn on it.
+    if (software_) ShowSoftwareFrame();
     out.Resize(width_, height_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0)
         return false;
@@ -282,7 +377,19 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
     return true;
 }
 
+void SdlRenderDevice::BeginOverlay() {
+    if (software_) ShowSoftwareFrame();
+}
+
+void SdlRenderDevice::ShowSoftwareFrame() {
+    if (frameShown_) return;
+    frameShown_ = true;
+    // After a resize SDL makes the surface anew at the window's size.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) CopyToSurface(software_->target(), *surface);
+}
+
 void SdlRenderDevice::Present() {
+    if (software_) ShowSoftwareFrame();
     SDL_RenderPresent(renderer_);
 }
 

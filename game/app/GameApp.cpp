@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/platform/Recording.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/services/DebugOptionsPanel.h"
 #include "engine/services/Haptics.h"
 #include "engine/ui/UiRenderPass.h"
 #include "framework/levels/LevelDatabase.h"
@@ -48,6 +50,21 @@ class OnDemandRenderer : public engine::IFrameRenderer {
     bool headless_;
 };
 
+// X's input method reads the locale's whole Compose table (half a megabyte of text, a good part of
+// a window's start) for dead keys and compose sequences in typed text. The only typed text in the
+// game is the debug panel's entry code, and the panel asks for it only when the data folder holds
+// its code file: without that file the table is left unread (keys still type as themselves). A
+// table the player names in XCOMPOSEFILE is kept. Set before any thread starts, as the
+// environment must be.
+void SkipComposeTableWhenNothingIsTyped(const std::string& dataDir) {
+    if (std::getenv("XCOMPOSEFILE")) return;
+    std::error_code ec;
+    const bool codeFile = std::filesystem::exists(
+        std::filesystem::path(dataDir) / engine::DebugOptionsPanel::kCodeFileName, ec);
+    if (codeFile || ec) return;
+    ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -69,6 +86,7 @@ int RunGame(int argc, char** argv) {
         return status;
     // A window run needs SDL, its fonts and its sound: they load on a helper thread while the
     // session reads the game's content and SDL opens the window.
+    if (!options.headless) SkipComposeTableWhenNothingIsTyped(options.dataDir);
     std::optional<engine::ondemand::Preload> windowLibraries;
 #ifndef SCREW_SDL_LINKED
     if (!options.headless)

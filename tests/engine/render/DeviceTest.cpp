@@ -1,4 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "engine/render/OrthoView.h"
 #include "engine/render/RichText.h"
@@ -103,6 +106,86 @@ TEST(SdlWindow, FitsTheLargestPortraitWindowIntoTheRoom) {
         EXPECT_EQ(size.width, c.width) << c.roomWidth << "x" << c.roomHeight;
         EXPECT_EQ(size.height, c.height) << c.roomWidth << "x" << c.roomHeight;
     }
+}
+
+TEST(SdlWindow, CopiesFramesIntoSurfacesOfEveryChannelOrder) {
+    Image frame(3, 2);
+    const Pixel colours[] = {{255, 0, 0, 255},   {0, 255, 0, 255},     {0, 0, 255, 255},
+                             {16, 64, 128, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}};
+    for (int i = 0; i < 6; ++i) frame.at(i % 3, i / 3) = colours[i];
+    // X's usual order, its mirror, one keeping alpha, and one of fewer bits (5:6:5 keeps these).
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        std::memset(surface->pixels, 0x5A, static_cast<size_t>(surface->pitch) * surface->h);
+        CopyToSurface(frame, *surface);
+        for (int i = 0; i < 6; ++i) {
+            const auto* row = static_cast<const Uint8*>(surface->pixels) + (i / 3) * surface->pitch;
+            Uint32 value = 0;
+            std::memcpy(&value, row + (i % 3) * surface->format->BytesPerPixel,
+                        surface->format->BytesPerPixel);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+            const Pixel want = colours[i];
+            if (format == SDL_PIXELFORMAT_RGB565) {  // the low bits are gone: within one step
+                EXPECT_NEAR(r, want.r, 8) << SDL_GetPixelFormatName(format) << " pixel " << i;
+                EXPECT_NEAR(g, want.g, 4) << SDL_GetPixelFormatName(format) << " pixel " << i;
+                EXPECT_NEAR(b, want.b, 8) << SDL_GetPixelFormatName(format) << " pixel " << i;
+            } else {
+                EXPECT_EQ((Pixel{r, g, b, a}), want) << SDL_GetPixelFormatName(format) << " pixel " << i;
+            }
+        }
+        // Outside the frame the surface is left as it was.
+        const auto* corner = static_cast<const Uint8*>(surface->pixels) + 2 * surface->pitch;
+        EXPECT_EQ(corner[0], 0x5A) << SDL_GetPixelFormatName(format);
+        SDL_FreeSurface(surface);
+    }
+}
+
+// SDL's dummy display stands in for an X server without direct rendering.
+TEST(SdlWindow, ShowsInSoftwareWhatTheSoftwareBackEndDrawsAtEverySize) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        WindowOptions options;
+        options.width = 48;
+        options.height = 64;
+        options.vsync = false;
+        options.drawing = WindowDrawing::Software;
+        SdlRenderDevice window(options);
+        EXPECT_TRUE(window.drawsInSoftware());
+        Image gradient(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                gradient.at(x, y) = {static_cast<uint8_t>(x * 32), static_cast<uint8_t>(y * 32), 200, 255};
+        Texture texture(gradient);
+        auto draw = [&](RenderDevice& device) {
+            device.BeginFrame({0.1f, 0.2f, 0.3f, 1});
+            DrawQuad q;
+            q.transform = {30, 4, -3, 40, 8, 6};
+            q.AddLayer(&texture, {0, 0, 8, 8}, {1, 0.9f, 0.8f, 0.7f});
+            device.Draw(q);
+            const Rect clip{0, 0, 20, 20};
+            device.SetClipRect(&clip);
+            device.Draw(Solid(10, 10, 30, 30, {1, 1, 1, 0.5f}));
+        };
+        for (const auto& [w, h] : {std::pair{48, 64}, std::pair{30, 50}}) {
+            if (w != window.width()) SDL_SetWindowSize(window.window(), w, h);
+            SoftwareRenderDevice reference(w, h);
+            draw(window);
+            draw(reference);
+            ASSERT_EQ(window.width(), w);
+            ASSERT_EQ(window.height(), h);
+            Image shown, expected;
+            ASSERT_TRUE(window.ReadPixels(shown));
+            ASSERT_TRUE(reference.ReadPixels(expected));
+            for (int i = 0; i < w * h; ++i) expected.data()[i].a = 255;  // a window is opaque
+            EXPECT_TRUE(shown == expected) << w << "x" << h;
+            window.Present();
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(OrthoView, ConvertsBetweenScreenWorldAndViewport) {
