@@ -83,7 +83,8 @@ class Collider2D : public Component {
         const GameObject* object = nullptr;
         std::weak_ptr<const void> alive;
         uint32_t componentsVersion = 0;
-        int count = -1;  // -1: not searched yet, or more than kKept (searched at every call)
+        uint64_t freedAt = 0;  // GameObject::freedCount() at the last look
+        int count = -1;        // -1: not searched yet, or more than kKept (searched at every call)
         ITriggerListener* listeners[kKept] = {};
         // Appends the listeners on `o` to `out`.
         void AppendTo(const GameObject& o, std::vector<ITriggerListener*>& out);

@@ -79,8 +79,10 @@ void Physics2D::Step(float dt) {
 }
 
 void Collider2D::ListenerCache::AppendTo(const GameObject& o, std::vector<ITriggerListener*>& out) {
-    // The lifetime tells a new object from a dead one at the same address.
-    if (object != &o || componentsVersion != o.componentsVersion() || alive.expired()) {
+    // The lifetime tells a new object from a dead one at the same address; while no object at all
+    // was freed since the last look, the one at this address is the same.
+    const uint64_t freed = GameObject::freedCount();
+    if (object != &o || componentsVersion != o.componentsVersion() || (freed != freedAt && alive.expired())) {
         object = &o;
         alive = o.lifetime();
         componentsVersion = o.componentsVersion();
@@ -95,6 +97,7 @@ void Collider2D::ListenerCache::AppendTo(const GameObject& o, std::vector<ITrigg
             listeners[count++] = l;
         }
     }
+    freedAt = freed;
     if (count < 0) {
         o.GetComponents<ITriggerListener>(out);
         return;

@@ -70,14 +70,15 @@ class PositionConstraint : public Component {
     // sources' versions for the next call.
     bool SourcesUnchanged();
 
+    // What an idle call reads, first: next to the fields above.
+    Vector3 _placedOffset{0, 0, 0};
+    NothingMoved _still;
     std::vector<ConstraintSource> _sources;
     std::vector<uint32_t> _sourceVersions;  // 0 for a source gone or weightless
     Vector3 _placed{0, 0, 0};               // the local position the last placement wrote
-    Vector3 _placedOffset{0, 0, 0};
     uint32_t _parentVersion = 0;
     const Transform* _parent = nullptr;
     bool _hasPlaced = false;
-    NothingMoved _still;
 };
 
 class RotationConstraint : public Component {
@@ -106,6 +107,7 @@ class RotationConstraint : public Component {
     void LateUpdate() override { Apply(); }
 
   private:
+    NothingMoved _still;  // what an idle call reads, first: next to the fields above
     std::vector<ConstraintSource> _sources;
     // What the last full placement read and wrote: while none of it changed, placing again would
     // write the very same rotation, so Apply leaves the object alone.
@@ -115,7 +117,6 @@ class RotationConstraint : public Component {
     uint32_t _parentVersion = 0;
     Quaternion _placed;
     bool _hasPlaced = false;
-    NothingMoved _still;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/scene/GameObject.h"
 
@@ -8,9 +9,14 @@ namespace engine {
 
 namespace {
 // The very same stored value, bit for bit (a zero's sign included): writing it changes nothing.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool SameBits(Vector3 a, Vector3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(Vector3{a.x, a.y, a.z}, Vector3{b.x, b.y, b.z}) &&
+           std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
 }
 }  // namespace
 

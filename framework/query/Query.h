@@ -191,10 +191,20 @@ struct QueryExtensions {
     static bool IsEmpty(const IQuery& q) { return FirstOrDefault(q).IsNull(); }
     static int GetLengthSlow(const IQuery& q);
     static Entity First(const IQuery& q);
-    // The null entity when nothing matches.
-    static Entity FirstOrDefault(const IQuery& q);
+    // The null entity when nothing matches. Systems ask it of many queries each frame, most of
+    // them empty, so it is inline; the first live entry is almost always the first entry.
+    static Entity FirstOrDefault(const IQuery& q) {
+        const engine::ecs::Filter* filter = q.Filter();
+        if (!filter) NoFilter();
+        for (uint32_t id : filter->ids())
+            if (q.World()->IdAlive(id)) return q.World()->EntityAt(id);
+        return {};
+    }
     // Position in iteration order; a negative index gives the null entity, one past the end throws.
     static Entity GetEntity(const IQuery& q, int index);
+
+  private:
+    [[noreturn]] static void NoFilter();
 };
 
 }  // namespace Zelvo::Ecs

@@ -10,14 +10,8 @@ int QueryExtensions::GetLengthSlow(const IQuery& q) {
     return count;
 }
 
-Entity QueryExtensions::FirstOrDefault(const IQuery& q) {
-    // The first live entry is almost always the first entry, so this is constant time in practice.
-    const engine::ecs::Filter* filter = q.Filter();
-    if (!filter)
-        throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
-    for (uint32_t id : filter->ids())
-        if (q.World()->IdAlive(id)) return q.World()->EntityAt(id);
-    return {};
+void QueryExtensions::NoFilter() {
+    throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
 }
 
 Entity QueryExtensions::First(const IQuery& q) {
