@@ -38,5 +38,8 @@ void BoardCameraFit::Fit() {
     camera->orthographicSize = _written = frame.orthographicSize * _scale;
     engine::Transform& t = *camera->transform();
     const engine::Vector3 at = t.position();
-    t.SetPosition({at.x, frame.cameraY * _scale, at.z});
+    // Placed again only when the fit moves it: a still camera keeps its placement's version, which
+    // whatever caches the view compares.
+    const float y = frame.cameraY * _scale;
+    if (at.y != y) t.SetPosition({at.x, y, at.z});
 }

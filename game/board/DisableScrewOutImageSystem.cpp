@@ -2,12 +2,19 @@
 
 #include "game/board/SceneEntityProvider.h"
 
+void DisableScrewOutImageSystem::OnAwake() {
+    _screwQuery.Without<ScrewOutImageHiddenTag>();
+}
+
 void DisableScrewOutImageSystem::OnUpdate(float) {
-    _screwQuery.ForEach([](engine::ecs::Entity, ScrewComponent& screw) {
-        if (screw.hasOutPlusImageDisabled) return;
-        SceneEntityProvider* out = screw.screwPlusImageOutEntity;
-        if (!out || !out->HasEntity()) return;  // tried again next frame
-        out->gameObject()->SetActive(false);
-        screw.hasOutPlusImageDisabled = true;
+    engine::ecs::World& world = *World;
+    _screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw) {
+        if (!screw.hasOutPlusImageDisabled) {
+            SceneEntityProvider* out = screw.screwPlusImageOutEntity;
+            if (!out || !out->HasEntity()) return;  // tried again next frame
+            out->gameObject()->SetActive(false);
+            screw.hasOutPlusImageDisabled = true;
+        }
+        world.Set(e, ScrewOutImageHiddenTag{});
     });
 }

@@ -7,8 +7,10 @@
 
 class DisableScrewOutImageSystem : public Zelvo::Ecs::UpdateSystem {
   public:
+    // Screws whose image is still shown (narrowed in OnAwake).
     Zelvo::Ecs::Query<ScrewComponent> _screwQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_screwQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -39,7 +39,8 @@ void ScrewHoleLockingSystem::OnUpdate(float) {
                 if (lock.costText) lock.costText->text.assign(digits, end);
             });
     }
-    if (!_inputData->mouseButtonDown || _inputData->IsOnUI()) return;
+    // With no lock left on the board a press has nothing to open: the interface is not asked.
+    if (!_inputData->mouseButtonDown || _screwHoleLockQuery.Filter()->empty() || _inputData->IsOnUI()) return;
 
     const engine::Vector3 tap = _inputData->GetWorldPositionZ(_setting->pickMousePositionZ);
     float best = std::numeric_limits<float>::max();

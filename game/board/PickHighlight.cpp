@@ -26,6 +26,7 @@ void PickHighlight::Bind(engine::ecs::World& world) {
     Forget();
     _world = &world;
     _holes = std::make_unique<Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>>(world);
+    _holes->Without<HoleGlowTag>();
     _lifted = std::make_unique<Zelvo::Ecs::Query<CurrentScrew, ScrewComponent, TransformRef>>(world);
     // Made with the board, hidden, so that the first pick makes nothing.
     if (!_shadow) {
@@ -42,21 +43,22 @@ void PickHighlight::Bind(engine::ecs::World& world) {
 void PickHighlight::Forget() {
     RestoreLifted();
     _glows.clear();
-    _holeCount = 0;
+    _litCount = 0;
     _holes.reset();
     _lifted.reset();
     _world = nullptr;
 }
 
 // Holes are laid out once per level: a glow is made for each the first time it is seen, as a child
-// of the hole so that it goes with it.
+// of the hole so that it goes with it. A hole without a place gets none until it has one.
 void PickHighlight::AddGlows() {
+    if (_holes->Filter()->empty()) return;
     const auto sprite = engine::render::SpriteLibrary::Find("glow");
-    _holeCount = 0;
     _holes->ForEach([&](engine::ecs::Entity e, ScrewHoleComponent&, TransformRef& t) {
         engine::GameObject* hole = t ? t->gameObject() : nullptr;
         if (!hole) return;
-        ++_holeCount;
+        _world->Set(e, HoleGlowTag{});
+        // Still listed until the world's next commit.
         for (const HoleGlow& g : _glows)
             if (g.hole == e) return;
         const auto* image = hole->GetComponentInChildren<engine::render::SpriteRenderer>(true);
@@ -74,21 +76,11 @@ void PickHighlight::AddGlows() {
     });
 }
 
-size_t PickHighlight::PlacedHoles() {
-    size_t n = 0;
-    _holes->ForEach([&](engine::ecs::Entity, ScrewHoleComponent&, TransformRef& t) {
-        if (t && t->gameObject()) ++n;
-    });
-    return n;
-}
-
 void PickHighlight::LateUpdate() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return;
     if (world != _world) Bind(*world);
-    // New holes are looked for only when the count of placed holes moved: a hole without a place
-    // gets no glow, and a hole gone keeps its entry, so the glows are no measure of it.
-    if (PlacedHoles() != _holeCount) AddGlows();
+    AddGlows();
 
     engine::ecs::Entity screw;
     ScrewComponent* screwComp = nullptr;
@@ -100,17 +92,20 @@ void PickHighlight::LateUpdate() {
     // A flying screw has chosen its hole: nothing left to point at.
     const bool choosing = screwComp && !world->Has<ScrewMovementComponent>(screw);
 
-    // A slow breath so that the targets catch the eye without flashing.
-    const float pulse = 0.75f + 0.25f * std::sin(engine::Time::time() * 5.0f);
-    _litCount = 0;
-    for (HoleGlow& g : _glows) {
-        if (!g.glow) continue;
-        const bool lit = choosing && world->IsAlive(g.hole) && IsTarget(*world, g.hole);
-        if (lit) {
-            ++_litCount;
-            g.glow->color.a = glowAlpha * pulse;
+    // Nothing to point at and every glow already off (the usual frame): the glows stay as they are.
+    if (choosing || _litCount > 0) {
+        // A slow breath so that the targets catch the eye without flashing.
+        const float pulse = 0.75f + 0.25f * std::sin(engine::Time::time() * 5.0f);
+        _litCount = 0;
+        for (HoleGlow& g : _glows) {
+            if (!g.glow) continue;
+            const bool lit = choosing && world->IsAlive(g.hole) && IsTarget(*world, g.hole);
+            if (lit) {
+                ++_litCount;
+                g.glow->color.a = glowAlpha * pulse;
+            }
+            if (g.glow->enabled() != lit) g.glow->SetEnabled(lit);
         }
-        if (g.glow->enabled() != lit) g.glow->SetEnabled(lit);
     }
 
     if (screwComp)
@@ -128,14 +123,18 @@ void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) 
         _liftedAlive = image->gameObject()->lifetime();
         _liftedBaseScale = image->localScale();
     }
-    image->SetLocalScale(_liftedBaseScale * liftedScale);
+    // Set only when they differ: a screw held still keeps its placements' versions.
+    const engine::Vector3 lifted = _liftedBaseScale * liftedScale;
+    if (!(image->localScale() == lifted)) image->SetLocalScale(lifted);
     if (!_shadow) return;
 
     // At the screw's seat, a little lower: the lift reads as height over the board.
     const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
     const float size = _liftedBaseScale.x * 1.35f;
-    _shadow->transform()->SetPosition({seat.x, seat.y - 0.03f, seat.z + 0.01f});
-    _shadow->transform()->SetLocalScale({size, size, 1});
+    engine::Transform& shadow = *_shadow->transform();
+    const engine::Vector3 at{seat.x, seat.y - 0.03f, seat.z + 0.01f};
+    if (!(shadow.position() == at)) shadow.SetPosition(at);
+    if (!(shadow.localScale() == engine::Vector3{size, size, 1})) shadow.SetLocalScale({size, size, 1});
     if (!_shadow->enabled()) _shadow->SetEnabled(true);
 }
 

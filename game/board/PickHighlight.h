@@ -20,6 +20,9 @@ namespace engine::render {
 class SpriteRenderer;
 }
 
+// A plate hole that has its glow: the look for new holes passes over it.
+struct HoleGlowTag {};
+
 class PickHighlight : public engine::Component {
   public:
     // How much larger a lifted screw is drawn.
@@ -58,16 +61,15 @@ class PickHighlight : public engine::Component {
     void Bind(engine::ecs::World& world);
     void Forget();
     void AddGlows();
-    size_t PlacedHoles();
     void ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp);
     void RestoreLifted();
 
     engine::ecs::World* _world = nullptr;
+    // Holes without a glow yet.
     std::unique_ptr<Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef>> _holes;
     std::unique_ptr<Zelvo::Ecs::Query<CurrentScrew, ScrewComponent, TransformRef>> _lifted;
     std::vector<HoleGlow> _glows;
-    size_t _holeCount = 0;  // placed holes (with a transform) at the last AddGlows
-    int _litCount = 0;
+    int _litCount = 0;  // also the glows left switched on
     // The lifted screw's image and the scale it had before.
     engine::Transform* _liftedImage = nullptr;
     std::weak_ptr<const void> _liftedAlive;

@@ -22,7 +22,7 @@ void PickScrewSystem::OnUpdate(float) {
     if (!QueryExtensions::IsEmpty(_screwRemoveBoosterQuery) ||
         !QueryExtensions::IsEmpty(_stickRemoveBoosterQuery))
         return;
-    if (!_inputData->mouseButtonDown || _inputData->IsOnUI()) return;
+    if (!_inputData->mouseButtonDown) return;
 
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (!level.IsNull()) {
@@ -33,6 +33,8 @@ void PickScrewSystem::OnUpdate(float) {
         !QueryExtensions::IsEmpty(_screwMovementCompletedComponentQuery) ||
         !QueryExtensions::IsEmpty(_screwMovementQuery))
         return;
+    // Last, as it costs the most: whether the press is over the interface.
+    if (_inputData->IsOnUI()) return;
 
     const engine::Vector3 tap = _inputData->GetWorldPositionZ(_setting->pickMousePositionZ);
     float best = std::numeric_limits<float>::max();

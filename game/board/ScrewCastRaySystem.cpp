@@ -4,9 +4,14 @@
 #include "game/board/BoardGeometry.h"
 #include "game/core/Setting.h"
 
+void ScrewCastRaySystem::OnAwake() {
+    _screwQuery.Without<ScrewCastRayRequestedTag>();
+}
+
 void ScrewCastRaySystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     _screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw) {
+        world.Set(e, ScrewCastRayRequestedTag{});
         if (screw.hasCastedRay) return;
         world.Set(e, ScrewCastRayComponent{});
         screw.hasCastedRay = true;

@@ -14,6 +14,7 @@ class ScrewCastRaySystem : public Zelvo::Ecs::UpdateSystem {
   public:
     using TransformRef = engine::ecs::EngineRef<engine::Transform>;
 
+    // Screws not yet asked to bind (narrowed in OnAwake).
     Zelvo::Ecs::Query<ScrewComponent> _screwQuery;
     Zelvo::Ecs::Query<ScrewCastRayComponent, ScrewComponent, TransformRef> _screwCastRayQuery;
     Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> _screwHoleQuery;
@@ -27,5 +28,6 @@ class ScrewCastRaySystem : public Zelvo::Ecs::UpdateSystem {
         _pinQueries.InjectInto(in);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

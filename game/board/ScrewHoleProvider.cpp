@@ -1,7 +1,12 @@
 #include "game/board/ScrewHoleProvider.h"
 
+// Reported at every physics step while a stick lies over the hole: the mark is set only when it is
+// missing or names another collider.
 void ScrewHoleProvider::Covered(engine::physics::Collider2D& other) {
-    if (HasEntity()) world()->Set(entity(), ScrewHoleTriggerComponent{&other});
+    engine::ecs::World* w = world();
+    if (!w) return;
+    const ScrewHoleTriggerComponent* mark = w->TryGet<ScrewHoleTriggerComponent>(entity());
+    if (!mark || mark->col != &other) w->Set(entity(), ScrewHoleTriggerComponent{&other});
 }
 
 void ScrewHoleProvider::OnTriggerExit2D(engine::physics::Collider2D&) {

@@ -23,12 +23,14 @@ void ScrewMovementSystem::OnAwake() {
 void ScrewMovementSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     if (QueryExtensions::IsEmpty(_currentScrewQuery)) return;
-    if (!_inputData->mouseButtonDown || _inputData->IsOnUI()) return;
+    if (!_inputData->mouseButtonDown) return;
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (level.IsNull() || world.Get<LevelStateComponent>(level).levelState != LevelState::Started) return;
     if (!QueryExtensions::IsEmpty(_startMoveCountControlQuery) ||
         !QueryExtensions::IsEmpty(_screwMovementQuery))
         return;
+    // Last, as it costs the most: whether the press is over the interface.
+    if (_inputData->IsOnUI()) return;
 
     const engine::Vector3 tap = _inputData->GetWorldPositionZ(_setting->pickMousePositionZ);
     float best = std::numeric_limits<float>::max();

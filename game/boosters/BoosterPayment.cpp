@@ -58,8 +58,9 @@ void Pay(engine::ecs::World& world, Zelvo::DataManager& dataManager, BoosterType
 }
 
 bool LevelEnds(const engine::ecs::World& world) {
-    return Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
-           Events::HasEvent<BeforeLevelEndEvent>(world);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    return hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>() ||
+           hub.HasEvent<BeforeLevelEndEvent>();
 }
 
 }  // namespace boosters

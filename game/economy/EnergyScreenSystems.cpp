@@ -39,20 +39,39 @@ void EnergyMenuSystem::OnUpdate(float) {
         });
 }
 
+int EnergyUISystem::WholeSeconds(float seconds) {
+    return seconds > 0 ? static_cast<int>(seconds) : 0;
+}
+
 void EnergyUISystem::FormatCountDown(float seconds, char (&out)[8]) {
-    const int whole = seconds > 0 ? static_cast<int>(seconds) : 0;
+    const int whole = WholeSeconds(seconds);
     std::snprintf(out, sizeof out, "%02d:%02d", (whole / 60) % 60, whole % 60);
 }
 
 void EnergyUISystem::OnUpdate(float) {
     const int energy = _dataManager->GameData.energyData.currentEnergy;
-    _energyTextQuery.ForEach(
-        [&](engine::ecs::Entity, EnergyTextComponent& label) { Write(label.countText, energy); });
+    if (energy != _countShown) {
+        const auto end = std::to_chars(_countText, _countText + sizeof _countText - 1, energy).ptr;
+        *end = '\0';
+        _countShown = energy;
+    }
+    _energyTextQuery.ForEach([&](engine::ecs::Entity, EnergyTextComponent& label) {
+        if (label.countText && label.countText->text != _countText) label.countText->text.assign(_countText);
+    });
     _energyTimeQuery.ForEach([&](engine::ecs::Entity, EnergyTimeComponent& countDown) {
-        char text[8] = "MAX";
-        if (energy < RemoteManager::MaxEnergy) FormatCountDown(countDown.time, text);
+        // The count-down's text moves once a second: it is formatted only when its second changes,
+        // and a label is written only when it shows something else.
+        const int second = energy < RemoteManager::MaxEnergy ? WholeSeconds(countDown.time) : kFull;
+        if (second != _countDownShown) {
+            if (second == kFull)
+                std::snprintf(_countDownText, sizeof _countDownText, "MAX");
+            else
+                FormatCountDown(countDown.time, _countDownText);
+            _countDownShown = second;
+        }
         _energyTimeTextQuery.ForEach([&](engine::ecs::Entity, EnergyTimeTextComponent& label) {
-            if (label.timeText) label.timeText->text.assign(text);
+            if (label.timeText && label.timeText->text != _countDownText)
+                label.timeText->text.assign(_countDownText);
         });
     });
 }

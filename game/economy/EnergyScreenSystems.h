@@ -2,6 +2,8 @@
 // Energy on screen: the counters and count-down labels, the refill menu, and the road map's plus
 // button, shown only when energy has run out.
 
+#include <limits>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/core/Setting.h"
@@ -41,6 +43,16 @@ class EnergyUISystem : public Zelvo::Ecs::UpdateSystem {
 
     // 1300.7 s -> "21:40"; hours are not shown.
     static void FormatCountDown(float seconds, char (&out)[8]);
+
+  private:
+    static int WholeSeconds(float seconds);
+    static constexpr int kFull = -1;  // the count-down's second when the energy is full
+
+    // What the labels show, made again only when the energy or the count-down's second moves.
+    int _countShown = std::numeric_limits<int>::min();
+    char _countText[16] = "";
+    int _countDownShown = -2;
+    char _countDownText[8] = "";
 };
 
 class RoadMapEnergyMenuSystem : public Zelvo::Ecs::UpdateSystem {

@@ -21,7 +21,8 @@ int MoneySystem::Revenue() {
 
 void MoneySystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (Events::HasEvent<LevelSuccessEvent>(world)) {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (hub.HasEvent<LevelSuccessEvent>()) {
         // A boss or challenge pays its record's reward instead of the level gold.
         const engine::ecs::Entity levelEntity = Zelvo::Ecs::QueryExtensions::FirstOrDefault(_levelDataQuery);
         const SpecialSceneLevel* special =
@@ -31,17 +32,17 @@ void MoneySystem::OnUpdate(float) {
             special && special->revenueMoney > 0 ? special->revenueMoney : RemoteManager::LevelGainGold;
         world.Set(world.CreateEntity(), MoneyRevenueComponent{revenue});
     }
-    if (Events::HasEvent<GoldItemRemovedEvent>(world))
+    if (hub.HasEvent<GoldItemRemovedEvent>())
         world.Set(world.CreateEntity(), MoneyRevenueComponent{RemoteManager::GoldItemGainGold});
 
-    if (Events::HasEvent<ClaimMoneyEvent>(world)) {
+    if (hub.HasEvent<ClaimMoneyEvent>()) {
         const int revenue = Revenue();
         int factor = 1;
         _moneyClaimQuery.ForEach(
             [&](engine::ecs::Entity, MoneyClaimComponent& claim) { factor = claim.claimFactor; });
         _dataManager->EarnMoney(Zelvo::SaturatingMultiply(revenue, factor));
     }
-    if (Events::HasEvent<MoneyEvent>(world)) _dataManager->EarnMoney(Revenue());
+    if (hub.HasEvent<MoneyEvent>()) _dataManager->EarnMoney(Revenue());
 
     // Development shortcut.
     if (engine::Input::GetKeyDown(engine::KeyCode::M)) _dataManager->EarnMoney(50);

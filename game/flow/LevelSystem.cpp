@@ -164,41 +164,44 @@ void LevelSystem::OnUpdate(float) {
     const LevelDataComponent levelData =
         World->Get<LevelDataComponent>(QueryExtensions::First(_levelDataQuery));
     LevelState& state = World->Get<LevelStateComponent>(QueryExtensions::First(_levelStateQuery)).levelState;
+    const EventHub& hub = WorldExtensions::EventHub(*World);
 
-    for (size_t i = 0; i < ListenEvent<LevelRestartEvent>(*World).size(); ++i) {
+    for (size_t i = 0; i < hub.ListenEvent<LevelRestartEvent>().size(); ++i) {
         LevelData::nextLevelType = levelData.levelType;
         LevelData::levelIndex = levelData.level;
         LevelData::levelStateIndex = 0;
         SendEvent(*World, LevelEndEvent{});
     }
-    if (HasEvent<LevelStartedEvent>(*World)) state = LevelState::Started;
+    if (hub.HasEvent<LevelStartedEvent>()) state = LevelState::Started;
     const bool challenge = levelData.levelType == LevelType::Challenge && levelData.currentLevel;
     const bool special = challenge || levelData.levelType == LevelType::Boss;
-    for (size_t i = 0; i < ListenEvent<LevelSuccessEvent>(*World).size(); ++i) {
+    for (size_t i = 0; i < hub.ListenEvent<LevelSuccessEvent>().size(); ++i) {
         if (levelData.levelType == LevelType::Normal) _dataManager->LevelUp();
         if (challenge) StoreChallengeWon(levelData.currentLevel->sceneName);
         if (special) ReturnToRoadMap();
         state = LevelState::Finish;
     }
-    if (HasEvent<LevelFailEvent>(*World)) {
+    if (hub.HasEvent<LevelFailEvent>()) {
         if (special) ReturnToRoadMap();
         state = LevelState::Finish;
     }
-    if (HasEvent<LevelPauseEvent>(*World)) {
+    if (hub.HasEvent<LevelPauseEvent>()) {
         if (challenge) StoreChallengeLost(levelData.currentLevel->sceneName);
         state = LevelState::Paused;
     }
-    if (challenge && HasEvent<ChallengeLevelClosedEvent>(*World)) {
+    if (challenge && hub.HasEvent<ChallengeLevelClosedEvent>()) {
         StoreChallengeLost(levelData.currentLevel->sceneName);
         ReturnToRoadMap();
         SendEvent(*World, LevelEndEvent{});
     }
-    if (HasEvent<LevelFreezeEvent>(*World)) state = LevelState::Freeze;
-    for (size_t i = 0; i < ListenEvent<LevelEndEvent>(*World).size(); ++i) EndLevel(levelData.currentLevel);
-    if (HasEvent<BoostTimeEvent>(*World) || HasEvent<BoostMoveEvent>(*World) ||
-        HasEvent<GoldClaimUiClosedEvent>(*World))
+    if (hub.HasEvent<LevelFreezeEvent>()) state = LevelState::Freeze;
+    for (size_t i = 0; i < hub.ListenEvent<LevelEndEvent>().size(); ++i) EndLevel(levelData.currentLevel);
+    if (hub.HasEvent<BoostTimeEvent>() || hub.HasEvent<BoostMoveEvent>() ||
+        hub.HasEvent<GoldClaimUiClosedEvent>())
         state = LevelState::Started;
-    if (_inputData->mouseButtonDown && !_inputData->IsOnUI() && state == LevelState::NotStarted)
+    // Whether the press is over the interface is asked last, as it costs the most: only a level not
+    // yet started needs the answer.
+    if (_inputData->mouseButtonDown && state == LevelState::NotStarted && !_inputData->IsOnUI())
         SendEvent(*World, LevelStartedEvent{});
 }
 

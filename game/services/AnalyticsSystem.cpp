@@ -96,33 +96,34 @@ void AnalyticsSystem::ReportLevelEnd(bool success) {
 void AnalyticsSystem::OnUpdate(float) {
     _levelDataQuery.ForEach([&](engine::ecs::Entity, LevelDataComponent& data) { currentLevelData = data; });
     const engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
     const int level = currentLevelData.level;
     const int saved = _dataManager->GameData.level;
 
     // One report per frame however many start events were sent.
-    if (Events::HasEvent<LevelStartedEvent>(world)) ReportLevelStarted();
-    for (size_t i = 0; i < Events::ListenEvent<LevelSuccessEvent>(world).size(); ++i) ReportLevelEnd(true);
-    for (size_t i = 0; i < Events::ListenEvent<LevelFailEvent>(world).size(); ++i) ReportLevelEnd(false);
-    for (const auto& e : Events::ListenEvent<OmbraRewardedAdResultEvent>(world))
+    if (hub.HasEvent<LevelStartedEvent>()) ReportLevelStarted();
+    for (size_t i = 0; i < hub.ListenEvent<LevelSuccessEvent>().size(); ++i) ReportLevelEnd(true);
+    for (size_t i = 0; i < hub.ListenEvent<LevelFailEvent>().size(); ++i) ReportLevelEnd(false);
+    for (const auto& e : hub.ListenEvent<OmbraRewardedAdResultEvent>())
         Each([&](IAnalytics& a) { a.RewardedResult(e.result); });
-    for (const auto& e : Events::ListenEvent<BossOfferResultEvent>(world))
+    for (const auto& e : hub.ListenEvent<BossOfferResultEvent>())
         Each([&](IAnalytics& a) { a.BossOfferResult(e.isAccepted, level); });
-    for (const auto& e : Events::ListenEvent<ChallengeLevelUnlockEvent>(world))
+    for (const auto& e : hub.ListenEvent<ChallengeLevelUnlockEvent>())
         Each([&](IAnalytics& a) { a.ChallengeUnlock(saved, e.challengeLevelIndex); });
-    for (const auto& e : Events::ListenEvent<ChallengeLevelTapPlayEvent>(world))
+    for (const auto& e : hub.ListenEvent<ChallengeLevelTapPlayEvent>())
         Each([&](IAnalytics& a) { a.ChallengePlayTap(saved, e.challengeLevelIndex); });
-    for (const auto& e : Events::ListenEvent<ChallengeTapLivesEndEvent>(world))
+    for (const auto& e : hub.ListenEvent<ChallengeTapLivesEndEvent>())
         Each([&](IAnalytics& a) { a.TapChallengeLiveEnd(saved, e.challengeLevelIndex); });
-    for (const auto& e : Events::ListenEvent<::BoosterUsedEvent>(world))
+    for (const auto& e : hub.ListenEvent<::BoosterUsedEvent>())
         Each([&](IAnalytics& a) { a.BoosterUsedEvent(level, e); });
-    for (const auto& e : Events::ListenEvent<::BoosterPurchasedEvent>(world))
+    for (const auto& e : hub.ListenEvent<::BoosterPurchasedEvent>())
         Each([&](IAnalytics& a) { a.BoosterPurchasedEvent(level, e); });
-    for (const auto& e : Events::ListenEvent<::GoldItemRemovedEvent>(world))
+    for (const auto& e : hub.ListenEvent<::GoldItemRemovedEvent>())
         Each([&](IAnalytics& a) { a.GoldItemRemovedEvent(level, e); });
-    for (const auto& e : Events::ListenEvent<::EnergyPurchasedEvent>(world))
+    for (const auto& e : hub.ListenEvent<::EnergyPurchasedEvent>())
         Each([&](IAnalytics& a) { a.EnergyPurchasedEvent(level, e); });
     // Runs before the stage index moves on in this frame: the stage just completed.
-    for (size_t i = 0; i < Events::ListenEvent<LevelStateSuccessEvent>(world).size(); ++i)
+    for (size_t i = 0; i < hub.ListenEvent<LevelStateSuccessEvent>().size(); ++i)
         Each([&](IAnalytics& a) { a.LevelStateCompleteEvent(level, LevelData::levelStateIndex); });
 }
 

@@ -42,6 +42,10 @@ struct ScrewComponent {
 struct CurrentScrew {};
 // The screw still has to be bound to the hole it was placed on.
 struct ScrewCastRayComponent {};
+// Marks of the one-time set-up a screw gets in its first frames, so that the systems doing it walk
+// only the screws still waiting for it: the bind request is made, the lifted-slot image is hidden.
+struct ScrewCastRayRequestedTag {};
+struct ScrewOutImageHiddenTag {};
 // The screw is flying to its new hole.
 struct ScrewMovementComponent {};
 // The flight ended this frame; counted as a move, then removed.

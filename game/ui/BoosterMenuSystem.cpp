@@ -85,6 +85,7 @@ void BoosterMenuSystem::Introduce(BoosterMenuComponent& menu) {
 
 void BoosterMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
     // The bar is a main-scene object that takes its entity late: it is set up the first time it is seen.
     if (!_introduced) {
         _boosterMenuQuery.ForEach([&](engine::ecs::Entity, BoosterMenuComponent& menu) {
@@ -93,14 +94,14 @@ void BoosterMenuSystem::OnUpdate(float) {
         });
     }
     const Zelvo::Data& data = _dataManager->GameData;
-    const bool used = Events::HasEvent<BoosterUsedEvent>(world);
-    const bool screwButton = Events::HasEvent<ScrewRemoveBoosterButtonActive>(world) || used;
-    const bool stickButton = Events::HasEvent<StickRemoveBoosterButtonActive>(world) || used;
-    const bool hide = Events::HasEvent<BeforeLevelEndEvent>(world) ||
-                      Events::HasEvent<LevelPauseEvent>(world) || Events::HasEvent<LevelSuccessEvent>(world);
-    const bool show = Events::HasEvent<CloseMoveFailUIEvent>(world);
-    const bool screwUpdate = Events::HasEvent<ScrewRemoveBoosterUpdateEvent>(world);
-    const bool stickUpdate = Events::HasEvent<StickRemoveBoosterUpdateEvent>(world);
+    const bool used = hub.HasEvent<BoosterUsedEvent>();
+    const bool screwButton = hub.HasEvent<ScrewRemoveBoosterButtonActive>() || used;
+    const bool stickButton = hub.HasEvent<StickRemoveBoosterButtonActive>() || used;
+    const bool hide = hub.HasEvent<BeforeLevelEndEvent>() || hub.HasEvent<LevelPauseEvent>() ||
+                      hub.HasEvent<LevelSuccessEvent>();
+    const bool show = hub.HasEvent<CloseMoveFailUIEvent>();
+    const bool screwUpdate = hub.HasEvent<ScrewRemoveBoosterUpdateEvent>();
+    const bool stickUpdate = hub.HasEvent<StickRemoveBoosterUpdateEvent>();
     if (!screwButton && !stickButton && !hide && !show && !screwUpdate && !stickUpdate) return;
 
     const bool screwInUse = !QueryExtensions::IsEmpty(_screwRemoveBoosterQuery);

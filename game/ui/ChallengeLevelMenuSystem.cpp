@@ -122,26 +122,26 @@ void ChallengeLevelMenuSystem::MakeEntries(ChallengeLevelMenuComponent& menu) {
 
 void ChallengeLevelMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
     if (!_built)
         _challengeLevelMenuQuery.ForEach(
             [&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) { Build(menu); });
-    const bool open = Events::HasEvent<OpenChallengeMenu>(world);
-    const bool unlocked = Events::HasEvent<ChallengeLevelUnlockEvent>(world);
-    const bool close = Events::HasEvent<CloseChallengeMenu>(world);
-    const bool loaded = Events::HasEvent<LevelLoadedEvent>(world);
-    const bool energyClosed = Events::HasEvent<CloseEnergyMenu>(world);
+    const bool open = hub.HasEvent<OpenChallengeMenu>();
+    const bool unlocked = hub.HasEvent<ChallengeLevelUnlockEvent>();
+    const bool close = hub.HasEvent<CloseChallengeMenu>();
+    const bool loaded = hub.HasEvent<LevelLoadedEvent>();
+    const bool energyClosed = hub.HasEvent<CloseEnergyMenu>();
     // A result screen, the gold pop-up or a booster introduction covers the level: the open button,
     // drawn above them, would let the player leave for a challenge mid-screen. It comes back when
     // play resumes.
-    const bool covered =
-        Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world) ||
-        Events::HasEvent<MoveCountFinishEvent>(world) || Events::HasEvent<TimeCountFinishEvent>(world) ||
-        Events::HasEvent<GoldItemRemovedEvent>(world) ||
-        Events::HasEvent<ActivateScrewBoosterPopUpEvent>(world) ||
-        Events::HasEvent<ActivateStickBoosterPopUpEvent>(world);
-    const bool resumed = Events::HasEvent<BoostMoveEvent>(world) || Events::HasEvent<BoostTimeEvent>(world) ||
-                         Events::HasEvent<GoldClaimUiClosedEvent>(world) ||
-                         Events::HasEvent<DeactivateBoosterPopUpEvent>(world);
+    const bool covered = hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>() ||
+                         hub.HasEvent<MoveCountFinishEvent>() || hub.HasEvent<TimeCountFinishEvent>() ||
+                         hub.HasEvent<GoldItemRemovedEvent>() ||
+                         hub.HasEvent<ActivateScrewBoosterPopUpEvent>() ||
+                         hub.HasEvent<ActivateStickBoosterPopUpEvent>();
+    const bool resumed = hub.HasEvent<BoostMoveEvent>() || hub.HasEvent<BoostTimeEvent>() ||
+                         hub.HasEvent<GoldClaimUiClosedEvent>() ||
+                         hub.HasEvent<DeactivateBoosterPopUpEvent>();
     if (!open && !unlocked && !close && !loaded && !energyClosed && !covered && !resumed) return;
     if (covered) _covered = true;
     if (resumed) _covered = false;
@@ -195,8 +195,9 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
 
 void ChallengeLevelPopUpSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const bool show = Events::HasEvent<ActivateChallengeLevelPopUpEvent>(world);
-    const bool hide = Events::HasEvent<DeactivateChallengeLevelPopUpEvent>(world);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    const bool show = hub.HasEvent<ActivateChallengeLevelPopUpEvent>();
+    const bool hide = hub.HasEvent<DeactivateChallengeLevelPopUpEvent>();
     if (!show && !hide) return;
     _challengeLevelPopUpQuery.ForEach([&](engine::ecs::Entity, ChallengeLevelPopUpComponent& popUp) {
         if (!popUp.parent) return;

@@ -23,10 +23,11 @@ namespace Game::UI::System {
 void BoosterAwareSystem::FollowBoosters(engine::GameObject* object) {
     if (!object) return;
     engine::ecs::World& world = *World;
-    const bool used = Events::HasEvent<BoosterUsedEvent>(world);
-    if (used || Events::HasEvent<ScrewRemoveBoosterButtonActive>(world))
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    const bool used = hub.HasEvent<BoosterUsedEvent>();
+    if (used || hub.HasEvent<ScrewRemoveBoosterButtonActive>())
         object->SetActive(QueryExtensions::IsEmpty(_screwBoosterQuery));
-    if (used || Events::HasEvent<StickRemoveBoosterButtonActive>(world))
+    if (used || hub.HasEvent<StickRemoveBoosterButtonActive>())
         object->SetActive(QueryExtensions::IsEmpty(_stickBoosterQuery));
 }
 
@@ -78,8 +79,9 @@ void InGameMenuSystem::BuildStageMarkers(InGameMenuComponent& menu) {
 
 void InGameMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const bool started = Events::HasEvent<LevelStartedEvent>(world);
-    const bool ended = Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    const bool started = hub.HasEvent<LevelStartedEvent>();
+    const bool ended = hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>();
     _inGameMenuQuery.ForEach([&](engine::ecs::Entity, InGameMenuComponent& menu) {
         if (menu.parent) {
             if (started) menu.parent->SetActive(true);
@@ -91,9 +93,10 @@ void InGameMenuSystem::OnUpdate(float) {
 
 void BoosterPopUpMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const bool screw = Events::HasEvent<ActivateScrewBoosterPopUpEvent>(world);
-    const bool stick = Events::HasEvent<ActivateStickBoosterPopUpEvent>(world);
-    const bool done = Events::HasEvent<DeactivateBoosterPopUpEvent>(world);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    const bool screw = hub.HasEvent<ActivateScrewBoosterPopUpEvent>();
+    const bool stick = hub.HasEvent<ActivateStickBoosterPopUpEvent>();
+    const bool done = hub.HasEvent<DeactivateBoosterPopUpEvent>();
     _popUpQuery.ForEach([&](engine::ecs::Entity, BoosterPopUpMenuComponent& popUps) {
         if (screw && popUps.screwBoostPopUpParent) popUps.screwBoostPopUpParent->SetActive(true);
         if (stick && popUps.stickBoostPopUpParent) popUps.stickBoostPopUpParent->SetActive(true);

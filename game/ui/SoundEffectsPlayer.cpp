@@ -28,6 +28,7 @@ void SoundEffectsPlayer::LateUpdate() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return;
     if (world != _world) Bind(*world);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*world);
 
     engine::ecs::Entity lifted;
     _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&) {
@@ -47,15 +48,13 @@ void SoundEffectsPlayer::LateUpdate() {
     if (!landed.IsNull() && landed != _landedScrew) GameSounds::Play(SoundEffect::Land);
     _landedScrew = landed;
 
-    if (Events::HasEvent<StickHasFellEvent>(*world)) GameSounds::Play(SoundEffect::StickFall);
+    if (hub.HasEvent<StickHasFellEvent>()) GameSounds::Play(SoundEffect::StickFall);
     // A stage won with more to come; the level's own win has its fanfare.
-    if (Events::HasEvent<LevelStateSuccessEvent>(*world) &&
-        LevelData::levelStateIndex + 1 < LevelData::levelStateCount)
+    if (hub.HasEvent<LevelStateSuccessEvent>() && LevelData::levelStateIndex + 1 < LevelData::levelStateCount)
         GameSounds::Play(SoundEffect::StageWon);
-    if (Events::HasEvent<LevelSuccessEvent>(*world)) GameSounds::Play(SoundEffect::LevelWon);
-    if (Events::HasEvent<ClaimMoneyEvent>(*world) || Events::HasEvent<MoneyEvent>(*world))
-        GameSounds::Play(SoundEffect::Coins);
-    for (const BoosterUsedEvent& e : Events::ListenEvent<BoosterUsedEvent>(*world))
+    if (hub.HasEvent<LevelSuccessEvent>()) GameSounds::Play(SoundEffect::LevelWon);
+    if (hub.HasEvent<ClaimMoneyEvent>() || hub.HasEvent<MoneyEvent>()) GameSounds::Play(SoundEffect::Coins);
+    for (const BoosterUsedEvent& e : hub.ListenEvent<BoosterUsedEvent>())
         if (e.boosterType == BoosterType::StickBooster) GameSounds::Play(SoundEffect::Hammer);
-    if (Events::HasEvent<NotEnoughMoneyEvent>(*world)) GameSounds::Play(SoundEffect::Refused);
+    if (hub.HasEvent<NotEnoughMoneyEvent>()) GameSounds::Play(SoundEffect::Refused);
 }

@@ -172,7 +172,7 @@ def main():
     import levels
     import screens
     levels.write_all(write, SHAPES)
-    screens.write_all(write, PREFABS, os.path.join(CONTENT, "scenes"))
+    screens.write_all(write, PREFABS)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,6 @@
-"""The road map scene, its level badge and the moves/time display."""
+"""The road map's level badge and the moves/time display. The road map scene itself
+(content/scenes/roadmap.json: the road between the badges, the ribbon, the gold and energy counters)
+is laid out by hand and edited in place; nothing here writes it."""
 
 UI = 5
 INK = [0.42, 0.3, 0.2, 1]
@@ -51,49 +53,6 @@ def badge_prefab():
     }]}
 
 
-def energy_group():
-    # Energy in the top right corner, clear of the title, as on the level's top bar; the plus shows
-    # only when energy has run out.
-    white = [1, 1, 1, 1]
-    return {"name": "Energy", "layer": UI,
-            "components": [rect((1, 1), (1, 1), (1, 1), (-24, -24), (290, 104)), image("panel.dark"),
-                           {"type": "RoadMapEnergyMenuProvider", "fields": {"energyPlusObject": "RoadMap/Energy/Plus"}}],
-            "children": [
-                {"name": "Heart", "layer": UI, "components": [centred((-92, 0), (88, 88)), image("icon.heart", sliced=False)]},
-                {"name": "Count", "layer": UI,
-                 "components": [centred((-92, 2), (80, 70)), text("5", 44, white),
-                                {"type": "EnergyTextProvider", "fields": {"countText": "RoadMap/Energy/Count"}}]},
-                {"name": "Time", "layer": UI,
-                 "components": [centred((10, 0), (130, 80)), text("MAX", 42, white),
-                                {"type": "EnergyTimeTextProvider", "fields": {"timeText": "RoadMap/Energy/Time"}}]},
-                {"name": "Plus", "layer": UI, "active": False,
-                 "components": [centred((108, 0), (64, 64)), image("icon.plus", sliced=False), {"type": "Button", "fields": {}}]},
-            ]}
-
-
-def roadmap_scene():
-    return {"objects": [{
-        "name": "RoadMap", "layer": UI,
-        "components": [rect((0, 0), (0, 0), (0, 0), (0, 0), (1080, 1920)),
-                       {"type": "Canvas", "fields": {"sortingOrder": 10}},
-                       {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920]}},
-                       {"type": "RoadMapUIProvider", "fields": {"levelGridParent": "RoadMap/Grid",
-                                                                "continueButton": "RoadMap/Continue"}}],
-        "children": [
-            {"name": "Backdrop", "layer": UI,
-             "components": [rect((0, 0), (1, 1)), {"type": "Image", "fields": {"color": [0.9647, 0.9059, 0.8118, 1]}}]},
-            {"name": "Title", "layer": UI, "components": [centred((0, 760), (900, 140)), text("Road Map", 96)]},
-            {"name": "Grid", "layer": UI,
-             "components": [centred((0, 120), (320, 1240)),
-                            {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4}}]},
-            energy_group(),
-            {"name": "Continue", "layer": UI,
-             "components": [centred((0, -720), (620, 190)), image("button.green"), {"type": "Button", "fields": {}}],
-             "children": [{"name": "Label", "layer": UI,
-                           "components": [centred((0, 6), (600, 170)), text("Continue", 84, [1, 1, 1, 1])]}]},
-        ]}]}
-
-
 def counts_prefab():
     return {"objects": [{
         "name": "ChallengeCounts", "layer": UI, "active": True,
@@ -119,8 +78,7 @@ def counts_prefab():
     }]}
 
 
-def write_all(write, prefabs, scenes):
+def write_all(write, prefabs):
     import os
     write(os.path.join(prefabs, "level_badge.json"), badge_prefab())
     write(os.path.join(prefabs, "counts_display.json"), counts_prefab())
-    write(os.path.join(scenes, "roadmap.json"), roadmap_scene())

@@ -160,6 +160,33 @@ TEST_F(EnergyTest, TheCountDownGivesAPointEachCycleAndKeepsCyclingAtFull) {
     EXPECT_EQ(timeLabel->text, "MAX");
 }
 
+// The labels are set every frame but change only with what they show: within a second the
+// count-down's text stays, across one it moves, and a label changed behind their back is put right.
+TEST_F(EnergyTest, TheLabelsFollowEachSecondOfTheCountDownAndEachChangeOfTheCount) {
+    Saved(3, Ago(10min));
+    LoadLevel();
+    EXPECT_EQ(timeLabel->text, "10:00");
+    Frame(0.4f);
+    EXPECT_EQ(timeLabel->text, "09:59");
+    Frame(0.5f);
+    EXPECT_EQ(timeLabel->text, "09:59");
+    Frame(0.2f);
+    EXPECT_EQ(timeLabel->text, "09:58");
+    timeLabel->text = "stale";
+    countLabel->text = "stale";
+    Frame(0);
+    EXPECT_EQ(timeLabel->text, "09:58");
+    EXPECT_EQ(countLabel->text, "3");
+    dataManager->EarnEnergy(2);
+    Frame(0);
+    EXPECT_EQ(countLabel->text, "5");
+    EXPECT_EQ(timeLabel->text, "MAX");
+    dataManager->EarnEnergy(-1);
+    Frame(0);
+    EXPECT_EQ(countLabel->text, "4");
+    EXPECT_EQ(timeLabel->text, "09:58");
+}
+
 TEST_F(EnergyTest, AResumeCatchesUpButLeavesTheRunningCountDown) {
     Saved(1, Ago(5min));
     LoadLevel();

@@ -144,10 +144,32 @@ TEST_F(HudGame, TheHolesALiftedScrewCanFlyToGlowAndCoveredOrLockedOnesDoNot) {
     ASSERT_LT(targets, holes) << "the screw's own hole at least is taken";
     EXPECT_EQ(highlight->litCount(), targets);
 
+    // The glows drawn, counted on the holes themselves.
+    auto shown = [&] {
+        int n = 0;
+        Zelvo::Ecs::Query<ScrewHoleComponent, TransformRef> placed(world());
+        placed.ForEach([&](engine::ecs::Entity, ScrewHoleComponent&, TransformRef& t) {
+            for (const auto& child : t->gameObject()->children())
+                if (child->name() == "Glow" &&
+                    child->GetComponent<engine::render::SpriteRenderer>()->enabled())
+                    ++n;
+        });
+        return n;
+    };
+    EXPECT_EQ(shown(), targets);
+
     // A lock on a free hole puts its glow out.
     world().Set(freeHole, ScrewHoleLockComponent{});
     Frames(1);
     EXPECT_EQ(highlight->litCount(), targets - 1);
+    EXPECT_EQ(shown(), targets - 1);
+
+    // Put back: every glow goes out and stays out.
+    Tap({screwAt.x, screwAt.y});
+    Frames(2);
+    ASSERT_EQ(Count<CurrentScrew>(), 0);
+    EXPECT_EQ(highlight->litCount(), 0);
+    EXPECT_EQ(shown(), 0);
 }
 
 // Before the claim bar is earned the success panel is its head and Continue, with no empty middle;
