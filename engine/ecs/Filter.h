@@ -10,7 +10,8 @@ namespace engine::ecs {
 // Membership changes only at World::Commit(); iteration order is insertion order with swap-removal.
 class Filter {
   public:
-    Filter(ComponentMask include, ComponentMask exclude) : include_(include), exclude_(exclude) {}
+    Filter(ComponentMask include, ComponentMask exclude)
+        : include_(include), exclude_(exclude), named_(include | exclude) {}
 
     const ComponentMask& include() const { return include_; }
     const ComponentMask& exclude() const { return exclude_; }
@@ -55,6 +56,8 @@ class Filter {
 
     ComponentMask include_;
     ComponentMask exclude_;
+    ComponentMask named_;  // include | exclude: only a change of these can move an entity in or out
+    uint64_t visit_ = 0;   // the commit step that last looked at this filter
     std::vector<uint32_t> ids_;
     std::vector<uint32_t> position_;
     bool ascending_ = true;

@@ -46,6 +46,7 @@ World::World(std::string friendlyName) : friendlyName_(std::move(friendlyName)) 
     disposedSinceCommit_.reserve(kReservedEntities);
     dirty_.reserve(kReservedEntities);
     filters_.reserve(512);
+    filtersNaming_.resize(kMaxComponentTypes);
 }
 
 World::~World() {
@@ -156,21 +157,38 @@ Filter& World::GetFilter(const ComponentMask& include, const ComponentMask& excl
         const Slot& slot = slots_[id];
         if (slot.alive && !slot.dirty && filter->Matches(slot.mask)) filter->Insert(id);
     }
+    Filter* made = filter.get();
     filters_.push_back(std::move(filter));
-    return *filters_.back();
+    const ComponentMask& named = made->named_;
+    for (size_t type = named._Find_first(); type < named.size(); type = named._Find_next(type))
+        filtersNaming_[type].push_back(made);
+    if (made->include().none()) excludeOnlyFilters_.push_back(made);
+    return *made;
 }
 
 void World::CommitChanges() {
     for (uint32_t id : dirty_) {
         Slot& slot = slots_[id];
-        for (auto& f : filters_) {
-            const bool wanted = slot.alive && f->Matches(slot.mask);
-            const bool present = f->Contains(id);
+        const uint64_t visit = ++commitVisit_;
+        auto sort = [&](Filter& f) {
+            if (f.visit_ == visit) return;
+            f.visit_ = visit;
+            const bool wanted = slot.alive && f.Matches(slot.mask);
+            const bool present = f.Contains(id);
             if (wanted && !present)
-                f->Insert(id);
+                f.Insert(id);
             else if (!wanted && present)
-                f->Erase(id);
-        }
+                f.Erase(id);
+        };
+        // A filter naming none of the changed types matched the entity before exactly as it does
+        // now, and holds it accordingly since the last commit.
+        const ComponentMask now = slot.alive ? slot.mask : ComponentMask{};
+        const ComponentMask changed = now ^ slot.committed;
+        for (size_t type = changed._Find_first(); type < changed.size(); type = changed._Find_next(type))
+            for (Filter* f : filtersNaming_[type]) sort(*f);
+        for (Filter* f : excludeOnlyFilters_) sort(*f);
+        for (size_t i = committedFilters_; i < filters_.size(); ++i) sort(*filters_[i]);
+        slot.committed = now;
         if (slot.pendingRemoval.any()) {
             for (size_t type = slot.pendingRemoval._Find_first(); type < slot.pendingRemoval.size();
                  type = slot.pendingRemoval._Find_next(type)) {
@@ -181,6 +199,7 @@ void World::CommitChanges() {
         slot.dirty = false;
     }
     dirty_.clear();
+    committedFilters_ = filters_.size();
     for (uint32_t id : disposedSinceCommit_) freeIds_.push_back(id);
     disposedSinceCommit_.clear();
 }

@@ -126,6 +126,7 @@ class World {
     static constexpr size_t kReservedEntities = 2048;
     struct Slot {
         ComponentMask mask;            // components the entity has now
+        ComponentMask committed;       // what filters saw at the last commit; none once disposed
         ComponentMask pendingRemoval;  // values to drop at the next commit
         uint32_t generation = 1;
         bool alive = false;
@@ -162,6 +163,13 @@ class World {
     uint64_t disposalCount_ = 0;
     std::vector<std::unique_ptr<IComponentStore>> stores_;
     std::vector<std::unique_ptr<Filter>> filters_;
+    // A commit looks, for each changed entity, only at the filters naming a type that changed,
+    // those that match on exclusions alone (an entity with no components at all), and those made
+    // since the last commit.
+    std::vector<std::vector<Filter*>> filtersNaming_;  // by component type
+    std::vector<Filter*> excludeOnlyFilters_;
+    size_t committedFilters_ = 0;
+    uint64_t commitVisit_ = 0;
 
     std::vector<Group> running_;    // sorted by key
     std::vector<Group> newGroups_;  // registered, not yet started

@@ -445,10 +445,14 @@ void SceneManager::Call(Component* c, void (Component::*fn)(), const char* what)
     try {
         (c->*fn)();
     } catch (const std::exception& e) {
-        const ComponentRegistry::Entry* entry = _registry->Find(*c);
-        Log::Error("{} of {} on '{}' failed: {}", what, entry ? entry->name : typeid(*c).name(),
-                   c->gameObject() ? c->gameObject()->path() : std::string("?"), e.what());
+        ReportFailure(c, what, e);
     }
+}
+
+void SceneManager::ReportFailure(Component* c, const char* what, const std::exception& e) {
+    const ComponentRegistry::Entry* entry = _registry->Find(*c);
+    Log::Error("{} of {} on '{}' failed: {}", what, entry ? entry->name : typeid(*c).name(),
+               c->gameObject() ? c->gameObject()->path() : std::string("?"), e.what());
 }
 
 void SceneManager::DeliverEnable(Component* c) {
@@ -549,15 +553,29 @@ void SceneManager::Compact() {
     _tickHoles = false;
 }
 
-void SceneManager::Tick(int phase, void (Component::*fn)(), const char* what) {
+// The phase's callback called straight, not through a member pointer: the late-update list holds
+// every constraint of the board, most of which find nothing to do.
+template <int phase>
+void SceneManager::Tick(const char* what) {
     ++_iterating;
     std::vector<Component*>& list = _frameLists[phase];
     const uint8_t lacks = static_cast<uint8_t>(1 << phase);
     const size_t n = list.size();  // components that start during the walk tick from the next phase on
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
+        // Components lie wherever they were made: ask for the one after next while this one runs.
+        if (i + 2 < n) __builtin_prefetch(list[i + 2]);
         if (!c || !c->_live) continue;
-        Call(c, fn, what);
+        try {
+            if constexpr (phase == Component::kFixedPhase)
+                c->FixedUpdate();
+            else if constexpr (phase == Component::kUpdatePhase)
+                c->Update();
+            else
+                c->LateUpdate();
+        } catch (const std::exception& e) {
+            ReportFailure(c, what, e);
+        }
         // The base class's empty callback ran: this component has nothing to do in this phase.
         if ((c->_lacks & lacks) && c->_frameSlot[phase] >= 0) {
             list[c->_frameSlot[phase]] = nullptr;
@@ -571,12 +589,12 @@ void SceneManager::Tick(int phase, void (Component::*fn)(), const char* what) {
 
 void SceneManager::RunFixedUpdate() {
     FlushStarts();
-    Tick(Component::kFixedPhase, &Component::FixedUpdate, "FixedUpdate");
+    Tick<Component::kFixedPhase>("FixedUpdate");
 }
 
 void SceneManager::RunUpdate() {
     FlushStarts();
-    Tick(Component::kUpdatePhase, &Component::Update, "Update");
+    Tick<Component::kUpdatePhase>("Update");
 }
 
 int64_t SceneManager::componentTickCount() const {
@@ -584,7 +602,7 @@ int64_t SceneManager::componentTickCount() const {
 }
 
 void SceneManager::RunLateUpdate() {
-    Tick(Component::kLatePhase, &Component::LateUpdate, "LateUpdate");
+    Tick<Component::kLatePhase>("LateUpdate");
 }
 
 void SceneManager::BroadcastPause(bool paused) {

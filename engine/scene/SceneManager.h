@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -180,6 +181,7 @@ class SceneManager {
     // Component bookkeeping driven by GameObject / Component.
     // Runs one callback; an exception ends that callback only and goes to the log.
     void Call(Component* c, void (Component::*fn)(), const char* what);
+    [[gnu::cold]] void ReportFailure(Component* c, const char* what, const std::exception& e);
     void DeliverEnable(Component* c);
     void DeliverDisable(Component* c);
     void DeliverDestroy(Component* c);
@@ -187,7 +189,8 @@ class SceneManager {
     void StartTicking(Component* c);
     void StopTicking(Component* c);
     void Compact();
-    void Tick(int phase, void (Component::*fn)(), const char* what);
+    template <int phase>
+    void Tick(const char* what);
 
     void Complete(Request& r);
     void NoteEvent(SceneEvent event);

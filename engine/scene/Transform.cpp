@@ -17,10 +17,11 @@ bool SameBits(const T& a, const T& b) {
 void Transform::MarkDirty() {
     // Counted even when already dirty: a new local value is a change whoever looks next.
     ++s_placementChanges;
-    // A dirty transform's subtree is dirty already: a world matrix is only ever cleaned after its
-    // parent's, so stopping here is safe.
-    if (_dirty) return;
+    // A dirty transform's subtree is dirty already: a world matrix or rotation is only ever
+    // cleaned after its parent's, so stopping here is safe.
+    if (_dirty && _rotationStale) return;
     _dirty = true;
+    _rotationStale = true;
     for (const auto& child : _owner->children()) child->transform()->MarkDirty();
 }
 
@@ -62,9 +63,10 @@ void Transform::Recompute() const {
     ++_version;
 }
 
-Quaternion Transform::rotation() const {
+void Transform::RecomputeRotation() const {
     const Transform* p = parent();
-    return p ? (p->rotation() * _localRotation).Normalized() : _localRotation;
+    _rotation = p ? (p->rotation() * _localRotation).Normalized() : _localRotation;
+    _rotationStale = false;
 }
 
 Vector3 Transform::lossyScale() const {

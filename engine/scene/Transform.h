@@ -40,7 +40,11 @@ class Transform {
     void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
 
     Vector3 position() const { return localToWorldMatrix().GetPosition(); }
-    Quaternion rotation() const;
+    // Kept like the world matrix: constraints and the physics sync read it often.
+    Quaternion rotation() const {
+        if (_rotationStale) RecomputeRotation();
+        return _rotation;
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     // Product of the scales up the hierarchy; exact when rotations and scales do not skew.
     Vector3 lossyScale() const;
@@ -96,13 +100,16 @@ class Transform {
     friend class GameObject;
     void MarkDirty();
     void Recompute() const;
+    void RecomputeRotation() const;
 
     GameObject* _owner;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
     mutable Matrix4x4 _world;
+    mutable Quaternion _rotation;
     mutable bool _dirty = true;
+    mutable bool _rotationStale = true;
     mutable uint32_t _version = 0;
 };
 

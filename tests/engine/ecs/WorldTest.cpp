@@ -117,6 +117,54 @@ TEST(World, ANewFilterSeesEntitiesAlreadyCommitted) {
     EXPECT_EQ(&filter, &world.GetFilter(filter.include(), filter.exclude()));
 }
 
+// A commit sorts a changed entity only into the filters that name a changed type, besides those
+// matching on exclusions alone and those made since the last commit: every filter still holds
+// exactly the entities that match, in the order they came in.
+TEST(World, CommitsKeepEveryKindOfFilterExact) {
+    World world;
+    const int pos = ComponentTypeId<Position>(), vel = ComponentTypeId<Velocity>(),
+              frozen = ComponentTypeId<Frozen>();
+    Entity bare = world.CreateEntity(), moving = world.CreateEntity(), still = world.CreateEntity();
+    world.Set(moving, Position{});
+    world.Set(moving, Velocity{});
+    world.Set(still, Position{});
+    world.Commit();
+    auto& notFrozen = world.GetFilter({}, Mask({frozen}));  // bare entities too
+    auto& positions = world.GetFilter(Mask({pos}), {});
+    auto& movingOnly = world.GetFilter(Mask({pos, vel}), Mask({frozen}));
+    world.Set(bare, Named{"bare"});  // pending while a filter is made: sorted in at the commit
+    world.Set(still, Velocity{});
+    auto& velocities = world.GetFilter(Mask({vel}), {});
+    auto& unnamed = world.GetFilter(Mask({pos}), Mask({ComponentTypeId<Named>()}));
+    world.Commit();
+    EXPECT_EQ(unnamed.ids(), (std::vector<uint32_t>{moving.id, still.id}));
+    auto ids = [](const engine::ecs::Filter& f) { return f.ids(); };
+    EXPECT_EQ(ids(positions), (std::vector<uint32_t>{moving.id, still.id}));
+    EXPECT_EQ(ids(velocities), (std::vector<uint32_t>{moving.id, still.id}));
+    EXPECT_EQ(ids(movingOnly), (std::vector<uint32_t>{moving.id, still.id}));
+    EXPECT_EQ(ids(notFrozen), (std::vector<uint32_t>{bare.id, moving.id, still.id}));
+
+    world.Set(moving, Frozen{});
+    world.Remove<Named>(bare);
+    world.Commit();
+    EXPECT_EQ(ids(movingOnly), (std::vector<uint32_t>{still.id}));
+    EXPECT_EQ(ids(notFrozen), (std::vector<uint32_t>{bare.id, still.id}));
+    EXPECT_EQ(ids(positions), (std::vector<uint32_t>{moving.id, still.id}));
+
+    world.Dispose(bare);
+    world.Dispose(still);
+    world.Commit();
+    EXPECT_TRUE(notFrozen.empty());
+    EXPECT_EQ(ids(positions), (std::vector<uint32_t>{moving.id}));
+    EXPECT_TRUE(movingOnly.empty());
+    Entity again = world.CreateEntity();  // a recycled id starts with nothing
+    world.Set(again, Velocity{});
+    world.Commit();
+    EXPECT_EQ(ids(velocities), (std::vector<uint32_t>{moving.id, again.id}));
+    EXPECT_EQ(ids(notFrozen), (std::vector<uint32_t>{again.id}));
+    EXPECT_EQ(ids(positions), (std::vector<uint32_t>{moving.id}));
+}
+
 // Stores are made ahead for the types known so far, with a page for every entity in use; a type
 // first named after hundreds of entities exist, and entities made after it, work like any other.
 TEST(World, ComponentsOfLateTypesAndOfLaterEntitiesAreKept) {

@@ -132,6 +132,19 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 2});
 }
 
+// The world rotation is kept between reads like the matrix: reading it alone, before anything reads
+// the matrix, and then turning an ancestor again still gives the new rotation below.
+TEST_F(TransformTest, KeptRotationFollowsAncestorsTurnedBetweenReads) {
+    grandchild->transform()->SetLocalEulerAngles({0, 0, 5});
+    for (float turn : {20.0f, 50.0f, 50.0f, -30.0f}) {
+        SCOPED_TRACE(turn);
+        parent->transform()->SetLocalEulerAngles({0, 0, turn});
+        EXPECT_NEAR(grandchild->transform()->eulerAngles().z, std::fmod(turn + 5 + 360, 360.0f), 1e-3f);
+    }
+    child->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(grandchild->transform()->eulerAngles().z, 5, 1e-3f);
+}
+
 // Writing the value a transform already holds leaves it, and everything below it, as it was: its
 // version does not move, so the physics sync and the constraints have nothing to look at. A zero
 // of the other sign is a new value.
