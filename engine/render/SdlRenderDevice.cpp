@@ -133,6 +133,7 @@ SdlRenderDevice::SdlRenderDevice(const WindowOptions& options) {
             throw std::runtime_error(why);
         }
         software_ = std::make_unique<SoftwareRenderDevice>(0, 0);
+        if (!why.empty()) Log::Info("window: {}drawing in software instead", why);
     }
     // After the renderer: creating it may make the window anew, at its first place.
     if (fit) {
@@ -163,7 +164,9 @@ bool SdlRenderDevice::ChooseSoftware(WindowDrawing drawing) const {
     }
     if (drawing != WindowDrawing::Automatic) return drawing == WindowDrawing::Software;
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "x11") == 0 && !XServerRendersDirectly();
+    if (!driver || std::strcmp(driver, "x11") != 0 || XServerRendersDirectly()) return false;
+    Log::Info("window: the X server renders nothing directly (no DRI); drawing in software");
+    return true;
 }
 
 std::string SdlRenderDevice::rendererName() const {

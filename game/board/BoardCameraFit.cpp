@@ -33,7 +33,14 @@ void BoardCameraFit::Fit() {
     if (!camera) return;
     if (std::fabs(camera->orthographicSize - _written) > 1e-5f)
         _scale = camera->orthographicSize / kDesignSize;
-    const board::BoardFrame frame = board::FitBoard(settings, camera->pixelWidth(), camera->pixelHeight());
+    const int w = camera->pixelWidth(), h = camera->pixelHeight();
+    if (w != _fittedWidth || h != _fittedHeight || !(settings == _fittedSettings)) {
+        _frame = board::FitBoard(settings, w, h);
+        _fittedWidth = w;
+        _fittedHeight = h;
+        _fittedSettings = settings;
+    }
+    const board::BoardFrame& frame = _frame;
     if (frame.pixelsPerUnit <= 0) return;
     camera->orthographicSize = _written = frame.orthographicSize * _scale;
     engine::Transform& t = *camera->transform();

@@ -16,6 +16,8 @@ struct BoardFitSettings {
     float topBar = 250;     // canvas units the top bar takes
     float bottomBar = 320;  // and the booster bar
 
+    bool operator==(const BoardFitSettings&) const = default;
+
     template <class V>
     void Visit(V& v) {
         v("boardSize", boardSize);
@@ -65,4 +67,8 @@ class BoardCameraFit : public engine::Component {
     // Another part of the game (the level's scale) set the size: taken as the new design size.
     float _written = -1;
     float _scale = 1;
+    // The last fit and what it was made for: the same screen and settings fit the same.
+    board::BoardFrame _frame;
+    board::BoardFitSettings _fittedSettings;
+    int _fittedWidth = -1, _fittedHeight = -1;
 };

@@ -22,10 +22,15 @@ void LevelStateEndSystem::OnAwake() {
 
 void LevelStateEndSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    const bool succeeded = hub.HasEvent<LevelStateSuccessEvent>();
+    const bool failed = hub.HasEvent<LevelStateFailEvent>();
+    // The level's state is read only in a frame that ends a stage.
+    if (!succeeded && !failed) return;
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (!level.IsNull() && world.Get<LevelStateComponent>(level).levelState == LevelState::Finish) return;
 
-    if (Events::HasEvent<LevelStateSuccessEvent>(world)) {
+    if (succeeded) {
         const int count = LevelData::levelStateCount > 0 ? LevelData::levelStateCount : 1;
         const int next = (LevelData::levelStateIndex + 1) % count;
         LevelData::levelStateIndex = next;
@@ -45,7 +50,7 @@ void LevelStateEndSystem::OnUpdate(float) {
             LevelEventLog::Note("LevelSuccessEvent");
         }
     }
-    if (Events::HasEvent<LevelStateFailEvent>(world)) {
+    if (failed) {
         LevelData::levelStateIndex = 0;
         Events::SendEvent(world, LevelFailEvent{});
         LevelEventLog::Note("LevelFailEvent");

@@ -17,6 +17,8 @@ void MoveCountControlSystem::OnUpdate(float) {
         if (limit > 0) world.Set(world.CreateEntity(), MoveCountComponent{0, 0, limit, true});
     }
 
+    // A level without a move limit has no counter: nothing to count, no state to read.
+    if (_moveCountQuery.Filter()->empty()) return;
     const engine::ecs::Entity state = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (state.IsNull() || world.Get<LevelStateComponent>(state).levelState != LevelState::Started) return;
     _moveCountQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {

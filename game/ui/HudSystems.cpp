@@ -20,20 +20,24 @@ using Zelvo::Ecs::QueryExtensions;
 
 namespace Game::UI::System {
 
+bool BoosterAwareSystem::BoostersChanged() {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    const bool used = hub.HasEvent<BoosterUsedEvent>();
+    _screwChanged = used || hub.HasEvent<ScrewRemoveBoosterButtonActive>();
+    _stickChanged = used || hub.HasEvent<StickRemoveBoosterButtonActive>();
+    return _screwChanged || _stickChanged;
+}
+
 void BoosterAwareSystem::FollowBoosters(engine::GameObject* object) {
     if (!object) return;
-    engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    const bool used = hub.HasEvent<BoosterUsedEvent>();
-    if (used || hub.HasEvent<ScrewRemoveBoosterButtonActive>())
-        object->SetActive(QueryExtensions::IsEmpty(_screwBoosterQuery));
-    if (used || hub.HasEvent<StickRemoveBoosterButtonActive>())
-        object->SetActive(QueryExtensions::IsEmpty(_stickBoosterQuery));
+    if (_screwChanged) object->SetActive(QueryExtensions::IsEmpty(_screwBoosterQuery));
+    if (_stickChanged) object->SetActive(QueryExtensions::IsEmpty(_stickBoosterQuery));
 }
 
 void MainMenuSystem::OnUpdate(float) {
-    const bool ended =
-        Events::HasEvent<LevelSuccessEvent>(*World) || Events::HasEvent<LevelFailEvent>(*World);
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    const bool ended = hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>();
+    if (!BoostersChanged() && !ended) return;
     _mainMenuQuery.ForEach([&](engine::ecs::Entity, MainMenuComponent& menu) {
         FollowBoosters(menu.parent);
         if (ended && menu.parent) menu.parent->SetActive(false);
@@ -82,6 +86,7 @@ void InGameMenuSystem::OnUpdate(float) {
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
     const bool started = hub.HasEvent<LevelStartedEvent>();
     const bool ended = hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>();
+    if (!BoostersChanged() && !started && !ended) return;
     _inGameMenuQuery.ForEach([&](engine::ecs::Entity, InGameMenuComponent& menu) {
         if (menu.parent) {
             if (started) menu.parent->SetActive(true);
@@ -97,6 +102,7 @@ void BoosterPopUpMenuSystem::OnUpdate(float) {
     const bool screw = hub.HasEvent<ActivateScrewBoosterPopUpEvent>();
     const bool stick = hub.HasEvent<ActivateStickBoosterPopUpEvent>();
     const bool done = hub.HasEvent<DeactivateBoosterPopUpEvent>();
+    if (!screw && !stick && !done) return;
     _popUpQuery.ForEach([&](engine::ecs::Entity, BoosterPopUpMenuComponent& popUps) {
         if (screw && popUps.screwBoostPopUpParent) popUps.screwBoostPopUpParent->SetActive(true);
         if (stick && popUps.stickBoostPopUpParent) popUps.stickBoostPopUpParent->SetActive(true);
@@ -108,6 +114,7 @@ void BoosterPopUpMenuSystem::OnUpdate(float) {
 }
 
 void MoneyMenuSystem::OnUpdate(float) {
+    if (!BoostersChanged()) return;
     _moneyMenuQuery.ForEach(
         [&](engine::ecs::Entity, MoneyMenuComponent& menu) { FollowBoosters(menu.parent); });
 }

@@ -24,9 +24,16 @@ class BoosterAwareSystem : public Zelvo::Ecs::UpdateSystem {
     }
 
   protected:
-    // Shows or hides the object after a booster button or a booster use; the stick test has the
-    // last word.
+    // Reads this frame's booster button and booster use events: false when FollowBoosters has
+    // nothing to do, so that the menus are not walked for nothing.
+    bool BoostersChanged();
+    // Shows or hides the object after a booster button or a booster use (as the last
+    // BoostersChanged read them); the stick test has the last word.
     void FollowBoosters(engine::GameObject* object);
+
+  private:
+    bool _screwChanged = false;
+    bool _stickChanged = false;
 };
 
 class MainMenuSystem : public BoosterAwareSystem {

@@ -12,14 +12,15 @@ namespace Game::UI::System {
 
 void SuccessMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    _successMenuQuery.ForEach([&](engine::ecs::Entity, SuccessMenuComponent& menu) {
-        if (!Zelvo::Ecs::EventSystem::HasEvent<LevelSuccessEvent>(world)) return;
-        if (menu.parent) menu.parent->SetActive(true);
-        // The win has already raised the saved level: with 6, the bar first shows when level 6 is won.
-        if (RemoteManager::SuccessGoldClaimLevel < _dataManager->GameData.level && menu.goldClaimParent)
-            menu.goldClaimParent->SetActive(true);
-        world.Set(world.CreateEntity(), SuccessMenuActiveComponent{});
-    });
+    if (Zelvo::Ecs::EventSystem::HasEvent<LevelSuccessEvent>(world))
+        _successMenuQuery.ForEach([&](engine::ecs::Entity, SuccessMenuComponent& menu) {
+            if (menu.parent) menu.parent->SetActive(true);
+            // The win has already raised the saved level: with 6, the bar first shows when level 6 is
+            // won.
+            if (RemoteManager::SuccessGoldClaimLevel < _dataManager->GameData.level && menu.goldClaimParent)
+                menu.goldClaimParent->SetActive(true);
+            world.Set(world.CreateEntity(), SuccessMenuActiveComponent{});
+        });
 
     if (QueryExtensions::IsEmpty(_successMenuActiveQuery)) return;
     int base = 0;

@@ -1,5 +1,6 @@
 #include "game/ui/TimeCountUISystem.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CountsText.h"
 
@@ -9,8 +10,9 @@ void TimeCountUISystem::OnUpdate(float) {
     TimeFailUIScreen::OnUpdate(*World, _timeFailUIQuery, _levelDataQuery);
     _timeCountQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
         _challengeCountsQuery.ForEach([&](engine::ecs::Entity, ChallengeCountsComponent& counts) {
-            if (counts.parent) counts.parent->SetActive(true);
-            if (counts.time) counts.time->SetActive(true);
+            // Kept shown every frame; looked at before being set, as they almost always are.
+            if (counts.parent && !counts.parent->activeSelf()) counts.parent->SetActive(true);
+            if (counts.time && !counts.time->activeSelf()) counts.time->SetActive(true);
             if (counts.timeText) CountsText::SetClock(*counts.timeText, timer.count);
         });
     });

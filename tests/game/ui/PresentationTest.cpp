@@ -72,6 +72,32 @@ TEST_F(HudGame, ShadowsSitBelowAndBehindTheirSticksAndHolesAndFollowThem) {
     EXPECT_GT(holes, 0);
 }
 
+// The fit is kept while nothing it reads changes; a new screen size or new bar heights fit again.
+TEST_F(HudGame, TheBoardIsFittedAgainWhenTheScreenOrTheBarsChange) {
+    Play(1);
+    auto* camera = engine::render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* fit = camera->gameObject()->GetComponent<BoardCameraFit>();
+    ASSERT_NE(fit, nullptr);
+    auto expectFitted = [&](const char* what) {
+        const board::BoardFrame frame =
+            board::FitBoard(fit->settings, camera->pixelWidth(), camera->pixelHeight());
+        EXPECT_NEAR(camera->orthographicSize, frame.orthographicSize, 1e-4f) << what;
+        EXPECT_NEAR(camera->transform()->position().y, frame.cameraY, 1e-4f) << what;
+    };
+    expectFitted("as loaded");
+    const float before = camera->orthographicSize;
+
+    camera->SetPixelSize(1080, 2400);
+    Frames(1);
+    expectFitted("a taller screen");
+    EXPECT_NE(camera->orthographicSize, before);
+
+    fit->settings.topBar += 200;
+    Frames(1);
+    expectFitted("a taller top bar");
+}
+
 TEST_F(HudGame, ALevelsScaleSetsSceneObjectsBoosterButtonsAndTheCamerasSize) {
     Play(1);
     auto* camera = engine::render::Camera::main();
