@@ -22,6 +22,7 @@ ConstraintSource::ConstraintSource(Transform* source, float weight) : weight(wei
 void PositionConstraint::AddSource(ConstraintSource source) {
     _sources.push_back(source);
     _sourceVersions.assign(_sources.size(), 0);
+    _versionsFreed = UINT64_MAX;
     _hasPlaced = false;
     _still.Forget();
 }
@@ -29,18 +30,27 @@ void PositionConstraint::AddSource(ConstraintSource source) {
 void PositionConstraint::SetSources(std::vector<ConstraintSource> sources) {
     _sources = std::move(sources);
     _sourceVersions.assign(_sources.size(), 0);
+    _versionsFreed = UINT64_MAX;
     _hasPlaced = false;
     _still.Forget();
 }
 
 bool PositionConstraint::SourcesUnchanged() {
+    // With no object freed since the versions were taken, a weighted source is alive exactly when
+    // its noted version is not 0.
+    const uint64_t freed = GameObject::freedCount();
+    const bool noneFreed = freed == _versionsFreed;
     bool same = _hasPlaced;
     for (size_t i = 0; i < _sources.size(); ++i) {
-        const Transform* source = _sources[i].sourceTransform();
-        const uint32_t version = source && _sources[i].weight > 0 ? source->version() + 1 : 0;
+        const ConstraintSource& s = _sources[i];
+        const Transform* source = s.weight <= 0 ? nullptr
+                                  : noneFreed   ? (_sourceVersions[i] != 0 ? s._source : nullptr)
+                                                : s.sourceTransform();
+        const uint32_t version = source ? source->version() + 1 : 0;
         same = same && version == _sourceVersions[i];
         _sourceVersions[i] = version;
     }
+    _versionsFreed = freed;
     return same;
 }
 
@@ -60,10 +70,10 @@ void PositionConstraint::Apply() {
     _still.Forget();
     Vector3 sum{0, 0, 0};
     float total = 0;
-    for (const ConstraintSource& s : _sources) {
-        const Transform* source = s.sourceTransform();
-        if (!source || s.weight <= 0) continue;
-        sum = sum + source->position() * s.weight;
+    for (size_t i = 0; i < _sources.size(); ++i) {
+        const ConstraintSource& s = _sources[i];
+        if (_sourceVersions[i] == 0) continue;  // gone or weightless, as just found
+        sum = sum + s._source->position() * s.weight;
         total += s.weight;
     }
     if (total <= 0) {
@@ -82,12 +92,18 @@ void PositionConstraint::Apply() {
 void RotationConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
     if (weight >= 1 && _still.Holds()) return;
-    const Transform* source = nullptr;
-    for (const ConstraintSource& s : _sources)
-        if (s.sourceTransform() && s.weight > 0) {
-            source = s.sourceTransform();
-            break;
-        }
+    // The pick stands while no object was freed: only a freed object ends a source.
+    const uint64_t freed = GameObject::freedCount();
+    if (freed != _pickedFreed) {
+        _picked = nullptr;
+        for (const ConstraintSource& s : _sources)
+            if (s.sourceTransform() && s.weight > 0) {
+                _picked = s.sourceTransform();
+                break;
+            }
+        _pickedFreed = freed;
+    }
+    const Transform* source = _picked;
     if (!source) {
         _hasPlaced = false;
         _still.Forget();

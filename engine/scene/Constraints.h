@@ -4,6 +4,7 @@
 // the frame's systems). The result is the weighted mean of the sources, blended with the object's
 // own placement by the constraint's weight. A position constraint adds a world-space offset.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ class ConstraintSource {
     float weight = 1;
 
   private:
+    // Constraints skip the lifetime check while no object was freed since their last one.
+    friend class PositionConstraint;
+    friend class RotationConstraint;
     Transform* _source = nullptr;
     std::weak_ptr<const void> _alive;
 };
@@ -75,6 +79,7 @@ class PositionConstraint : public Component {
     NothingMoved _still;
     std::vector<ConstraintSource> _sources;
     std::vector<uint32_t> _sourceVersions;  // 0 for a source gone or weightless
+    uint64_t _versionsFreed = UINT64_MAX;   // GameObject::freedCount() when they were taken
     Vector3 _placed{0, 0, 0};               // the local position the last placement wrote
     uint32_t _parentVersion = 0;
     const Transform* _parent = nullptr;
@@ -96,11 +101,13 @@ class RotationConstraint : public Component {
         _sources.push_back(source);
         _hasPlaced = false;
         _still.Forget();
+        _pickedFreed = UINT64_MAX;
     }
     void SetSources(std::vector<ConstraintSource> sources) {
         _sources = std::move(sources);
         _hasPlaced = false;
         _still.Forget();
+        _pickedFreed = UINT64_MAX;
     }
     const std::vector<ConstraintSource>& sources() const { return _sources; }
     void Apply();
@@ -109,6 +116,9 @@ class RotationConstraint : public Component {
   private:
     NothingMoved _still;  // what an idle call reads, first: next to the fields above
     std::vector<ConstraintSource> _sources;
+    // The first live weighted source, as found when GameObject::freedCount() was _pickedFreed.
+    const Transform* _picked = nullptr;
+    uint64_t _pickedFreed = UINT64_MAX;
     // What the last full placement read and wrote: while none of it changed, placing again would
     // write the very same rotation, so Apply leaves the object alone.
     const Transform* _source = nullptr;
