@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -22,7 +24,11 @@ void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCa
     float degrees = 0;
     if (gameObject()) {
         s = transform()->localScale();
-        degrees = transform()->localEulerAngles().z;
+        // Most interface objects are not turned: their angle (a zero, signed as the full reading
+        // would give it) is known without the trigonometry.
+        const Quaternion q = transform()->localRotation();
+        degrees = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 ? std::copysign(0.0f, q.x * q.y + q.z)
+                                                               : transform()->localEulerAngles().z;
     }
     Vector2 offset = pivotPosition_ - parentPivot;
     render::Affine2 local = render::Affine2::Translate(offset.x, offset.y) *
