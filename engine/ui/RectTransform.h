@@ -67,6 +67,9 @@ class RectTransform : public Component {
         bool moreGraphics = false;  // past kGraphics: the walk lists them from the components
     };
     const Parts& parts();
+    // Found when the object comes on (a loaded scene's objects have all their components by then),
+    // so that the first tap of play does not pay for it.
+    void OnEnable() override { FindParts(); }
 
   private:
     void FindParts();
