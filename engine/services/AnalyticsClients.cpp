@@ -113,6 +113,10 @@ AnalyticsEventLog::AnalyticsEventLog(std::filesystem::path file, uintmax_t maxBy
     _line.reserve(1024);
 }
 
+AnalyticsEventLog::~AnalyticsEventLog() {
+    Close();
+}
+
 std::filesystem::path AnalyticsEventLog::file() const {
     return _file.empty() ? DataFolder::Get() / kFileName : _file;
 }
@@ -125,32 +129,61 @@ const std::string& AnalyticsEventLog::Resolve(bool again) {
         _keyDataDir = AppPaths::dataDir();
         _path = file().string();
         _older = _path + ".1";
+        ++_pathVersion;
     }
     return _path;
 }
 
-void AnalyticsEventLog::Append(std::string_view jsonLine) {
-    const char* path = Resolve(false).c_str();
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(path = Resolve(true).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+void AnalyticsEventLog::Close() {
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
+}
+
+bool AnalyticsEventLog::Open() {
+    Close();
+    _fd = ::open(Resolve(false).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (_fd < 0 && errno == ENOENT)
+        _fd = ::open(Resolve(true).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    _fdVersion = _pathVersion;
+    return _fd >= 0;
+}
+
+void AnalyticsEventLog::Prepare() {
+    Resolve(false);
+    Open();
+}
+
+bool AnalyticsEventLog::Write(std::string_view jsonLine) {
+    // The file stays open between lines; it is opened again when its path changes or when it was
+    // removed under us (its lines would otherwise go nowhere).
+    Resolve(false);
+    if (_fd < 0 || _fdVersion != _pathVersion) Open();
     struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0 &&
-        static_cast<uintmax_t>(st.st_size) + jsonLine.size() + 1 > _maxBytes) {
-        ::close(fd);
-        ::rename(path, _older.c_str());
-        fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (_fd >= 0 && ::fstat(_fd, &st) == 0 && st.st_nlink == 0) {
+        Open();
+        if (_fd >= 0 && ::fstat(_fd, &st) != 0) st = {};
     }
-    bool written = false;
-    if (fd >= 0) {
-        char end = '\n';
-        iovec parts[2] = {{const_cast<char*>(jsonLine.data()), jsonLine.size()}, {&end, 1}};
-        written = ::writev(fd, parts, 2) == static_cast<ssize_t>(jsonLine.size() + 1);
-        ::close(fd);
+    if (_fd < 0) return false;
+    if (st.st_size > 0 && static_cast<uintmax_t>(st.st_size) + jsonLine.size() + 1 > _maxBytes) {
+        Close();
+        ::rename(_path.c_str(), _older.c_str());
+        if (!Open()) return false;
+    }
+    char end = '\n';
+    iovec parts[2] = {{const_cast<char*>(jsonLine.data()), jsonLine.size()}, {&end, 1}};
+    return ::writev(_fd, parts, 2) == static_cast<ssize_t>(jsonLine.size() + 1);
+}
+
+void AnalyticsEventLog::Append(std::string_view jsonLine) {
+    bool written = Write(jsonLine);
+    // A descriptor gone bad (its disk or folder replaced) gets one fresh try.
+    if (!written && _fd >= 0) {
+        Close();
+        written = Write(jsonLine);
     }
     if (!written && !_reportedFailure) {
         _reportedFailure = true;
-        Log::Warning("analytics: cannot write the event log {}", path);
+        Log::Warning("analytics: cannot write the event log {}", _path);
     }
 }
 

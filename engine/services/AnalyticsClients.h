@@ -23,6 +23,9 @@ class AnalyticsEventLog {
     static AnalyticsEventLog& Shared();
     // A log in a given file (tests); maxBytes caps it.
     explicit AnalyticsEventLog(std::filesystem::path file = {}, uintmax_t maxBytes = kMaxBytes);
+    ~AnalyticsEventLog();
+    AnalyticsEventLog(const AnalyticsEventLog&) = delete;
+    AnalyticsEventLog& operator=(const AnalyticsEventLog&) = delete;
 
     // Appends one line (a JSON object without the line end). A write that fails is logged once and
     // the game goes on. Events are sent from the frames of play: once the log's file is known, a
@@ -31,18 +34,25 @@ class AnalyticsEventLog {
     std::filesystem::path file() const;
     // The lines of the current file, oldest first (tests and the debug panel).
     std::vector<std::string> Lines() const;
-    // Works out the file's path now (a game's start), not at the first event of play.
-    void Prepare() { Resolve(false); }
+    // Works out the file's path and opens (creates) the file now, at a game's start, not at the
+    // first event of play.
+    void Prepare();
     // The clients build their next line here; its room is kept from one line to the next.
     std::string& lineBuffer() { return _line; }
 
   private:
     // The file's path and its older one's, worked out again only when the data folder changes.
     const std::string& Resolve(bool again);
+    bool Open();
+    void Close();
+    bool Write(std::string_view jsonLine);
 
     std::filesystem::path _file;
     uintmax_t _maxBytes;
     bool _reportedFailure = false;
+    int _fd = -1;
+    // Bumped whenever the path is worked out anew; the open file belongs to _fdVersion.
+    unsigned _pathVersion = 0, _fdVersion = 0;
     std::string _path, _older, _keyFolder, _keyDataDir, _line;
 };
 

@@ -15,8 +15,10 @@ std::vector<Canvas*>& Canvases() {
     return list;
 }
 
+// `arranged` is set when a layout group or a scroll view took part: only they make a layout depend
+// on the one before it.
 void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& parentToCanvas,
-                Vector2 parentPivot) {
+                Vector2 parentPivot, bool& arranged) {
     Rect rect = parentRect;
     render::Affine2 toCanvas = parentToCanvas;
     Vector2 pivot = parentPivot;
@@ -25,7 +27,9 @@ void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& pa
         rect = rt->canvasRect();
         toCanvas = rt->localToCanvas();
         pivot = {rect.x + rect.width * rt->pivot.x, rect.y + rect.height * rt->pivot.y};
-        if (auto* g = o.GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) {
+        const RectTransform::Parts& parts = rt->parts();
+        if (auto* g = parts.layoutGroup; g && g->isActiveAndEnabled()) {
+            arranged = true;
             g->Arrange(*rt);
             // Arranging may fit the group's own size to its children: lay it out again.
             rt->Layout(parentRect, parentToCanvas, parentPivot);
@@ -33,10 +37,13 @@ void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& pa
             toCanvas = rt->localToCanvas();
             pivot = {rect.x + rect.width * rt->pivot.x, rect.y + rect.height * rt->pivot.y};
         }
-        if (auto* s = o.GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) s->BeforeChildLayout();
+        if (auto* s = parts.scroll; s && s->isActiveAndEnabled()) {
+            arranged = true;
+            s->BeforeChildLayout();
+        }
     }
     for (const auto& child : o.children())
-        if (child->activeInHierarchy()) LayoutTree(*child, rect, toCanvas, pivot);
+        if (child->activeInHierarchy()) LayoutTree(*child, rect, toCanvas, pivot, arranged);
 }
 }  // namespace
 
@@ -65,7 +72,7 @@ float CanvasScaler::ScaleFactor(int w, int h) const {
     return std::exp2(lw + (lh - lw) * Clamp01(match));
 }
 
-void Canvas::Layout(int screenWidth, int screenHeight) {
+bool Canvas::Layout(int screenWidth, int screenHeight) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler ? scaler->ScaleFactor(screenWidth, screenHeight) : 1.0f;
     if (scaleFactor_ <= 0) scaleFactor_ = 1;
@@ -79,7 +86,9 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
         rt->anchoredPosition = {0, 0};
         rt->sizeDelta = size_;
     }
-    LayoutTree(*gameObject(), root, render::Affine2::Identity(), {0, 0});
+    bool arranged = false;
+    LayoutTree(*gameObject(), root, render::Affine2::Identity(), {0, 0}, arranged);
+    return arranged;
 }
 
 }  // namespace engine::ui

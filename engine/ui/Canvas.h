@@ -28,8 +28,10 @@ class Canvas : public Component {
     Vector2 ScreenToCanvas(Vector2 screen) const { return screen / scaleFactor_; }
     Vector2 CanvasToScreen(Vector2 canvas) const { return canvas * scaleFactor_; }
 
-    // Lays the tree out for a screen of this many pixels.
-    void Layout(int screenWidth, int screenHeight);
+    // Lays the tree out for a screen of this many pixels. True when a layout group or a scroll view
+    // took part, so that laying out again may still move something; otherwise a second layout
+    // would find exactly the same rectangles.
+    bool Layout(int screenWidth, int screenHeight);
 
   private:
     float scaleFactor_ = 1;

@@ -1,6 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
 
@@ -17,12 +24,39 @@ void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCa
     float degrees = 0;
     if (gameObject()) {
         s = transform()->localScale();
-        degrees = transform()->localEulerAngles().z;
+        // Most interface objects are not turned: their angle (a zero, signed as the full reading
+        // would give it) is known without the trigonometry.
+        const Quaternion q = transform()->localRotation();
+        degrees = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 ? std::copysign(0.0f, q.x * q.y + q.z)
+                                                               : transform()->localEulerAngles().z;
     }
     Vector2 offset = pivotPosition_ - parentPivot;
     render::Affine2 local = render::Affine2::Translate(offset.x, offset.y) *
                             render::Affine2::Rotate(degrees) * render::Affine2::Scale(s.x, s.y);
     localToCanvas_ = parentToCanvas * local;
+}
+
+const RectTransform::Parts& RectTransform::parts() {
+    if (!partsKnown_ || partsVersion_ != gameObject()->componentsVersion()) FindParts();
+    return parts_;
+}
+
+void RectTransform::FindParts() {
+    parts_ = {};
+    for (const auto& c : gameObject()->components()) {
+        Component* p = c.get();
+        if (!parts_.layoutGroup) parts_.layoutGroup = dynamic_cast<LayoutGroup*>(p);
+        if (!parts_.scroll) parts_.scroll = dynamic_cast<ScrollRect*>(p);
+        if (!parts_.button) parts_.button = dynamic_cast<Button*>(p);
+        if (auto* g = dynamic_cast<Graphic*>(p)) {
+            if (parts_.graphicCount < Parts::kGraphics)
+                parts_.graphics[parts_.graphicCount++] = g;
+            else
+                parts_.moreGraphics = true;
+        }
+    }
+    partsVersion_ = gameObject()->componentsVersion();
+    partsKnown_ = true;
 }
 
 bool RectTransform::Contains(Vector2 p) const {

@@ -3,6 +3,7 @@
 // rectangle, a pivot, the anchored position of the pivot and the size beyond the anchors. The
 // object's Transform adds its scale and rotation about the pivot (button punches, spins).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,6 +11,11 @@
 #include "engine/scene/Component.h"
 
 namespace engine::ui {
+
+class Button;
+class Graphic;
+class LayoutGroup;
+class ScrollRect;
 
 class RectTransform : public Component {
   public:
@@ -48,7 +54,29 @@ class RectTransform : public Component {
         pivot = newPivot;
     }
 
+    // The interface parts of this object, as the first of each kind among its components (graphics
+    // all, in order). The layout and the draw list look at them for every object in every pass: they
+    // are found again only when the object's components change, not searched for each time.
+    struct Parts {
+        static constexpr int kGraphics = 4;
+        LayoutGroup* layoutGroup = nullptr;
+        ScrollRect* scroll = nullptr;
+        Button* button = nullptr;
+        Graphic* graphics[kGraphics] = {};
+        int graphicCount = 0;
+        bool moreGraphics = false;  // past kGraphics: the walk lists them from the components
+    };
+    const Parts& parts();
+    // Found when the object comes on (a loaded scene's objects have all their components by then),
+    // so that the first tap of play does not pay for it.
+    void OnEnable() override { FindParts(); }
+
   private:
+    void FindParts();
+
+    Parts parts_;
+    uint32_t partsVersion_ = 0;
+    bool partsKnown_ = false;
     Vector2 size_{100, 100};
     Vector2 pivotPosition_;
     render::Affine2 localToCanvas_;

@@ -42,15 +42,25 @@ Rect Box(const RectTransform& rt) {
 void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<UiTreeEntry>& out) {
     if (!o.activeInHierarchy()) return;
     auto* rt = o.GetComponent<RectTransform>();
+    ScrollRect* s = nullptr;
     if (rt) {
-        if (auto* b = o.GetComponent<Button>(); b && b->isActiveAndEnabled()) b->ApplyLook();
-        for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->isActiveAndEnabled()) out.push_back({g, rt, canvas, clipped, clip});
+        const RectTransform::Parts& parts = rt->parts();
+        if (auto* b = parts.button; b && b->isActiveAndEnabled()) b->ApplyLook();
+        if (!parts.moreGraphics) {
+            for (int i = 0; i < parts.graphicCount; ++i)
+                if (Graphic* g = parts.graphics[i]; g->isActiveAndEnabled())
+                    out.push_back({g, rt, canvas, clipped, clip});
+        } else {
+            for (const auto& c : o.components()) {
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (g && g->isActiveAndEnabled()) out.push_back({g, rt, canvas, clipped, clip});
+            }
         }
+        s = parts.scroll;
+    } else {
+        s = o.GetComponent<ScrollRect>();
     }
     // A scroll view clips what lies inside its viewport.
-    ScrollRect* s = o.GetComponent<ScrollRect>();
     if (s && !s->isActiveAndEnabled()) s = nullptr;
     if (s && rt) {
         RectTransform* view = s->viewRect();
@@ -96,9 +106,8 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
     out.clear();
     SortedCanvases(g_canvases);
     for (Canvas* c : g_canvases) {
-        // Twice: scroll contents are placed from sizes their own layout finds.
-        c->Layout(w, h);
-        c->Layout(w, h);
+        // Twice where scroll contents or layout groups are placed from sizes their own layout finds.
+        if (c->Layout(w, h)) c->Layout(w, h);
         Walk(*c->gameObject(), c, false, {}, out);
     }
 }

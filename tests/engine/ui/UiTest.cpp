@@ -210,6 +210,38 @@ TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     EXPECT_EQ(img->stateTint, b->disabledColor);
 }
 
+TEST_F(UiSceneTest, PartsAddedOrTakenOffAfterAListingCountFromTheNext) {
+    RectTransform* box = Rect_("Box", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 10});
+    RectTransform* item = Rect_("Item", box->gameObject(), {0, 0}, {0, 0}, {}, {0, 50});
+    GameObject* o = box->gameObject();
+    std::vector<UiTreeEntry> tree;
+    UiTree::Collect(540, 960, tree);
+    EXPECT_TRUE(tree.empty());
+    EXPECT_FLOAT_EQ(item->canvasRect().width, 0);
+
+    // More graphics than the object keeps at hand, and a group that stretches its child.
+    std::vector<Image*> images;
+    for (int i = 0; i < RectTransform::Parts::kGraphics + 1; ++i) images.push_back(o->AddComponent<Image>());
+    o->AddComponent<VerticalLayoutGroup>()->fitContent = true;
+    UiTree::Collect(540, 960, tree);
+    ASSERT_EQ(tree.size(), images.size());
+    for (size_t i = 0; i < images.size(); ++i) EXPECT_EQ(tree[i].graphic, images[i]) << i;
+    EXPECT_FLOAT_EQ(item->canvasRect().width, 400);
+    EXPECT_FLOAT_EQ(box->canvasRect().height, 50);
+
+    // Taken off again: the group and all but one image.
+    Destroy(o->GetComponent<VerticalLayoutGroup>());
+    for (size_t i = 1; i < images.size(); ++i) Destroy(images[i]);
+    scenes.EndOfFrame();
+    item->sizeDelta = {30, 50};
+    box->sizeDelta = {400, 10};
+    UiTree::Collect(540, 960, tree);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_EQ(tree[0].graphic, images[0]);
+    EXPECT_FLOAT_EQ(item->canvasRect().width, 30);
+    EXPECT_FLOAT_EQ(box->canvasRect().height, 10);
+}
+
 TEST_F(UiSceneTest, ScrollViewClipsAndDragsItsContent) {
     RectTransform* view = Rect_("Scroll", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 200});
     view->gameObject()->AddComponent<Image>();

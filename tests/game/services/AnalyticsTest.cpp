@@ -267,6 +267,24 @@ TEST(AnalyticsEventLog, PastItsCapTheLogMovesAsideAndStartsAgain) {
     EXPECT_LE(std::filesystem::file_size(dir.path / "events.jsonl.1"), 100u);
 }
 
+TEST(AnalyticsEventLog, AFileRemovedBetweenLinesIsStartedAgainWithoutLosingALine) {
+    TempFolder dir;
+    const auto file = dir.path / "events.jsonl";
+    engine::AnalyticsEventLog log(file);
+    log.Prepare();
+    EXPECT_TRUE(std::filesystem::exists(file));  // made at the start, not by the first event
+    log.Append("{\"n\":1}");
+    std::filesystem::remove(file);
+    log.Append("{\"n\":2}");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"{\"n\":2}"});
+    // Its whole folder replaced, as a fresh start of the game does.
+    std::filesystem::remove_all(dir.path);
+    std::filesystem::create_directories(dir.path);
+    log.Append("{\"n\":3}");
+    log.Append("{\"n\":4}");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"{\"n\":3}", "{\"n\":4}"}));
+}
+
 TEST(DebugAnalyticsLines, CarryTheOperationNameAndItsLabelledValues) {
     engine::ScopedLogCapture capture(engine::LogLevel::Info);
     DebugAnalytics debug;
