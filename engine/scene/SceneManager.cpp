@@ -531,25 +531,21 @@ void SceneManager::FlushStarts() {
 
 void SceneManager::Compact() {
     if (!_tickHoles || _iterating) return;
-    size_t w = 0;
-    for (size_t r = 0; r < _tick.size(); ++r) {
-        Component* c = _tick[r];
-        if (!c) continue;
-        c->_tickSlot = static_cast<int>(w);
-        _tick[w++] = c;
-    }
-    _tick.resize(w);
-    for (int phase = 0; phase < Component::kFramePhases; ++phase) {
-        std::vector<Component*>& list = _frameLists[phase];
-        w = 0;
-        for (size_t r = 0; r < list.size(); ++r) {
+    // What lies before the first hole stays where it is: only what follows is moved down and told
+    // its new slot, so a hole near the end does not touch every component of the scene.
+    auto close = [](std::vector<Component*>& list, auto slot) {
+        size_t w = static_cast<size_t>(std::find(list.begin(), list.end(), nullptr) - list.begin());
+        for (size_t r = w; r < list.size(); ++r) {
             Component* c = list[r];
             if (!c) continue;
-            c->_frameSlot[phase] = static_cast<int>(w);
+            slot(c) = static_cast<int>(w);
             list[w++] = c;
         }
         list.resize(w);
-    }
+    };
+    close(_tick, [](Component* c) -> int& { return c->_tickSlot; });
+    for (int phase = 0; phase < Component::kFramePhases; ++phase)
+        close(_frameLists[phase], [phase](Component* c) -> int& { return c->_frameSlot[phase]; });
     _tickHoles = false;
 }
 
