@@ -150,6 +150,7 @@ void PhysicsWorld2D::DestroyBody(BodyId id) {
     for (ColliderId c : b->colliders) {
         if (Collider* col = GetCollider(c)) {
             if (!col->holes.empty()) std::erase(_simplifiable, c);
+            if (col->kind == Collider::Kind::Circle) std::erase(_circles, c);
             DropFixtures(*col);
             _colliders[c - 1].reset();
             --_liveColliders;
@@ -386,7 +387,10 @@ ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, 
     c->def = def;
     c->centre = centre;
     c->radius = radius;
-    return AddCollider(body, std::move(c));
+    ColliderId id = AddCollider(body, std::move(c));
+    _circles.push_back(id);
+    _circlePoints.reserve(_circles.size());
+    return id;
 }
 
 ColliderId PhysicsWorld2D::AddBox(BodyId body, Vector2 centre, Vector2 size, float angleDegrees,
@@ -448,6 +452,7 @@ void PhysicsWorld2D::DestroyCollider(ColliderId id) {
     WakeAround(b->body);
     DropFixtures(*c);
     if (!c->holes.empty()) std::erase(_simplifiable, id);
+    if (c->kind == Collider::Kind::Circle) std::erase(_circles, id);
     std::erase(b->colliders, id);
     if (b->mass > 0) SetMass(c->body, b->mass);
     _colliders[id - 1].reset();
@@ -630,15 +635,13 @@ void PhysicsWorld2D::SetContinuousPhysics(bool on) {
     _world->SetContinuousPhysics(on);
 }
 
-// Is anything that meets this collider inside one of its holes? With circlesOnly, only a solid
-// circle whose centre is in a hole counts: that is a screw pinning the stick.
-bool PhysicsWorld2D::HoleIsOccupied(const Collider& c, bool circlesOnly) const {
+// Is anything small that meets this collider inside one of its holes?
+bool PhysicsWorld2D::HoleIsOccupied(const Collider& c) const {
     const b2Body* body = GetBody(c.body)->body;
     struct Finder : b2QueryCallback {
         const PhysicsWorld2D* w;
         const b2Body* self;
         int layer;
-        bool circlesOnly;
         b2CircleShape hole;
         b2Transform identity;
         bool found = false;
@@ -646,33 +649,25 @@ bool PhysicsWorld2D::HoleIsOccupied(const Collider& c, bool circlesOnly) const {
             if (f->GetBody() == self) return true;
             const Collider* other = w->GetCollider(static_cast<ColliderId>(f->GetUserData().pointer));
             if (!other || !other->enabled || !w->_matrix.Collides(layer, other->def.layer)) return true;
-            if (circlesOnly) {
-                if (f->IsSensor() || f->GetType() != b2Shape::e_circle) return true;
-                b2Vec2 at =
-                    b2Mul(f->GetBody()->GetTransform(), static_cast<b2CircleShape*>(f->GetShape())->m_p);
-                found = b2DistanceSquared(at, hole.m_p) < hole.m_radius * hole.m_radius;
-            } else {
-                // Only what is small enough to be seen through a hole: a checker that covers the
-                // whole stick does not care about its holes.
-                b2AABB box;
-                f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-                b2Vec2 size = box.upperBound - box.lowerBound;
-                float limit = 4 * hole.m_radius;
-                if (size.x > limit || size.y > limit) return true;
-                found = b2TestOverlap(&hole, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
-            }
+            // Only what is small enough to be seen through a hole: a checker that covers the
+            // whole stick does not care about its holes.
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+            b2Vec2 size = box.upperBound - box.lowerBound;
+            float limit = 4 * hole.m_radius;
+            if (size.x > limit || size.y > limit) return true;
+            found = b2TestOverlap(&hole, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
             return !found;
         }
     } finder;
     finder.w = this;
     finder.self = body;
     finder.layer = c.def.layer;
-    finder.circlesOnly = circlesOnly;
     finder.identity.SetIdentity();
     for (const auto& [local, r] : c.holes) {
         finder.hole.m_p = b2Mul(body->GetTransform(), B(local));
         // A little inside the hole's edge, so that the rim around a hole does not count.
-        finder.hole.m_radius = circlesOnly ? r : r * 0.9f;
+        finder.hole.m_radius = r * 0.9f;
         b2AABB box;
         box.lowerBound = finder.hole.m_p - b2Vec2(r, r);
         box.upperBound = finder.hole.m_p + b2Vec2(r, r);
@@ -682,7 +677,37 @@ bool PhysicsWorld2D::HoleIsOccupied(const Collider& c, bool circlesOnly) const {
     return false;
 }
 
+// Is a solid circle's centre inside one of this collider's holes? That is a screw pinning the
+// stick. Asked for every moving stick at every step, so rather than a broad-phase search per
+// hole, the circles that can count are gathered once per step (those of disabled bodies are out
+// of the broad phase and never counted) and each hole is checked against those alone.
+bool PhysicsWorld2D::HoleHasScrew(const Collider& c) {
+    if (!_circlePointsReady) {
+        _circlePoints.clear();
+        for (ColliderId id : _circles) {
+            const Collider* other = GetCollider(id);
+            if (!other || !other->enabled || other->fixtures.empty()) continue;
+            const b2Fixture* f = other->fixtures.front();
+            const b2Body* body = f->GetBody();
+            if (f->IsSensor() || !body->IsEnabled()) continue;
+            b2Vec2 at = b2Mul(body->GetTransform(), static_cast<const b2CircleShape*>(f->GetShape())->m_p);
+            _circlePoints.push_back({at.x, at.y, body, other->def.layer});
+        }
+        _circlePointsReady = true;
+    }
+    const b2Body* self = GetBody(c.body)->body;
+    for (const auto& [local, r] : c.holes) {
+        const b2Vec2 hole = b2Mul(self->GetTransform(), B(local));
+        for (const CirclePoint& p : _circlePoints) {
+            if (p.body == self || !_matrix.Collides(c.def.layer, p.layer)) continue;
+            if (b2DistanceSquared(b2Vec2(p.x, p.y), hole) < r * r) return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld2D::UpdateSimplified() {
+    _circlePointsReady = false;  // bodies have moved since the last step
     // Restoring holes at rest is never urgent and costs a broad-phase pass for every new piece,
     // so at most one such body per step.
     bool restoredOne = false;
@@ -700,12 +725,12 @@ void PhysicsWorld2D::UpdateSimplified() {
             // Slow bodies seldom leave their broad-phase boxes, and a stick nudged in a heap would
             // otherwise swap its pieces back and forth.
             Vector2 v = V(body->GetLinearVelocity());
-            want = v.sqrMagnitude() > kSimplifySpeed * kSimplifySpeed && !HoleIsOccupied(*c, true);
+            want = v.sqrMagnitude() > kSimplifySpeed * kSimplifySpeed && !HoleHasScrew(*c);
         } else if (awake && c->simplified) {
-            want = !HoleIsOccupied(*c, true);
+            want = !HoleHasScrew(*c);
         } else if (!awake && c->simplified && c->wasAwake) {
             if (restoredOne) continue;  // wasAwake stays set: tried again next step
-            want = !HoleIsOccupied(*c, false);
+            want = !HoleIsOccupied(*c);
             restoredOne = !want;
         }
         c->wasAwake = awake;

@@ -225,7 +225,8 @@ class PhysicsWorld2D {
     ColliderId AddCollider(BodyId body, std::unique_ptr<Collider> collider);
     void BuildFixtures(Collider& c, bool wake = true);
     void UpdateSimplified();
-    bool HoleIsOccupied(const Collider& c, bool circlesOnly) const;
+    bool HoleIsOccupied(const Collider& c) const;
+    bool HoleHasScrew(const Collider& c);
     void DropFixtures(Collider& c);
     void Refilter(Collider& c);
     void Refilter(b2Body* body);
@@ -244,6 +245,16 @@ class PhysicsWorld2D {
     std::vector<Pair> _pairs;  // sorted by key
     std::vector<TriggerEvent> _events;
     std::vector<ColliderId> _simplifiable;
+    // Circle colliders, and where their solid circles sit in the step being prepared: the screws
+    // a moving stick's holes are checked against.
+    struct CirclePoint {
+        float x, y;
+        const b2Body* body;
+        int layer;
+    };
+    std::vector<ColliderId> _circles;
+    std::vector<CirclePoint> _circlePoints;
+    bool _circlePointsReady = false;
     std::vector<uint64_t> _ignoredBodyPairs;  // sorted
     uint32_t _refilterRound = 1;              // moves on at each step (see Refilter)
 };
