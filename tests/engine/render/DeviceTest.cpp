@@ -121,9 +121,10 @@ TEST(SdlWindow, CopiesFramesIntoSurfacesOfEveryChannelOrder) {
         std::memset(surface->pixels, 0x5A, static_cast<size_t>(surface->pitch) * surface->h);
         CopyToSurface(frame, *surface);
         for (int i = 0; i < 6; ++i) {
-            const auto* row = static_cast<const Uint8*>(surface->pixels) + (i / 3) * surface->pitch;
+            const auto* row =
+                static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(i / 3) * surface->pitch;
             Uint32 value = 0;
-            std::memcpy(&value, row + (i % 3) * surface->format->BytesPerPixel,
+            std::memcpy(&value, row + static_cast<ptrdiff_t>(i % 3) * surface->format->BytesPerPixel,
                         surface->format->BytesPerPixel);
             Uint8 r, g, b, a;
             SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
@@ -137,7 +138,7 @@ TEST(SdlWindow, CopiesFramesIntoSurfacesOfEveryChannelOrder) {
             }
         }
         // Outside the frame the surface is left as it was.
-        const auto* corner = static_cast<const Uint8*>(surface->pixels) + 2 * surface->pitch;
+        const auto* corner = static_cast<const Uint8*>(surface->pixels) + ptrdiff_t{2} * surface->pitch;
         EXPECT_EQ(corner[0], 0x5A) << SDL_GetPixelFormatName(format);
         SDL_FreeSurface(surface);
     }
