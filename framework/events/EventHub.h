@@ -54,6 +54,16 @@ class EventHub {
         return Lists<T>(SlotOf<T>()).visible->items;
     }
 
+    // The mask of these event types' slots, for AnyVisible. Makes their lists as listening does,
+    // so a system that skips its listening on quiet frames still grows nothing in play.
+    template <class... T>
+    uint64_t MaskOf() const {
+        return (BitOf<T>() | ...);
+    }
+    // Whether any event of the masked types is visible in this frame: lets a system that only
+    // answers events return at once on a quiet frame.
+    bool AnyVisible(uint64_t mask) const { return (visible_ & mask) != 0; }
+
     // Ends the frame: each slot's waiting list becomes visible, the old visible list is cleared and
     // waits. Nothing is copied or allocated.
     void DispatchEvents();
@@ -82,6 +92,12 @@ class EventHub {
         return id;
     }
     static constexpr size_t kReservedEvents = 8;
+    template <class T>
+    uint64_t BitOf() const {
+        const int id = SlotOf<T>();
+        Lists<T>(id);
+        return uint64_t{1} << id;
+    }
 
     template <class T>
     Pair<T> Lists(int id) const {

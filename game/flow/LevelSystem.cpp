@@ -161,10 +161,16 @@ void LevelSystem::EndLevel(Zelvo::SceneLevel* currentLevel) {
 void LevelSystem::OnUpdate(float) {
     if (_readAheadIn > 0 && --_readAheadIn == 0)
         if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->Prefetch(_nextScene);
+    const EventHub& hub = WorldExtensions::EventHub(*World);
+    // Without a level event or a press this frame there is nothing to decide.
+    if (_eventMask == 0)
+        _eventMask = hub.MaskOf<LevelRestartEvent, LevelStartedEvent, LevelSuccessEvent, LevelFailEvent,
+                                LevelPauseEvent, ChallengeLevelClosedEvent, LevelFreezeEvent, LevelEndEvent,
+                                BoostTimeEvent, BoostMoveEvent, GoldClaimUiClosedEvent>();
+    if (!_inputData->mouseButtonDown && !hub.AnyVisible(_eventMask)) return;
     const LevelDataComponent levelData =
         World->Get<LevelDataComponent>(QueryExtensions::First(_levelDataQuery));
     LevelState& state = World->Get<LevelStateComponent>(QueryExtensions::First(_levelStateQuery)).levelState;
-    const EventHub& hub = WorldExtensions::EventHub(*World);
 
     for (size_t i = 0; i < hub.ListenEvent<LevelRestartEvent>().size(); ++i) {
         LevelData::nextLevelType = levelData.levelType;

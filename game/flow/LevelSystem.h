@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "framework/ecs/ZelvoInject.h"
@@ -62,6 +63,8 @@ class LevelSystem : public Zelvo::Ecs::UpdateSystem {
     static constexpr int kReadAheadFrames = 2;
     std::string _nextScene;
     int _readAheadIn = 0;
+    // The slots of the events that move the level's state, taken on the first frame.
+    uint64_t _eventMask = 0;
 
     // Scene-load callbacks can outlive this world; they check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

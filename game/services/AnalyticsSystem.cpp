@@ -97,6 +97,14 @@ void AnalyticsSystem::OnUpdate(float) {
     _levelDataQuery.ForEach([&](engine::ecs::Entity, LevelDataComponent& data) { currentLevelData = data; });
     const engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    // Most frames report nothing.
+    if (_eventMask == 0)
+        _eventMask =
+            hub.MaskOf<LevelStartedEvent, LevelSuccessEvent, LevelFailEvent, OmbraRewardedAdResultEvent,
+                       BossOfferResultEvent, ChallengeLevelUnlockEvent, ChallengeLevelTapPlayEvent,
+                       ChallengeTapLivesEndEvent, ::BoosterUsedEvent, ::BoosterPurchasedEvent,
+                       ::GoldItemRemovedEvent, ::EnergyPurchasedEvent, LevelStateSuccessEvent>();
+    if (!hub.AnyVisible(_eventMask)) return;
     const int level = currentLevelData.level;
     const int saved = _dataManager->GameData.level;
 

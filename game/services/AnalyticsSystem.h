@@ -1,6 +1,7 @@
 #pragma once
 // Turns this frame's game events into analytics calls on every back end, in list order.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ class AnalyticsSystem : public Zelvo::Ecs::UpdateSystem {
 
     Zelvo::DataManager* _dataManager = nullptr;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
+    // The slots of the events reported, taken on the first frame.
+    uint64_t _eventMask = 0;
 };
 
 }  // namespace Game::ManagerSystem

@@ -126,6 +126,15 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
     if (!_built)
         _challengeLevelMenuQuery.ForEach(
             [&](engine::ecs::Entity, ChallengeLevelMenuComponent& menu) { Build(menu); });
+    if (_eventMask == 0)
+        _eventMask =
+            hub.MaskOf<OpenChallengeMenu, ChallengeLevelUnlockEvent, CloseChallengeMenu, LevelLoadedEvent,
+                       CloseEnergyMenu, LevelSuccessEvent, LevelFailEvent, MoveCountFinishEvent,
+                       TimeCountFinishEvent, GoldItemRemovedEvent, ActivateScrewBoosterPopUpEvent,
+                       ActivateStickBoosterPopUpEvent, BoostMoveEvent, BoostTimeEvent, GoldClaimUiClosedEvent,
+                       DeactivateBoosterPopUpEvent>();
+    // Nothing below happens without one of these events.
+    if (!hub.AnyVisible(_eventMask)) return;
     const bool open = hub.HasEvent<OpenChallengeMenu>();
     const bool unlocked = hub.HasEvent<ChallengeLevelUnlockEvent>();
     const bool close = hub.HasEvent<CloseChallengeMenu>();

@@ -4,6 +4,8 @@
 // badge current, and opens and closes it. The pop-up system shows and hides the announcement of a
 // newly available challenge.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
@@ -46,6 +48,8 @@ class ChallengeLevelMenuSystem : public Zelvo::Ecs::UpdateSystem {
     void ShowBadge(ChallengeLevelMenuComponent& menu, int available);
     void ShowEnergyPlus(ChallengeLevelMenuComponent& menu);
     bool _built = false;
+    // The slots of the events the menu answers, taken on the first frame.
+    uint64_t _eventMask = 0;
     bool _covered = false;  // a screen over the level hides the open button until play resumes
 };
 
