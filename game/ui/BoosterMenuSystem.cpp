@@ -93,6 +93,13 @@ void BoosterMenuSystem::OnUpdate(float) {
             _introduced = true;
         });
     }
+    if (_eventMask == 0)
+        _eventMask =
+            hub.MaskOf<BoosterUsedEvent, ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
+                       BeforeLevelEndEvent, LevelPauseEvent, LevelSuccessEvent, CloseMoveFailUIEvent,
+                       ScrewRemoveBoosterUpdateEvent, StickRemoveBoosterUpdateEvent>();
+    // The bar changes only on one of these events.
+    if (!hub.AnyVisible(_eventMask)) return;
     const Zelvo::Data& data = _dataManager->GameData;
     const bool used = hub.HasEvent<BoosterUsedEvent>();
     const bool screwButton = hub.HasEvent<ScrewRemoveBoosterButtonActive>() || used;

@@ -3,6 +3,8 @@
 // on (each introduced once with its pop-up), stock or price, the in-use mark, hidden while a booster
 // is aimed and when the level ends or pauses.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/BoardModeComponents.h"
@@ -29,6 +31,8 @@ class BoosterMenuSystem : public Zelvo::Ecs::UpdateSystem {
   private:
     void Introduce(BoosterMenuComponent& menu);
     bool _introduced = false;
+    // The slots of the events the bar answers, taken on the first frame.
+    uint64_t _eventMask = 0;
 };
 
 }  // namespace Game::UI::System

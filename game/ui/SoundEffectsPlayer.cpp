@@ -22,6 +22,9 @@ void SoundEffectsPlayer::Bind(engine::ecs::World& world) {
     _liftedScrew = {};
     _landedScrew = {};
     _liftedWasFlying = false;
+    _eventMask = Events::WorldExtensions::EventHub(world)
+                     .MaskOf<StickHasFellEvent, LevelStateSuccessEvent, LevelSuccessEvent, ClaimMoneyEvent,
+                             MoneyEvent, BoosterUsedEvent, NotEnoughMoneyEvent>();
 }
 
 void SoundEffectsPlayer::LateUpdate() {
@@ -48,6 +51,8 @@ void SoundEffectsPlayer::LateUpdate() {
     if (!landed.IsNull() && landed != _landedScrew) GameSounds::Play(SoundEffect::Land);
     _landedScrew = landed;
 
+    // Most frames sound nothing more.
+    if (!hub.AnyVisible(_eventMask)) return;
     if (hub.HasEvent<StickHasFellEvent>()) GameSounds::Play(SoundEffect::StickFall);
     // A stage won with more to come; the level's own win has its fanfare.
     if (hub.HasEvent<LevelStateSuccessEvent>() && LevelData::levelStateIndex + 1 < LevelData::levelStateCount)

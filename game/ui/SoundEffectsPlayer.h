@@ -3,6 +3,7 @@
 // level won, coins, the hammer and a refused tap. A scene script of the main scene that listens to
 // the board and to the frame's events after the systems have run; it changes nothing.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/ecs/World.h"
@@ -24,4 +25,6 @@ class SoundEffectsPlayer : public engine::Component {
     engine::ecs::Entity _liftedScrew;
     bool _liftedWasFlying = false;
     engine::ecs::Entity _landedScrew;
+    // The slots of the events that sound, taken when bound to a world.
+    uint64_t _eventMask = 0;
 };
