@@ -10,6 +10,7 @@ struct Sent : IEvent {
     int n = 0;
 };
 struct NeverSent : IEvent {};
+struct Quiet : IEvent {};
 }  // namespace
 
 TEST(EventHub, SwapMakesWaitingVisibleForOneDispatch) {
@@ -25,6 +26,26 @@ TEST(EventHub, SwapMakesWaitingVisibleForOneDispatch) {
     hub.DispatchEvents();
     EXPECT_FALSE(hub.HasEvent<Sent>());
     EXPECT_TRUE(hub.ListenEvent<Sent>().empty());
+}
+
+// A quiet-frame check must see exactly what the lists hold: nothing while sent, everything for the
+// one visible frame, and only the masked types.
+TEST(EventHub, AnyVisibleSeesOnlyTheMaskedTypesForTheirVisibleFrame) {
+    EventHub hub;
+    const uint64_t sent = hub.MaskOf<Sent>();
+    const uint64_t quiet = hub.MaskOf<Quiet>();
+    const uint64_t both = hub.MaskOf<Sent, Quiet>();
+    EXPECT_EQ(both, sent | quiet);
+    EXPECT_NE(sent, quiet);
+
+    hub.SendEvent(Sent{.n = 1});
+    EXPECT_FALSE(hub.AnyVisible(both));
+    hub.DispatchEvents();
+    EXPECT_TRUE(hub.AnyVisible(sent));
+    EXPECT_TRUE(hub.AnyVisible(both));
+    EXPECT_FALSE(hub.AnyVisible(quiet));
+    hub.DispatchEvents();
+    EXPECT_FALSE(hub.AnyVisible(both));
 }
 
 TEST(EventHub, NeverSentTypeHasNoEventsAndTakesAnIdOnFirstTouch) {
