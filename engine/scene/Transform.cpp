@@ -66,6 +66,7 @@ void Transform::Recompute() const {
     const Transform* p = parent();
     _world = p ? p->localToWorldMatrix() * local : local;
     _dirty = false;
+    _inverseStale = true;
     ++_version;
 }
 

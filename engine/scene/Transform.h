@@ -61,7 +61,15 @@ class Transform {
         if (_dirty) Recompute();
         return _world;
     }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Kept until the world matrix changes: children placed in world space read it at every write.
+    const Matrix4x4& worldToLocalMatrix() const {
+        const Matrix4x4& world = localToWorldMatrix();
+        if (_inverseStale) {
+            _inverse = world.inverse();
+            _inverseStale = false;
+        }
+        return _inverse;
+    }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -108,8 +116,10 @@ class Transform {
     Vector3 _localScale{1, 1, 1};
     mutable Matrix4x4 _world;
     mutable Quaternion _rotation;
+    mutable Matrix4x4 _inverse;
     mutable bool _dirty = true;
     mutable bool _rotationStale = true;
+    mutable bool _inverseStale = true;
     mutable uint32_t _version = 0;
 };
 

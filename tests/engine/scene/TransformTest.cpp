@@ -53,6 +53,40 @@ TEST_F(TransformTest, SettingWorldValuesSolvesForLocal) {
                child->transform()->localPosition());
 }
 
+// The parent's world-to-local matrix is kept between world-space writes: a parent moved, or moved
+// by its own parent, since the last write must not leave the next one solving with the old one.
+TEST_F(TransformTest, WorldWritesFollowAParentMovedSinceTheLastOne) {
+    const Vector3 target{3, 4, 0};
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Move moves[] = {
+        {"the parent moved",
+         [&] {
+             child->transform()->SetLocalPosition({0, 5, 0});
+         }},
+        {"the parent turned",
+         [&] {
+             child->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the grandparent scaled",
+         [&] {
+             parent->transform()->SetLocalScale({3, 3, 3});
+         }},
+    };
+    Transform* t = grandchild->transform();
+    t->SetPosition(target);
+    ExpectNear(t->position(), target);
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.move();
+        ExpectNear(child->transform()->InverseTransformPoint(t->position()), t->localPosition());
+        t->SetPosition(target);
+        ExpectNear(t->position(), target);
+    }
+}
+
 TEST_F(TransformTest, CachedWorldMatrixFollowsAncestorChanges) {
     uint32_t v = grandchild->transform()->version();
     ExpectNear(grandchild->transform()->position(), {10, 2, 0});
