@@ -401,8 +401,10 @@ ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, 
     c->centre = centre;
     c->radius = radius;
     ColliderId id = AddCollider(body, std::move(c));
-    _circles.push_back(id);
-    _circlePoints.reserve(_circles.size());
+    if (!def.isTrigger) {
+        _circles.push_back(id);
+        _circlePoints.reserve(_circles.size());
+    }
     return id;
 }
 
@@ -507,6 +509,14 @@ void PhysicsWorld2D::SetTrigger(ColliderId collider, bool trigger) {
     // Rebuilt rather than flipped, so that touching contacts end (and are counted) as what they were.
     DropFixtures(*c);
     c->def.isTrigger = trigger;
+    if (c->kind == Collider::Kind::Circle) {
+        if (trigger) {
+            std::erase(_circles, collider);
+        } else {
+            _circles.push_back(collider);
+            _circlePoints.reserve(_circles.size());
+        }
+    }
     BuildFixtures(*c);
     b2Body* b = GetBody(c->body)->body;
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
@@ -724,8 +734,9 @@ bool PhysicsWorld2D::HoleIsOccupied(const Collider& c) const {
 
 // Is a solid circle's centre inside one of this collider's holes? That is a screw pinning the
 // stick. Asked for every moving stick at every step, so rather than a broad-phase search per
-// hole, the circles that can count are gathered once per step (those of disabled bodies are out
-// of the broad phase and never counted) and each hole is checked against those alone.
+// hole, the circles that can count are gathered once per step (from the solid ones alone; those
+// of disabled bodies are out of the broad phase and never counted) and each hole is checked
+// against those alone.
 bool PhysicsWorld2D::HoleHasScrew(const Collider& c) {
     if (!_circlePointsReady) {
         _circlePoints.clear();

@@ -245,8 +245,8 @@ class PhysicsWorld2D {
     std::vector<Pair> _pairs;  // sorted by key
     std::vector<TriggerEvent> _events;
     std::vector<ColliderId> _simplifiable;
-    // Circle colliders, and where their solid circles sit in the step being prepared: the screws
-    // a moving stick's holes are checked against.
+    // Solid circle colliders (a trigger is never a screw; SetTrigger moves one in or out), and where
+    // they sit in the step being prepared: the screws a moving stick's holes are checked against.
     struct CirclePoint {
         float x, y;
         const b2Body* body;

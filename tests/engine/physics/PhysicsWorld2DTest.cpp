@@ -419,6 +419,35 @@ TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
     EXPECT_TRUE(b.world.IsAlive(screw));
 }
 
+TEST(Simplifying, ATriggerCircleInAHoleIsNoScrewUntilMadeSolid) {
+    PinnedPlank b;
+    BodyDef floorDef;
+    floorDef.type = BodyType::Static;
+    floorDef.position = {0, -2};
+    ColliderDef floor;
+    floor.layer = kFirstStickLayer;
+    b.world.AddBox(b.world.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+    const ColliderId stickCollider = 1;
+    b.world.DestroyBody(b.left);
+    b.world.DestroyBody(b.right);
+    Simulate(b.world, 2.5f);
+    ASSERT_FALSE(b.world.IsAwake(b.stick));
+    ASSERT_TRUE(b.world.isSimplified(stickCollider));
+
+    BodyDef at;
+    at.type = BodyType::Kinematic;
+    at.position = b.world.position(b.stick) + Vector2{0.78f, 0};
+    ColliderDef trigger;
+    trigger.layer = kScrewLayer;
+    trigger.isTrigger = true;
+    const ColliderId circle = b.world.AddCircle(b.world.CreateBody(at), {}, kScrewRadius, trigger);
+    b.world.Step();
+    EXPECT_TRUE(b.world.isSimplified(stickCollider));
+    b.world.SetTrigger(circle, false);
+    b.world.Step();
+    EXPECT_FALSE(b.world.isSimplified(stickCollider)) << "made solid, it is a screw in the hole";
+}
+
 TEST(Determinism, SeededBoardEndsInTheStoredState) {
     PhysicsWorld2D w;
     w.SetCollisionMatrix(BoardMatrix());
