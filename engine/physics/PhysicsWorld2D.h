@@ -27,6 +27,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2AABB;
 
 namespace engine::physics {
 
@@ -231,6 +232,8 @@ class PhysicsWorld2D {
     void Refilter(Collider& c);
     void Refilter(b2Body* body);
     void WakeAround(b2Body* body);
+    // Wakes what sleeps in any of `boxes`, or with everyPiece in any of body's pieces as they are.
+    void WakeAround(b2Body* body, std::span<const b2AABB> boxes, bool everyPiece);
     void Record(b2Fixture* a, b2Fixture* b, int delta);
     void FlushTriggers();
 
