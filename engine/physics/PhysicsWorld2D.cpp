@@ -36,6 +36,19 @@ constexpr float kSimplifySpeed = 1.0f;
 constexpr float kCoarseOutline = 0.02f;
 // Far enough for "unlimited" on any board while keeping float precision along the ray.
 constexpr float kLongestRay = 1e5f;
+// Up to these many boxes of a moved body and of the bodies asleep, WakeAround tests them pairwise
+// rather than searching the broad phase: a search costs about as much as a hundred box tests.
+constexpr int kMaxDirectBoxes = 16;
+constexpr int kMaxDirectSleepingBoxes = 64;
+
+// A fixture's broad-phase proxies are Box2D's own; these member pointers, named from a derived
+// class, read them as they are.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*kProxiesOf = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*kCountOf = &FixtureProxies::m_proxyCount;
+};
+constexpr b2FixtureProxy* b2Fixture::*kProxies = FixtureProxies::kProxiesOf;
+constexpr int32 b2Fixture::*kProxyCount = FixtureProxies::kCountOf;
 
 }  // namespace
 
@@ -598,12 +611,44 @@ void PhysicsWorld2D::WakeAround(b2Body* body) {
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
         if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
     }
-    // The search below only wakes bodies that sleep: with none asleep (a board being built) it
-    // would find nothing to do, at a search per piece.
-    bool anyAsleep = false;
-    for (b2Body* b = _world->GetBodyList(); b && !anyAsleep; b = b->GetNext())
-        anyAsleep = b != body && b->GetType() != b2_staticBody && !b->IsAwake();
-    if (!anyAsleep) return;
+    // Only bodies that sleep are woken: one is when a broad-phase (fat) box of it overlaps a box of
+    // this body's pieces. With none asleep (a board being built) there is nothing to do; with few
+    // boxes asleep, testing those directly wakes the same bodies as a broad-phase search per piece
+    // at a fraction of the cost (waking is the same whichever finds a body first).
+    int sleeping = 0, sleepingBoxes = 0;
+    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
+        if (b == body || b->GetType() == b2_staticBody || b->IsAwake()) continue;
+        ++sleeping;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) sleepingBoxes += f->*kProxyCount;
+    }
+    if (sleeping == 0) return;
+    b2AABB boxes[kMaxDirectBoxes];
+    int count = 0;
+    for (b2Fixture* f = body->GetFixtureList(); f && count <= kMaxDirectBoxes; f = f->GetNext()) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount() && count <= kMaxDirectBoxes; ++i) {
+            if (count < kMaxDirectBoxes) f->GetShape()->ComputeAABB(&boxes[count], body->GetTransform(), i);
+            ++count;
+        }
+    }
+    if (sleepingBoxes <= kMaxDirectSleepingBoxes && count <= kMaxDirectBoxes) {
+        const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
+        for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
+            if (b == body || b->GetType() == b2_staticBody || b->IsAwake()) continue;
+            for (b2Fixture* f = b->GetFixtureList(); f && !b->IsAwake(); f = f->GetNext()) {
+                const b2FixtureProxy* proxies = f->*kProxies;
+                for (int32 p = 0; p < f->*kProxyCount && !b->IsAwake(); ++p) {
+                    const b2AABB& fat = broadPhase.GetFatAABB(proxies[p].proxyId);
+                    for (int i = 0; i < count; ++i) {
+                        if (b2TestOverlap(fat, boxes[i])) {
+                            b->SetAwake(true);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return;
+    }
     struct Waker : b2QueryCallback {
         b2Body* self;
         bool ReportFixture(b2Fixture* f) override {

@@ -22,6 +22,19 @@ BodyType ToWorld(RigidbodyType2D t) {
                                              : BodyType::Dynamic;
 }
 
+// The object's rotation after a write-back: its own Euler x and y kept, the body's angle as z, that
+// is Quaternion::Euler(e.x, e.y, degrees) with e = current.eulerAngles(). On a board every rotation
+// is about z alone; then e.x and e.y are zeros, Euler() turns each by a zero into {0, 0, 0, 1} with
+// that zero's sign, and the product of those two turns is {+0, +0, +0, 1} whatever the signs. So the
+// same bits come without the inverse trigonometry and two of the three sines.
+Quaternion WrittenRotation(Quaternion current, float degrees) {
+    if (current.x != 0 || current.y != 0) {
+        const Vector3 e = current.eulerAngles();
+        return Quaternion::Euler(e.x, e.y, degrees);
+    }
+    return Quaternion::identity() * Quaternion::AngleAxis(degrees, {0, 0, 1});
+}
+
 }  // namespace
 
 BodyDef Rigidbody2D::Def() const {
@@ -98,8 +111,7 @@ void Rigidbody2D::SyncToTransform() {
     if (!_physics->world().AwakeDynamicPlacement(_body, p, degrees)) return;
     Transform* t = transform();
     Vector3 old = t->position();
-    Vector3 e = t->eulerAngles();
-    t->SetPositionAndRotation({p.x, p.y, old.z}, Quaternion::Euler(e.x, e.y, degrees));
+    t->SetPositionAndRotation({p.x, p.y, old.z}, WrittenRotation(t->rotation(), degrees));
     _seenVersion = t->version();
 }
 

@@ -61,7 +61,15 @@ class Transform {
         if (_dirty) Recompute();
         return _world;
     }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Kept until the world matrix changes: children placed in world space read it at every write.
+    const Matrix4x4& worldToLocalMatrix() const {
+        const Matrix4x4& world = localToWorldMatrix();
+        if (_inverseStale) {
+            _inverse = world.inverse();
+            _inverseStale = false;
+        }
+        return _inverse;
+    }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -93,6 +101,11 @@ class Transform {
     // Grows at every change of any transform's placement (in any scene): while it is unchanged,
     // no transform's local values changed and no version() anywhere can move on.
     static uint64_t placementChanges() { return s_placementChanges; }
+    // placementChanges() as it stood after this transform's latest write (of its own values or its
+    // parent), or after the first change above it since one of its world values was last read.
+    // Whoever read position(), rotation(), the matrix or version() and noted placementChanges()
+    // then can tell from this whether the transform may have moved since, without reading it.
+    uint64_t lastChange() const { return _changedAt; }
 
   private:
     static inline uint64_t s_placementChanges = 0;
@@ -108,9 +121,12 @@ class Transform {
     Vector3 _localScale{1, 1, 1};
     mutable Matrix4x4 _world;
     mutable Quaternion _rotation;
+    mutable Matrix4x4 _inverse;
     mutable bool _dirty = true;
     mutable bool _rotationStale = true;
+    mutable bool _inverseStale = true;
     mutable uint32_t _version = 0;
+    uint64_t _changedAt = 0;
 };
 
 }  // namespace engine

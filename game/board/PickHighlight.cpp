@@ -16,10 +16,15 @@ constexpr int kGlowOrderUnderHole = -1;
 constexpr int kShadowOrderBelowScrew = -5;
 }  // namespace
 
+// Asked of every hole on each frame a screw is lifted: one look at the entity's slot answers all
+// three component questions.
 bool PickHighlight::IsTarget(engine::ecs::World& world, engine::ecs::Entity hole) {
-    const auto* comp = world.TryGet<ScrewHoleComponent>(hole);
-    return comp && !comp->isOccupied && !world.Has<ScrewHoleTriggerComponent>(hole) &&
-           !world.Has<ScrewHoleLockComponent>(hole);
+    if (world.IsDisposed(hole)) return false;
+    const engine::ecs::ComponentMask& has = world.ComponentsOf(hole);
+    const auto holeType = static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleComponent>());
+    if (!has[holeType] || world.GetStash<ScrewHoleComponent>().At(hole.id).isOccupied) return false;
+    return !has[static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleTriggerComponent>())] &&
+           !has[static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleLockComponent>())];
 }
 
 void PickHighlight::Bind(engine::ecs::World& world) {
@@ -52,7 +57,6 @@ void PickHighlight::Forget() {
 // Holes are laid out once per level: a glow is made for each the first time it is seen, as a child
 // of the hole so that it goes with it. A hole without a place gets none until it has one.
 void PickHighlight::AddGlows() {
-    if (_holes->Filter()->empty()) return;
     const auto sprite = engine::render::SpriteLibrary::Find("glow");
     _holes->ForEach([&](engine::ecs::Entity e, ScrewHoleComponent&, TransformRef& t) {
         engine::GameObject* hole = t ? t->gameObject() : nullptr;
@@ -80,14 +84,16 @@ void PickHighlight::LateUpdate() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return;
     if (world != _world) Bind(*world);
-    AddGlows();
+    if (!_holes->Filter()->empty()) AddGlows();
 
     engine::ecs::Entity screw;
     ScrewComponent* screwComp = nullptr;
-    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& comp, TransformRef&) {
+    TransformRef* screwPlace = nullptr;
+    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& comp, TransformRef& place) {
         if (!world->Has<CurrentScrew>(e)) return;  // let go in this frame
         screw = e;
         screwComp = &comp;
+        screwPlace = &place;
     });
     // A flying screw has chosen its hole: nothing left to point at.
     const bool choosing = screwComp && !world->Has<ScrewMovementComponent>(screw);
@@ -99,7 +105,7 @@ void PickHighlight::LateUpdate() {
         _litCount = 0;
         for (HoleGlow& g : _glows) {
             if (!g.glow) continue;
-            const bool lit = choosing && world->IsAlive(g.hole) && IsTarget(*world, g.hole);
+            const bool lit = choosing && IsTarget(*world, g.hole);  // a freed hole is no target
             if (lit) {
                 ++_litCount;
                 g.glow->color.a = glowAlpha * pulse;
@@ -109,12 +115,12 @@ void PickHighlight::LateUpdate() {
     }
 
     if (screwComp)
-        ShowLifted(screw, *screwComp);
+        ShowLifted(*screwComp, *screwPlace);
     else
         RestoreLifted();
 }
 
-void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) {
+void PickHighlight::ShowLifted(ScrewComponent& comp, const TransformRef& place) {
     engine::Transform* image = comp.screwImageEntity ? comp.screwImageEntity->transform() : nullptr;
     if (!image) return;
     if (image != _liftedImage) {
@@ -129,7 +135,7 @@ void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) 
     if (!_shadow) return;
 
     // At the screw's seat, a little lower: the lift reads as height over the board.
-    const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
+    const engine::Vector3 seat = place->position();
     const float size = _liftedBaseScale.x * 1.35f;
     engine::Transform& shadow = *_shadow->transform();
     const engine::Vector3 at{seat.x, seat.y - 0.03f, seat.z + 0.01f};

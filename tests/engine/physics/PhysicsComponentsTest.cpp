@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <memory>
 
 #include "engine/geometry/StickShapes.h"
@@ -154,6 +156,54 @@ TEST(PhysicsComponents, ShapesFollowScaleOffsetAndTheBodyAbove) {
     physics.Step(kFixedStep);
     EXPECT_TRUE(circle->OverlapPoint({0.0f, 3}));
     EXPECT_FALSE(circle->OverlapPoint({0.0f, 1.9f}));
+}
+
+// A falling, spinning body writes back exactly what Quaternion::Euler(e.x, e.y, angle) with the
+// object's previous eulerAngles() gives, zero signs included, whatever its parent's turn and its own
+// start: rotations about z alone with both signs of zero in x and y, and some tilted out of the plane.
+TEST(PhysicsComponents, WriteBackRotationIsTheEulerRoundTripToTheBit) {
+    auto bits = [](Quaternion q) {
+        return std::array{std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y),
+                          std::bit_cast<uint32_t>(q.z), std::bit_cast<uint32_t>(q.w)};
+    };
+    const struct {
+        Quaternion parent, start;
+        float spin;  // degrees per second
+    } cases[] = {
+        {Quaternion::Euler(0, 0, 200), Quaternion::Euler(0, 0, -170), 900},
+        {Quaternion::Euler(0, 0, 30), {-0.0f, 0.0f, 0.6f, 0.8f}, -700},
+        {{0.0f, -0.0f, -0.6f, 0.8f}, {0.0f, -0.0f, 0.8f, -0.6f}, 1300},
+        {Quaternion::identity(), {-0.0f, -0.0f, -0.8f, -0.6f}, -1100},
+        {Quaternion::Euler(20, 10, 45), Quaternion::Euler(0, 0, 10), 500},
+        {Quaternion::identity(), Quaternion::Euler(5, 0, 90), 800},
+        {Quaternion::identity(), Quaternion::AngleAxis(30, {1, 0, 0}), 600},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SceneManager scenes{"content"};
+        Physics2D physics;
+        Scene* scene = scenes.CreateScene("t");
+        GameObject* parent = scene->CreateGameObject("Parent");
+        parent->transform()->SetLocalPositionAndRotation({0.5f, 1, 0}, c.parent);
+        GameObject* body = scene->CreateGameObject("Body", parent);
+        body->transform()->SetLocalPositionAndRotation({0.25f, 0, -1}, c.start);
+        GameObject* twin = scene->CreateGameObject("Twin", parent);
+        body->AddComponent<CircleCollider2D>();
+        auto* rb = body->AddComponent<Rigidbody2D>();
+        rb->SetAngularVelocity(c.spin);
+        for (int step = 0; step < 12; ++step) {
+            Transform* t = body->transform();
+            twin->transform()->SetLocalPositionAndRotation(t->localPosition(), t->localRotation());
+            const Vector3 e = t->eulerAngles(), at = t->position();
+            physics.Step(kFixedStep);
+            const Vector2 p = rb->position();
+            twin->transform()->SetPositionAndRotation({p.x, p.y, at.z},
+                                                      Quaternion::Euler(e.x, e.y, rb->rotation()));
+            SCOPED_TRACE(testing::Message() << "case " << i << ", step " << step);
+            ASSERT_EQ(bits(t->localRotation()), bits(twin->transform()->localRotation()));
+            ASSERT_EQ(t->localPosition(), twin->transform()->localPosition());
+        }
+    }
 }
 
 TEST(PhysicsComponents, ABrokenPolygonNamesItsObject) {

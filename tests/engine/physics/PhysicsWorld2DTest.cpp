@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "tests/engine/physics/BoardFixture.h"
 
@@ -281,6 +282,36 @@ TEST(Bodies, MovingAStaticBodyWakesWhatRestsOnIt) {
     EXPECT_TRUE(w.IsAwake(box));
     Simulate(w, 0.5f);
     EXPECT_LT(w.position(box).y, -0.5f);
+}
+
+// A sleeper wakes when the moved body's boxes meet its broad-phase box, which is a margin wider
+// than its shape: so the box just short of the moved one wakes and the one above stays asleep,
+// among few sleepers or among many.
+TEST(Bodies, AMovedBodyWakesTheSleepersWhoseBroadPhaseBoxesItMeets) {
+    for (int extra : {0, 80}) {
+        PhysicsWorld2D w({0, 0});
+        auto box = [&](BodyType type, Vector2 at) {
+            BodyDef d;
+            d.type = type;
+            d.position = at;
+            BodyId id = w.CreateBody(d);
+            w.AddBox(id, {}, {0.4f, 0.4f}, 0, {});
+            if (type == BodyType::Dynamic) w.Sleep(id);
+            return id;
+        };
+        const BodyId probe = box(BodyType::Kinematic, {10, 10});
+        const BodyId beside = box(BodyType::Dynamic, {0, 0});  // 0.05 short of the probe once moved
+        const BodyId above = box(BodyType::Dynamic, {0.45f, 0.75f});
+        std::vector<BodyId> others;
+        for (int i = 0; i < extra; ++i)
+            others.push_back(box(BodyType::Dynamic, {20.0f + static_cast<float>(i), 20}));
+        ASSERT_FALSE(w.IsAwake(beside));
+        w.SetTransform(probe, {0.45f, 0}, 0);
+        SCOPED_TRACE(testing::Message() << extra << " more asleep");
+        EXPECT_TRUE(w.IsAwake(beside));
+        EXPECT_FALSE(w.IsAwake(above));
+        for (BodyId o : others) EXPECT_FALSE(w.IsAwake(o));
+    }
 }
 
 TEST(Bodies, SettingsRoundTripInTheGamesUnits) {

@@ -53,6 +53,40 @@ TEST_F(TransformTest, SettingWorldValuesSolvesForLocal) {
                child->transform()->localPosition());
 }
 
+// The parent's world-to-local matrix is kept between world-space writes: a parent moved, or moved
+// by its own parent, since the last write must not leave the next one solving with the old one.
+TEST_F(TransformTest, WorldWritesFollowAParentMovedSinceTheLastOne) {
+    const Vector3 target{3, 4, 0};
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Move moves[] = {
+        {"the parent moved",
+         [&] {
+             child->transform()->SetLocalPosition({0, 5, 0});
+         }},
+        {"the parent turned",
+         [&] {
+             child->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"the grandparent scaled",
+         [&] {
+             parent->transform()->SetLocalScale({3, 3, 3});
+         }},
+    };
+    Transform* t = grandchild->transform();
+    t->SetPosition(target);
+    ExpectNear(t->position(), target);
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        m.move();
+        ExpectNear(child->transform()->InverseTransformPoint(t->position()), t->localPosition());
+        t->SetPosition(target);
+        ExpectNear(t->position(), target);
+    }
+}
+
 TEST_F(TransformTest, CachedWorldMatrixFollowsAncestorChanges) {
     uint32_t v = grandchild->transform()->version();
     ExpectNear(grandchild->transform()->position(), {10, 2, 0});
@@ -95,7 +129,8 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
     ExpectNear(child->transform()->eulerAngles(), {0, 0, 100});
 }
 
-// A follower placed from a source keeps following every change: the source's own move, its
+// A follower placed from a source keeps following every change: the source's own move or turn (the
+// turn alone leaves the follower's position, so that only the rotation constraint sees it), its
 // parent's, the follower's parent's, and the follower moved by someone else, also after calls that
 // found nothing changed.
 TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
@@ -119,6 +154,8 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     follows("first placement");
     child->transform()->SetLocalPosition({3, 0, 0});
     follows("the source moved");
+    child->transform()->SetLocalEulerAngles({0, 0, 20});
+    follows("the source turned where it stands");
     parent->transform()->SetLocalEulerAngles({0, 0, 30});
     follows("the source's parent turned");
     holder->transform()->SetLocalPosition({5, 5, 0});
