@@ -5,12 +5,17 @@
 
 namespace engine {
 
-bool NothingMoved::Holds() const {
-    return _noted && _placements == Transform::placementChanges() && _freed == GameObject::freedCount();
+bool NothingMoved::Holds(const Transform* follower) const {
+    // The freed count first: while it stands, the noted sources are alive.
+    return _noted && _freed == GameObject::freedCount() && follower->lastChange() <= _at;
+}
+
+bool NothingMoved::Unmoved(const Transform* source) const {
+    return source->lastChange() <= _at;
 }
 
 void NothingMoved::Note() {
-    _placements = Transform::placementChanges();
+    _at = Transform::placementChanges();
     _freed = GameObject::freedCount();
     _noted = true;
 }
@@ -54,10 +59,16 @@ bool PositionConstraint::SourcesUnchanged() {
     return same;
 }
 
+bool PositionConstraint::SourcesUnmoved() const {
+    for (size_t i = 0; i < _sources.size(); ++i)
+        if (_sourceVersions[i] != 0 && !_still.Unmoved(_sources[i]._source)) return false;
+    return true;
+}
+
 void PositionConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
-    if (weight >= 1 && translationOffset == _placedOffset && _still.Holds()) return;
     Transform* t = transform();
+    if (weight >= 1 && translationOffset == _placedOffset && _still.Holds(t) && SourcesUnmoved()) return;
     const Transform* parent = t->parent();
     // Every source, the parent and the object as the last placement left them: it would write the
     // same position again.
@@ -91,7 +102,8 @@ void PositionConstraint::Apply() {
 
 void RotationConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
-    if (weight >= 1 && _still.Holds()) return;
+    Transform* t = transform();
+    if (weight >= 1 && _still.Holds(t) && _still.Unmoved(_picked)) return;
     // The pick stands while no object was freed: only a freed object ends a source.
     const uint64_t freed = GameObject::freedCount();
     if (freed != _pickedFreed) {
@@ -109,7 +121,6 @@ void RotationConstraint::Apply() {
         _still.Forget();
         return;
     }
-    Transform* t = transform();
     const Transform* parent = t->parent();
     const uint32_t sourceVersion = source->version();
     // The source, the parent and the object as the last placement left them: it would write the

@@ -33,17 +33,19 @@ class ConstraintSource {
     std::weak_ptr<const void> _alive;
 };
 
-// Whether no transform anywhere changed and no object was freed since a constraint last found
-// everything it reads as its last placement left it: then it would find that again, without
-// reading its sources, which are scattered over memory.
+// Whether nothing a constraint reads changed since it last found everything as its last placement
+// left it, without reading the transforms' placements: no object was freed, and neither the
+// follower nor a source has a newer stamp (Transform::lastChange). The follower's stamp moves at
+// every write to it, and like the sources' at the first change above it after its parent was read.
 class NothingMoved {
   public:
-    bool Holds() const;
-    void Note();  // everything was found unchanged just now
+    bool Holds(const Transform* follower) const;
+    bool Unmoved(const Transform* source) const;  // a source read when Note was called
+    void Note();  // everything, the follower's parent included, was read and found unchanged just now
     void Forget() { _noted = false; }
 
   private:
-    uint64_t _placements = 0;
+    uint64_t _at = 0;
     uint64_t _freed = 0;
     bool _noted = false;
 };
@@ -73,6 +75,8 @@ class PositionConstraint : public Component {
     // placements, the same parent placement, the object where it was put, full weight. Notes the
     // sources' versions for the next call.
     bool SourcesUnchanged();
+    // Whether no source read by the last SourcesUnchanged moved since _still was noted.
+    bool SourcesUnmoved() const;
 
     // What an idle call reads, first: next to the fields above.
     Vector3 _placedOffset{0, 0, 0};

@@ -21,8 +21,8 @@ bool SameBits(Quaternion a, Quaternion b) {
 }  // namespace
 
 void Transform::MarkDirty() {
-    // Counted even when already dirty: a new local value is a change whoever looks next.
-    ++s_placementChanges;
+    // Counted and stamped even when already dirty: a new local value is a change whoever looks next.
+    _changedAt = ++s_placementChanges;
     // A dirty transform's subtree is dirty already: a world matrix or rotation is only ever
     // cleaned after its parent's, so stopping here is safe.
     if (_dirty && _rotationStale) return;

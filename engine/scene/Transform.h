@@ -101,6 +101,11 @@ class Transform {
     // Grows at every change of any transform's placement (in any scene): while it is unchanged,
     // no transform's local values changed and no version() anywhere can move on.
     static uint64_t placementChanges() { return s_placementChanges; }
+    // placementChanges() as it stood after this transform's latest write (of its own values or its
+    // parent), or after the first change above it since one of its world values was last read.
+    // Whoever read position(), rotation(), the matrix or version() and noted placementChanges()
+    // then can tell from this whether the transform may have moved since, without reading it.
+    uint64_t lastChange() const { return _changedAt; }
 
   private:
     static inline uint64_t s_placementChanges = 0;
@@ -121,6 +126,7 @@ class Transform {
     mutable bool _rotationStale = true;
     mutable bool _inverseStale = true;
     mutable uint32_t _version = 0;
+    uint64_t _changedAt = 0;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ const std::string& BackgroundChangeSystem::SpriteFor(const Zelvo::PrefabHolder& 
 }
 
 void BackgroundChangeSystem::OnUpdate(float) {
-    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (!hub.AnyVisible(_loadedMask)) return;
     LevelType type = LevelType::Normal;
     _levelDataQuery.ForEach([&](engine::ecs::Entity, LevelDataComponent& data) { type = data.levelType; });
     const std::string& name = SpriteFor(*_prefabHolder, type);

@@ -2,6 +2,8 @@
 // At level load the backdrop shows the picture of the kind of level: boss, challenge, or the
 // normal one (normal levels and the road map).
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ObjectComponents.h"
@@ -24,4 +26,7 @@ class BackgroundChangeSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<BackgroundComponent> _backgroundQuery;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
     Zelvo::PrefabHolder* _prefabHolder = nullptr;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

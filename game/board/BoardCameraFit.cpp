@@ -29,7 +29,14 @@ BoardFrame FitBoard(const BoardFitSettings& settings, int w, int h) {
 }  // namespace board
 
 void BoardCameraFit::Fit() {
-    auto* camera = gameObject()->GetComponent<engine::render::Camera>();
+    // Looked for again only when the object's components change.
+    const uint32_t components = gameObject()->componentsVersion();
+    if (components != _cameraFoundAt || !_cameraLooked) {
+        _camera = gameObject()->GetComponent<engine::render::Camera>();
+        _cameraFoundAt = components;
+        _cameraLooked = true;
+    }
+    engine::render::Camera* camera = _camera;
     if (!camera) return;
     if (std::fabs(camera->orthographicSize - _written) > 1e-5f)
         _scale = camera->orthographicSize / kDesignSize;

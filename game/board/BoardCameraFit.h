@@ -5,6 +5,8 @@
 // rectangle is as large as the free band allows and sits in its middle. The camera's x stays free
 // for the slide between stages.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -41,6 +43,10 @@ BoardFrame FitBoard(const BoardFitSettings& settings, int w, int h);
 
 }  // namespace board
 
+namespace engine::render {
+class Camera;
+}
+
 // On the main camera.
 class BoardCameraFit : public engine::Component {
   public:
@@ -71,4 +77,8 @@ class BoardCameraFit : public engine::Component {
     board::BoardFrame _frame;
     board::BoardFitSettings _fittedSettings;
     int _fittedWidth = -1, _fittedHeight = -1;
+    // The camera on this object, as found at that count of its component changes.
+    engine::render::Camera* _camera = nullptr;
+    uint32_t _cameraFoundAt = 0;
+    bool _cameraLooked = false;
 };

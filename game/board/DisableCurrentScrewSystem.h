@@ -1,6 +1,8 @@
 #pragma once
 // A booster button or a hole unlock puts the picked screw back before taking over the taps.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -20,4 +22,7 @@ class DisableCurrentScrewSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _eventMask = 0;  // the slots of the events that put the screw back
 };

@@ -20,7 +20,9 @@
 namespace Events = Zelvo::Ecs::EventSystem;
 
 void LockedHoleCheckSystem::OnUpdate(float) {
-    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (!hub.AnyVisible(_loadedMask)) return;
     const std::vector<int>& levels = RemoteManager::LockedHoleLevelIndex;
     if (std::find(levels.begin(), levels.end(), _dataManager->GameData.level) == levels.end()) return;
     _lockedHoleQuery.ForEach([&](engine::ecs::Entity, ScrewHoleLockComponent&, TransformRef& transform) {
@@ -30,7 +32,9 @@ void LockedHoleCheckSystem::OnUpdate(float) {
 
 void ScrewHoleLockingSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (hub.AnyVisible(_loadedMask)) {
         char digits[16];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, RemoteManager::UnlockScrewHolePrice).ptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Locked plate holes: taken off the board on the first levels, priced at load, bought with a tap.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -22,6 +24,9 @@ class LockedHoleCheckSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };
 
 class ScrewHoleLockingSystem : public Zelvo::Ecs::UpdateSystem {
@@ -40,4 +45,7 @@ class ScrewHoleLockingSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

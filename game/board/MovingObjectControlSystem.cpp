@@ -14,17 +14,24 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 void MovingObjectControlSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
-    if (Events::HasEvent<LevelLoadedEvent>(world)) {
-        _stickComp.ForEach(
-            [&](engine::ecs::Entity e, StickComponent&) { world.Set(e, MovingObjectControlComponent{}); });
-        _levelSuccess = true;
-    }
-    if (Events::HasEvent<LevelSuccessEvent>(world)) {
-        _startMoveCountControlQuery.RemoveComponentForAll<StartMoveCountControlComponent>();
-        _levelSuccess = false;
-        return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_eventMask == 0) _eventMask = hub.MaskOf<LevelLoadedEvent, LevelSuccessEvent>();
+    if (hub.AnyVisible(_eventMask)) {
+        if (hub.HasEvent<LevelLoadedEvent>()) {
+            _stickComp.ForEach([&](engine::ecs::Entity e, StickComponent&) {
+                world.Set(e, MovingObjectControlComponent{});
+            });
+            _levelSuccess = true;
+        }
+        if (hub.HasEvent<LevelSuccessEvent>()) {
+            _startMoveCountControlQuery.RemoveComponentForAll<StartMoveCountControlComponent>();
+            _levelSuccess = false;
+            return;
+        }
     }
     if (!_levelSuccess) return;
+    // Before the last move nothing waits: the state is not even read.
+    if (_startMoveCountControlQuery.Filter()->empty()) return;
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (level.IsNull() || world.Get<LevelStateComponent>(level).levelState != LevelState::Started) return;
 

@@ -2,6 +2,8 @@
 // After the last move, waits until no stick has moved for a while and then declares the level out
 // of moves; sticks still falling get their chance to reach the checker first.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -41,4 +43,5 @@ class MovingObjectControlSystem : public Zelvo::Ecs::UpdateSystem {
 
   private:
     bool AnyStickMoving();
+    uint64_t _eventMask = 0;  // the slots of the level-loaded and level-won events
 };

@@ -1,6 +1,7 @@
 #include "game/board/PickHighlight.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,12 +15,35 @@ using Zelvo::Ecs::QueryExtensions;
 namespace {
 constexpr int kGlowOrderUnderHole = -1;
 constexpr int kShadowOrderBelowScrew = -5;
+
+// What makes a hole a target, asked of every hole on each frame a screw is lifted: the type ids and
+// the holes' store are found once, and one look at the entity's slot answers the three component
+// questions. Made only where a hole has been seen, so the store is there already.
+class TargetRules {
+  public:
+    explicit TargetRules(engine::ecs::World& world)
+        : _world(world),
+          _holes(world.GetStash<ScrewHoleComponent>()),
+          _hole(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleComponent>())),
+          _trigger(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleTriggerComponent>())),
+          _lock(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleLockComponent>())) {}
+
+    bool operator()(engine::ecs::Entity hole) const {
+        if (_world.IsDisposed(hole)) return false;
+        const engine::ecs::ComponentMask& has = _world.ComponentsOf(hole);
+        return has[_hole] && !_holes.At(hole.id).isOccupied && !has[_trigger] && !has[_lock];
+    }
+
+  private:
+    const engine::ecs::World& _world;
+    const engine::ecs::ComponentStore<ScrewHoleComponent>& _holes;
+    size_t _hole, _trigger, _lock;
+};
 }  // namespace
 
 bool PickHighlight::IsTarget(engine::ecs::World& world, engine::ecs::Entity hole) {
-    const auto* comp = world.TryGet<ScrewHoleComponent>(hole);
-    return comp && !comp->isOccupied && !world.Has<ScrewHoleTriggerComponent>(hole) &&
-           !world.Has<ScrewHoleLockComponent>(hole);
+    if (world.IsDisposed(hole) || !world.Has<ScrewHoleComponent>(hole)) return false;
+    return TargetRules(world)(hole);
 }
 
 void PickHighlight::Bind(engine::ecs::World& world) {
@@ -52,7 +76,6 @@ void PickHighlight::Forget() {
 // Holes are laid out once per level: a glow is made for each the first time it is seen, as a child
 // of the hole so that it goes with it. A hole without a place gets none until it has one.
 void PickHighlight::AddGlows() {
-    if (_holes->Filter()->empty()) return;
     const auto sprite = engine::render::SpriteLibrary::Find("glow");
     _holes->ForEach([&](engine::ecs::Entity e, ScrewHoleComponent&, TransformRef& t) {
         engine::GameObject* hole = t ? t->gameObject() : nullptr;
@@ -80,14 +103,16 @@ void PickHighlight::LateUpdate() {
     engine::ecs::World* world = engine::ecs::World::Default();
     if (!world) return;
     if (world != _world) Bind(*world);
-    AddGlows();
+    if (!_holes->Filter()->empty()) AddGlows();
 
     engine::ecs::Entity screw;
     ScrewComponent* screwComp = nullptr;
-    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& comp, TransformRef&) {
+    TransformRef* screwPlace = nullptr;
+    _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& comp, TransformRef& place) {
         if (!world->Has<CurrentScrew>(e)) return;  // let go in this frame
         screw = e;
         screwComp = &comp;
+        screwPlace = &place;
     });
     // A flying screw has chosen its hole: nothing left to point at.
     const bool choosing = screwComp && !world->Has<ScrewMovementComponent>(screw);
@@ -97,9 +122,11 @@ void PickHighlight::LateUpdate() {
         // A slow breath so that the targets catch the eye without flashing.
         const float pulse = 0.75f + 0.25f * std::sin(engine::Time::time() * 5.0f);
         _litCount = 0;
+        std::optional<TargetRules> isTarget;
+        if (choosing && !_glows.empty()) isTarget.emplace(*world);
         for (HoleGlow& g : _glows) {
             if (!g.glow) continue;
-            const bool lit = choosing && world->IsAlive(g.hole) && IsTarget(*world, g.hole);
+            const bool lit = choosing && (*isTarget)(g.hole);  // a freed hole is no target
             if (lit) {
                 ++_litCount;
                 g.glow->color.a = glowAlpha * pulse;
@@ -109,12 +136,12 @@ void PickHighlight::LateUpdate() {
     }
 
     if (screwComp)
-        ShowLifted(screw, *screwComp);
+        ShowLifted(*screwComp, *screwPlace);
     else
         RestoreLifted();
 }
 
-void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) {
+void PickHighlight::ShowLifted(ScrewComponent& comp, const TransformRef& place) {
     engine::Transform* image = comp.screwImageEntity ? comp.screwImageEntity->transform() : nullptr;
     if (!image) return;
     if (image != _liftedImage) {
@@ -129,7 +156,7 @@ void PickHighlight::ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp) 
     if (!_shadow) return;
 
     // At the screw's seat, a little lower: the lift reads as height over the board.
-    const engine::Vector3 seat = _world->Get<TransformRef>(screw)->position();
+    const engine::Vector3 seat = place->position();
     const float size = _liftedBaseScale.x * 1.35f;
     engine::Transform& shadow = *_shadow->transform();
     const engine::Vector3 at{seat.x, seat.y - 0.03f, seat.z + 0.01f};

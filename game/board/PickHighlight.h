@@ -61,7 +61,8 @@ class PickHighlight : public engine::Component {
     void Bind(engine::ecs::World& world);
     void Forget();
     void AddGlows();
-    void ShowLifted(engine::ecs::Entity screw, ScrewComponent& comp);
+    // The lifted screw's component and its place in the scene.
+    void ShowLifted(ScrewComponent& comp, const TransformRef& place);
     void RestoreLifted();
 
     engine::ecs::World* _world = nullptr;

@@ -14,15 +14,17 @@ void PickScrewSystem::OnUpdate(float) {
     if (_levelSuccess) return;
     engine::ecs::World& world = *World;
 
-    if (Events::HasEvent<LevelSuccessEvent>(world) || Events::HasEvent<LevelFailEvent>(world)) {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_endMask == 0) _endMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent>();
+    if (hub.AnyVisible(_endMask)) {
         _levelSuccess = true;
         _currentScrewQuery.RemoveComponentForAll<CurrentScrew>();
     }
+    if (!_inputData->mouseButtonDown) return;
     // An armed booster owns the taps.
     if (!QueryExtensions::IsEmpty(_screwRemoveBoosterQuery) ||
         !QueryExtensions::IsEmpty(_stickRemoveBoosterQuery))
         return;
-    if (!_inputData->mouseButtonDown) return;
 
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (!level.IsNull()) {

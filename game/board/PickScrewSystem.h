@@ -2,6 +2,8 @@
 // A tap near a screw picks it (lifts it); a tap on the picked screw puts it back; a tap on another
 // screw moves the pick there.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -42,4 +44,7 @@ class PickScrewSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _endMask = 0;  // the slots of the level-won and level-lost events
 };

@@ -9,6 +9,8 @@ void ScrewCastRaySystem::OnAwake() {
 }
 
 void ScrewCastRaySystem::OnUpdate(float) {
+    // Every screw has looked for its hole already.
+    if (_screwQuery.Filter()->empty() && _screwCastRayQuery.Filter()->empty()) return;
     engine::ecs::World& world = *World;
     _screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw) {
         world.Set(e, ScrewCastRayRequestedTag{});

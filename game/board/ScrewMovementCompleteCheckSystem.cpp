@@ -5,6 +5,7 @@
 #include "game/board/BoardPhysics.h"
 
 void ScrewMovementCompleteCheckSystem::OnUpdate(float) {
+    if (_screwMovementCompletedQuery.Filter()->empty()) return;  // no flight landed
     engine::ecs::World& world = *World;
     bool removed = false;
     _screwMovementCompletedQuery.ForEach(

@@ -22,8 +22,8 @@ void ScrewMovementSystem::OnAwake() {
 
 void ScrewMovementSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (QueryExtensions::IsEmpty(_currentScrewQuery)) return;
     if (!_inputData->mouseButtonDown) return;
+    if (QueryExtensions::IsEmpty(_currentScrewQuery)) return;
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (level.IsNull() || world.Get<LevelStateComponent>(level).levelState != LevelState::Started) return;
     if (!QueryExtensions::IsEmpty(_startMoveCountControlQuery) ||

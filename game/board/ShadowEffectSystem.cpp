@@ -58,7 +58,9 @@ engine::ecs::Entity ShadowEffectSystem::CreateShadow(engine::Transform& source,
 }
 
 void ShadowEffectSystem::OnUpdate(float) {
-    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (!hub.AnyVisible(_loadedMask)) return;
     _objectQuery.ForEach([&](engine::ecs::Entity, StickComponent& stick, SpriteRef& sprite, TransformRef& t) {
         stick.shadowObject = CreateShadow(*t, *sprite, sprite->sortingOrder, offsetY, stick.spriteMask);
     });

@@ -19,18 +19,22 @@ int BoosterRewardSystem::ExtraTime(const LevelDataComponent& level) {
 
 void BoosterRewardSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_rewardMask == 0) _rewardMask = hub.MaskOf<BoostMoveEvent, BoostTimeEvent>();
+    // Only a continue gives anything.
+    if (!hub.AnyVisible(_rewardMask)) return;
     const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
     const LevelDataComponent level =
         levelEntity.IsNull() ? LevelDataComponent{} : world.Get<LevelDataComponent>(levelEntity);
 
-    if (Events::HasEvent<BoostMoveEvent>(world)) {
+    if (hub.HasEvent<BoostMoveEvent>()) {
         const int extra = ExtraMoves(level);
         _countDownTouchQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {
             counter.isStart = true;
             counter.moveCount += extra;
         });
     }
-    if (Events::HasEvent<BoostTimeEvent>(world)) {
+    if (hub.HasEvent<BoostTimeEvent>()) {
         const int extra = ExtraTime(level);
         _countDownTimeQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
             timer.isStart = false;

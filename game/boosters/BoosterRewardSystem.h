@@ -1,6 +1,8 @@
 #pragma once
 // A watched continue ad: the level's extra moves or extra time, and the counter runs again.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/flow/LevelComponents.h"
@@ -24,4 +26,7 @@ class BoosterRewardSystem : public Zelvo::Ecs::UpdateSystem {
     // Seconds: the level record's extraTime where the record has one (boss and challenge
     // levels), else 0.
     static int ExtraTime(const LevelDataComponent& level);
+
+  private:
+    uint64_t _rewardMask = 0;  // the slots of the continue events, taken on the first frame
 };

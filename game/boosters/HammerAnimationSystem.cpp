@@ -147,6 +147,10 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
 }
 
 void HammerAnimationSystem::OnUpdate(float deltaTime) {
+    // No strike under way and none to count.
+    if (_stickRemoveBoosterAnimQuery.Filter()->empty() &&
+        _delayedRemoveStickCheckComponentQuery.Filter()->empty())
+        return;
     engine::ecs::World& world = *World;
     _stickRemoveBoosterAnimQuery.ForEach(
         [&](engine::ecs::Entity e, StickComponent& stick, StickRemoveBoosterAnimComponent& anim,

@@ -28,6 +28,10 @@ bool IsActive(const SceneEntityProvider* provider) {
 }  // namespace
 
 void RemoveScrewBoosterAnimSystem::OnUpdate(float) {
+    // No screw on its way out.
+    if (_removeScrewBoosterAnimPart1Query.Filter()->empty() &&
+        _removeScrewBoosterAnimPart2Query.Filter()->empty())
+        return;
     engine::ecs::World& world = *World;
 
     _removeScrewBoosterAnimPart1Query.ForEach([&](engine::ecs::Entity e,

@@ -13,6 +13,12 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 void ScrewRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_eventMask == 0)
+        _eventMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
+                                ScrewRemoveBoosterButtonActive>();
+    // Neither armed nor pressed nor put away: a tap is not the booster's.
+    if (!hub.AnyVisible(_eventMask) && _screwRemoveBoosterQuery.Filter()->empty()) return;
     if (boosters::LevelEnds(world)) {
         _screwRemoveBoosterQuery.RemoveAllEntities();
         return;

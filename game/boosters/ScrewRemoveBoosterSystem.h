@@ -2,6 +2,8 @@
 // The screw-removal booster: its button arms and disarms it; while armed, a tap on a screw frees
 // the screw's hole, starts the screw's removal and pays for the use.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -33,4 +35,7 @@ class ScrewRemoveBoosterSystem : public Zelvo::Ecs::UpdateSystem {
         in(_screwHoleQuery);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _eventMask = 0;  // the level-end events and the booster button, taken on the first frame
 };

@@ -10,6 +10,7 @@
 #include "framework/utilities/ZelvoCamera.h"
 #include "game/board/BoardProviders.h"
 #include "game/boosters/BoosterPayment.h"
+#include "game/types/LevelEvents.h"
 #include "game/types/MenuEvents.h"
 
 using Zelvo::Ecs::QueryExtensions;
@@ -24,6 +25,12 @@ const engine::render::Camera* CurrentCamera() {
 
 void StickRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_eventMask == 0)
+        _eventMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
+                                StickRemoveBoosterButtonActive>();
+    // Neither armed nor pressed nor put away: a tap is not the booster's.
+    if (!hub.AnyVisible(_eventMask) && _stickRemoveBoosterQuery.Filter()->empty()) return;
     // A strike already under way is still counted and paid for by its delayed check.
     if (boosters::LevelEnds(world)) {
         _stickRemoveBoosterQuery.RemoveAllEntities();

@@ -3,6 +3,7 @@
 // the hammer for it. Payment and disarming wait for the strike (HammerAnimationSystem).
 
 #include <array>
+#include <cstdint>
 
 #include "engine/physics/Physics2D.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -32,4 +33,7 @@ class StickRemoveBoosterSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _eventMask = 0;  // the level-end events and the booster button, taken on the first frame
 };

@@ -16,12 +16,17 @@ void BossOfferPopupSystem::OnAwake() {
 
 void BossOfferPopupSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    const bool loaded = hub.AnyVisible(_loadedMask);
+    // The offer is made only as a level loads; otherwise only an answer has something to do.
+    if (!loaded && _bossAcceptedQuery.Filter()->empty() && _bossDeclinedQuery.Filter()->empty()) return;
     const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
     if (levelEntity.IsNull()) return;
     const LevelDataComponent level = world.Get<LevelDataComponent>(levelEntity);
 
-    if (level.levelType == LevelType::Normal && Events::HasEvent<LevelLoadedEvent>(world) &&
-        _levelDatabase->HasBossLevel(level.level) && !_dataManager->IsBossLevelOffered(level.level))
+    if (level.levelType == LevelType::Normal && loaded && _levelDatabase->HasBossLevel(level.level) &&
+        !_dataManager->IsBossLevelOffered(level.level))
         _bossOfferQuery.ForEach([&](engine::ecs::Entity e, BossOfferComponent& offer) {
             if (offer.parent) offer.parent->SetActive(true);
             world.Set(e, BossOfferedTag{});

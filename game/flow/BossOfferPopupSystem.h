@@ -1,6 +1,8 @@
 #pragma once
 // Offers a boss level once per normal level number, and plays it when the player accepts.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
@@ -27,4 +29,7 @@ class BossOfferPopupSystem : public Zelvo::Ecs::UpdateSystem {
     }
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -9,7 +9,11 @@ namespace Zelvo {
 
 void DelayedLevelEndSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
-    for (const DelayedLevelEndEvent& e : Events::ListenEvent<DelayedLevelEndEvent>(world))
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_askMask == 0) _askMask = hub.MaskOf<DelayedLevelEndEvent>();
+    // Nothing asked and nothing waiting.
+    if (!hub.AnyVisible(_askMask) && _delayedLevelEndQuery.Filter()->empty()) return;
+    for (const DelayedLevelEndEvent& e : hub.ListenEvent<DelayedLevelEndEvent>())
         world.Set(world.CreateEntity(), DelayedLevelEndComponent{true, e.delayTime, 0});
 
     _delayedLevelEndQuery.ForEach([&](engine::ecs::Entity entity, DelayedLevelEndComponent& delayed) {

@@ -1,6 +1,8 @@
 #pragma once
 // Ends the level a given time after a result screen or the road map asks for it.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/core/Setting.h"
@@ -23,6 +25,9 @@ class DelayedLevelEndSystem : public Zelvo::Ecs::UpdateSystem {
         in(_delayedLevelEndQuery);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _askMask = 0;  // the delayed-end event's slot, taken on the first frame
 };
 
 }  // namespace Zelvo

@@ -8,7 +8,9 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 void MoveCountControlSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (hub.AnyVisible(_loadedMask)) {
         const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
         const LevelDataComponent* level =
             levelEntity.IsNull() ? nullptr : &world.Get<LevelDataComponent>(levelEntity);
@@ -19,6 +21,15 @@ void MoveCountControlSystem::OnUpdate(float) {
 
     // A level without a move limit has no counter: nothing to count, no state to read.
     if (_moveCountQuery.Filter()->empty()) return;
+    // No flight landed and no counter has a change to show: the state is not even read.
+    if (_screwMovementCompletedQuery.Filter()->empty()) {
+        bool quiet = true;
+        _moveCountQuery.ForEach([&](engine::ecs::Entity, const MoveCountComponent& counter) {
+            if (counter.isStart && (counter.moveCount < counter.currentMoveCount || counter.moveCount <= 0))
+                quiet = false;
+        });
+        if (quiet) return;
+    }
     const engine::ecs::Entity state = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (state.IsNull() || world.Get<LevelStateComponent>(state).levelState != LevelState::Started) return;
     _moveCountQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {

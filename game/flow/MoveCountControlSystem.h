@@ -1,6 +1,8 @@
 #pragma once
 // Gives a stage with a move limit its counter and takes one move off for every flight that ends.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
@@ -24,4 +26,7 @@ class MoveCountControlSystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelDatabase);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -11,7 +11,9 @@ namespace Events = Zelvo::Ecs::EventSystem;
 void TimeControlSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     // Only boss and challenge records carry a time limit; the clock starts with the stage.
-    if (Events::HasEvent<LevelLoadedEvent>(world)) {
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (hub.AnyVisible(_loadedMask)) {
         const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
         const SpecialSceneLevel* special =
             levelEntity.IsNull() ? nullptr
@@ -19,6 +21,8 @@ void TimeControlSystem::OnUpdate(float deltaTime) {
         if (special && special->time > 0)
             world.Set(world.CreateEntity(), TimeCountComponent{special->time, 0, true});
     }
+    // Without a clock there is nothing to count down, whatever the state.
+    if (_timeCountQuery.Filter()->empty()) return;
     const engine::ecs::Entity state = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (state.IsNull() || world.Get<LevelStateComponent>(state).levelState != LevelState::Started) return;
     _timeCountQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {

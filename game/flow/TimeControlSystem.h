@@ -1,6 +1,8 @@
 #pragma once
 // Counts a stage's time limit down while the level runs.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/flow/LevelComponents.h"
@@ -18,4 +20,7 @@ class TimeControlSystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -73,7 +73,9 @@ void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickCompone
 
 void GoldItemCheckSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (!Events::HasEvent<LevelLoadedEvent>(world)) return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (!hub.AnyVisible(_loadedMask)) return;
     const bool active = GoldItemsActive(_dataManager->GameData.level, LevelData::levelStateIndex);
     _stickComponentQuery.ForEach([&](engine::ecs::Entity e, StickComponent& stick,
                                      engine::ecs::EngineRef<engine::Transform>& transform) {
@@ -101,7 +103,9 @@ void GoldItemCheckSystem::OnUpdate(float) {
 
 void GoldItemParticleSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    if (!Events::HasEvent<LevelLoadedEvent>(world)) return;
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
+    if (!hub.AnyVisible(_loadedMask)) return;
     // The gold mark set earlier this frame is committed before this group's next system runs.
     bool any = false;
     _stickComponentQuery.ForEach([&](engine::ecs::Entity, StickComponent& stick, GoldItemComponent&,

@@ -3,6 +3,8 @@
 // level marks as gold turns gold (colours, physics and sorting layers) and gets its shine; one
 // sparkle effect plays over a board that holds any.
 
+#include <cstdint>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -36,6 +38,9 @@ class GoldItemCheckSystem : public Zelvo::Ecs::UpdateSystem {
     // The gold physics layer on the stick, the gold sorting layer on every renderer and mask of the
     // stick and its children; `paint`: gold colours too, for a stick no theme dresses.
     static void MakeGold(engine::GameObject& stick, const StickComponent& component, bool paint);
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };
 
 class GoldItemParticleSystem : public Zelvo::Ecs::UpdateSystem {
@@ -49,4 +54,7 @@ class GoldItemParticleSystem : public Zelvo::Ecs::UpdateSystem {
         in(_prefabHolder);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

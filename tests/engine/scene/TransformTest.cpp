@@ -129,7 +129,8 @@ TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
     ExpectNear(child->transform()->eulerAngles(), {0, 0, 100});
 }
 
-// A follower placed from a source keeps following every change: the source's own move, its
+// A follower placed from a source keeps following every change: the source's own move or turn (the
+// turn alone leaves the follower's position, so that only the rotation constraint sees it), its
 // parent's, the follower's parent's, and the follower moved by someone else, also after calls that
 // found nothing changed.
 TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
@@ -153,6 +154,8 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     follows("first placement");
     child->transform()->SetLocalPosition({3, 0, 0});
     follows("the source moved");
+    child->transform()->SetLocalEulerAngles({0, 0, 20});
+    follows("the source turned where it stands");
     parent->transform()->SetLocalEulerAngles({0, 0, 30});
     follows("the source's parent turned");
     holder->transform()->SetLocalPosition({5, 5, 0});
