@@ -17,8 +17,7 @@ ISystem& SystemsGroup::AddSystem(std::unique_ptr<ISystem> system) {
     return *s;
 }
 
-void SystemsGroup::AwakeNewSystems() {
-    if (notAwake_.empty()) return;
+void SystemsGroup::AwakeWaiting() {
     // A system's OnAwake may add further systems; those are awakened in the same sweep.
     for (size_t i = 0; i < notAwake_.size(); ++i) {
         ISystem* s = notAwake_[i];
@@ -30,16 +29,17 @@ void SystemsGroup::AwakeNewSystems() {
     world_->SetRunningSystem(nullptr);
 }
 
-void SystemsGroup::RunPass(SystemKind kind, float deltaTime) {
-    const auto& list = lists_[static_cast<int>(kind)];
-    if (list.empty()) return;
-    world_->Commit();
+void SystemsGroup::RunList(const std::vector<ISystem*>& list, float deltaTime) {
+    ecs::World& world = *world_;
+    world.Commit();
     for (ISystem* s : list) {
-        world_->SetRunningSystem(s);
+        // Nothing has changed since the last commit, so a skipped system needs none either.
+        if (s->Idle()) continue;
+        world.SetRunningSystem(s);
         s->OnUpdate(deltaTime);
-        world_->Commit();
+        world.Commit();
     }
-    world_->SetRunningSystem(nullptr);
+    world.SetRunningSystem(nullptr);
 }
 
 void SystemsGroup::DisposeSystems() {

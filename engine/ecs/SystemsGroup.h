@@ -26,11 +26,21 @@ class SystemsGroup {
     const std::vector<std::unique_ptr<ISystem>>& systems() const { return all_; }
     const std::vector<ISystem*>& List(SystemKind kind) const { return lists_[static_cast<int>(kind)]; }
 
-    void AwakeNewSystems();
-    void RunPass(SystemKind kind, float deltaTime);
+    // Both are asked of every group several times a frame, most often with nothing to do: that
+    // test is inline.
+    void AwakeNewSystems() {
+        if (!notAwake_.empty()) AwakeWaiting();
+    }
+    void RunPass(SystemKind kind, float deltaTime) {
+        const auto& list = lists_[static_cast<int>(kind)];
+        if (!list.empty()) RunList(list, deltaTime);
+    }
     void DisposeSystems();
 
   private:
+    void AwakeWaiting();
+    void RunList(const std::vector<ISystem*>& list, float deltaTime);
+
     ecs::World* world_;
     std::vector<std::unique_ptr<ISystem>> all_;
     std::vector<ISystem*> lists_[4];

@@ -48,6 +48,12 @@ void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& pa
 }  // namespace
 
 void Canvas::OnEnable() {
+    if (memo_.records.capacity() == 0) {
+        memo_.records.reserve(LayoutMemo::kRoom);
+        memo_.entries.reserve(LayoutMemo::kRoom);
+        memo_.buttons.reserve(LayoutMemo::kRoom);
+    }
+    memo_.valid = false;
     auto& l = Canvases();
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutMemo.h"
 
 namespace engine::ui {
 
@@ -34,8 +35,11 @@ class Canvas : public Component {
     bool Layout(int screenWidth, int screenHeight);
 
   private:
+    friend class UiTree;
+
     float scaleFactor_ = 1;
     Vector2 size_{1080, 1920};
+    LayoutMemo memo_;
 };
 
 // Scales a canvas so that it shows the reference resolution: match 0 fits the width, 1 the height,

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,31 @@ void Place(RectTransform& child, Vector2 centreFromTopLeft, Vector2 size) {
     child.anchoredPosition = {centreFromTopLeft.x, -centreFromTopLeft.y};
     child.sizeDelta = size;
 }
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
 }  // namespace
+
+LayoutGroup::Settings VerticalLayoutGroup::settings() const {
+    return {Bits(padding.left),
+            Bits(padding.right),
+            Bits(padding.top),
+            Bits(padding.bottom),
+            Bits(spacing),
+            childControlWidth,
+            static_cast<uint32_t>(childAlignment),
+            fitContent,
+            0,
+            0,
+            0};
+}
+
+LayoutGroup::Settings GridLayoutGroup::settings() const {
+    return {Bits(padding.left),   Bits(padding.right), Bits(padding.top),
+            Bits(padding.bottom), Bits(cellSize.x),    Bits(cellSize.y),
+            Bits(spacing.x),      Bits(spacing.y),     static_cast<uint32_t>(constraintCount),
+            centerRows,           fitContent};
+}
 
 void VerticalLayoutGroup::Arrange(RectTransform& self) {
     Rect r = self.canvasRect();

@@ -3,6 +3,9 @@
 // Children that are inactive are skipped. With fitContent the group's own height follows its
 // children (the content of a scroll view).
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -27,6 +30,11 @@ class LayoutGroup : public Component {
     bool fitContent = false;
     // Positions the children inside `self` (already laid out).
     virtual void Arrange(RectTransform& self) = 0;
+    // Everything Arrange reads of the group itself, bit for bit: the canvas lays out again when
+    // they change.
+    static constexpr int kSettingWords = 11;
+    using Settings = std::array<uint32_t, kSettingWords>;
+    virtual Settings settings() const = 0;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
@@ -45,6 +53,7 @@ class VerticalLayoutGroup : public LayoutGroup {
         v("fitContent", fitContent);
     }
     void Arrange(RectTransform& self) override;
+    Settings settings() const override;
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -64,6 +73,7 @@ class GridLayoutGroup : public LayoutGroup {
         v("fitContent", fitContent);
     }
     void Arrange(RectTransform& self) override;
+    Settings settings() const override;
 };
 
 }  // namespace engine::ui

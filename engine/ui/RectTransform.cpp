@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -64,6 +66,24 @@ bool RectTransform::Contains(Vector2 p) const {
     Vector2 l = localToCanvas_.Inverse().Apply(p);
     Rect r = rect();
     return l.x >= r.x && l.x <= r.xMax() && l.y >= r.y && l.y <= r.yMax();
+}
+
+RectTransform::LayoutState RectTransform::layoutState() const {
+    const Transform* t = transform();
+    const Vector3 s = t->localScale();
+    const Quaternion q = t->localRotation();
+    const render::Affine2& m = localToCanvas_;
+    const Vector2 pairs[] = {anchorMin,   anchorMax,  pivot, anchoredPosition, sizeDelta,  {s.x, s.y},
+                             {q.x, q.y},  {q.z, q.w}, size_, pivotPosition_,   {m.a, m.b}, {m.c, m.d},
+                             {m.tx, m.ty}};
+    static_assert(std::size(pairs) * 2 == kLayoutWords);
+    LayoutState out;
+    size_t i = 0;
+    for (const Vector2& v : pairs) {
+        out[i++] = std::bit_cast<uint32_t>(v.x);
+        out[i++] = std::bit_cast<uint32_t>(v.y);
+    }
+    return out;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool vertical, float size) {

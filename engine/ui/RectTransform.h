@@ -3,6 +3,7 @@
 // rectangle, a pivot, the anchored position of the pivot and the size beyond the anchors. The
 // object's Transform adds its scale and rotation about the pivot (button punches, spins).
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,13 @@ class RectTransform : public Component {
     // Fills the rectangle inside the parent's; called by the canvas layout, parent first.
     void Layout(const Rect& parentRect, const render::Affine2& parentToCanvas, Vector2 parentPivotPosition);
     void SetSizeWithCurrentAnchors(bool vertical, float size);
+
+    // What the layout reads of this rectangle and its transform, and what it left here, bit for bit
+    // (a zero's sign included): while every rectangle of a canvas shows the same words, laying the
+    // canvas out again would find exactly what it holds.
+    static constexpr int kLayoutWords = 26;
+    using LayoutState = std::array<uint32_t, kLayoutWords>;
+    LayoutState layoutState() const;
     // Anchors and pivot at one point of the parent, keeping the size.
     void SetAnchorsAndPivot(Vector2 anchor, Vector2 newPivot) {
         anchorMin = anchorMax = anchor;
@@ -65,6 +73,7 @@ class RectTransform : public Component {
         Graphic* graphics[kGraphics] = {};
         int graphicCount = 0;
         bool moreGraphics = false;  // past kGraphics: the walk lists them from the components
+        bool operator==(const Parts&) const = default;
     };
     const Parts& parts();
     // Found when the object comes on (a loaded scene's objects have all their components by then),

@@ -1,8 +1,10 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -39,13 +41,17 @@ Rect Box(const RectTransform& rt) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<UiTreeEntry>& out) {
+void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<UiTreeEntry>& out,
+          std::vector<Button*>& buttons) {
     if (!o.activeInHierarchy()) return;
     auto* rt = o.GetComponent<RectTransform>();
     ScrollRect* s = nullptr;
     if (rt) {
         const RectTransform::Parts& parts = rt->parts();
-        if (auto* b = parts.button; b && b->isActiveAndEnabled()) b->ApplyLook();
+        if (auto* b = parts.button; b && b->isActiveAndEnabled()) {
+            b->ApplyLook();
+            buttons.push_back(b);
+        }
         if (!parts.moreGraphics) {
             for (int i = 0; i < parts.graphicCount; ++i)
                 if (Graphic* g = parts.graphics[i]; g->isActiveAndEnabled())
@@ -78,8 +84,83 @@ void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<Ui
             childClip = clipped ? Intersect(clip, box) : box;
             childClipped = true;
         }
-        Walk(*child, canvas, childClipped, childClip, out);
+        Walk(*child, canvas, childClipped, childClip, out, buttons);
     }
+}
+
+// Which of an object's parts are switched on.
+uint32_t LiveParts(const RectTransform::Parts& p) {
+    uint32_t live = 0;
+    for (int i = 0; i < p.graphicCount; ++i)
+        if (p.graphics[i]->isActiveAndEnabled()) live |= 1u << i;
+    if (p.button && p.button->isActiveAndEnabled()) live |= LayoutRecord::kButtonOn;
+    if (p.scroll && p.scroll->isActiveAndEnabled()) live |= LayoutRecord::kScrollOn;
+    if (p.layoutGroup && p.layoutGroup->isActiveAndEnabled()) live |= LayoutRecord::kGroupOn;
+    return live;
+}
+
+// A scroll view without a rectangle of its own still clips its viewport.
+uint32_t LiveScroll(const ScrollRect* s) {
+    return s && s->isActiveAndEnabled() ? LayoutRecord::kScrollOn : 0;
+}
+
+// Records the objects in the order the layout walks them. False when the canvas cannot be served
+// from its records: scroll views place their content from the layout before, and graphics past
+// those an object keeps at hand are not recorded.
+bool Record(GameObject& o, LayoutMemo& memo) {
+    LayoutRecord& r = memo.records.emplace_back();
+    r.object = &o;
+    r.rect = o.GetComponent<RectTransform>();
+    r.componentsVersion = o.componentsVersion();
+    if (r.rect) {
+        r.parts = r.rect->parts();
+        r.live = LiveParts(r.parts);
+        if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
+        r.state = r.rect->layoutState();
+    } else {
+        r.parts.scroll = o.GetComponent<ScrollRect>();
+        r.live = LiveScroll(r.parts.scroll);
+    }
+    bool servable = !(r.live & LayoutRecord::kScrollOn) && !r.parts.moreGraphics;
+    for (const auto& child : o.children())
+        if (child->activeInHierarchy()) servable = Record(*child, memo) && servable;
+    return servable;
+}
+
+bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
+    if (next == memo.records.size()) return false;
+    const LayoutRecord& r = memo.records[next++];
+    if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
+    // The parts kept are this object's while its components are unchanged, unless the object
+    // itself is new at an old one's address.
+    RectTransform* rt = freed ? o.GetComponent<RectTransform>() : r.rect;
+    if (rt != r.rect) return false;
+    if (rt) {
+        if (freed && !(rt->parts() == r.parts)) return false;
+        const RectTransform::Parts& p = r.parts;
+        if (LiveParts(p) != r.live) return false;
+        if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
+        if (rt->layoutState() != r.state) return false;
+    } else {
+        const ScrollRect* s = freed ? o.GetComponent<ScrollRect>() : r.parts.scroll;
+        if (s != r.parts.scroll || LiveScroll(s) != r.live) return false;
+    }
+    for (const auto& child : o.children())
+        if (child->activeInHierarchy() && !Matches(*child, memo, next, freed)) return false;
+    return true;
+}
+
+// True when every object walked last time is walked again in the same order, reading the same.
+bool Unchanged(GameObject& root, LayoutMemo& memo) {
+    const uint64_t freed = GameObject::freedCount();
+    size_t next = 0;
+    if (!Matches(root, memo, next, freed != memo.freed) || next != memo.records.size()) return false;
+    memo.freed = freed;
+    return true;
+}
+
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
 }
 }  // namespace
 
@@ -106,9 +187,47 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
     out.clear();
     SortedCanvases(g_canvases);
     for (Canvas* c : g_canvases) {
+        LayoutMemo& m = c->memo_;
+        GameObject& root = *c->gameObject();
+        // Everything the canvas's own layout reads and leaves, besides its tree.
+        auto canvasWords = [&](const CanvasScaler* s) {
+            return std::array<uint32_t, 9>{static_cast<uint32_t>(w),
+                                           static_cast<uint32_t>(h),
+                                           Bits(c->scaleFactor_),
+                                           Bits(c->size_.x),
+                                           Bits(c->size_.y),
+                                           s ? Bits(s->referenceResolution.x) : 0,
+                                           s ? Bits(s->referenceResolution.y) : 0,
+                                           s ? Bits(s->matchWidthOrHeight) : 0,
+                                           s ? static_cast<uint32_t>(s->matchByAspect) : 2};
+        };
+        if (m.valid && root.componentsVersion() == m.rootVersion && canvasWords(m.scaler) == m.canvas &&
+            Unchanged(root, m)) {
+            out.insert(out.end(), m.entries.begin(), m.entries.end());
+            for (Button* b : m.buttons) b->ApplyLook();
+            continue;
+        }
         // Twice where scroll contents or layout groups are placed from sizes their own layout finds.
-        if (c->Layout(w, h)) c->Layout(w, h);
-        Walk(*c->gameObject(), c, false, {}, out);
+        // Kept only once a further layout would change nothing: the second found what the first did.
+        bool settled = true;
+        if (c->Layout(w, h)) {
+            m.records.clear();
+            Record(root, m);
+            m.freed = GameObject::freedCount();
+            c->Layout(w, h);
+            settled = Unchanged(root, m);
+        }
+        const size_t first = out.size();
+        m.buttons.clear();
+        Walk(root, c, false, {}, out, m.buttons);
+        m.entries.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        m.records.clear();
+        const bool servable = Record(root, m);
+        m.freed = GameObject::freedCount();
+        m.rootVersion = root.componentsVersion();
+        m.scaler = c->GetComponent<CanvasScaler>();
+        m.canvas = canvasWords(m.scaler);
+        m.valid = settled && servable;
     }
 }
 

@@ -63,6 +63,8 @@ class EventHub {
     // Whether any event of the masked types is visible in this frame: lets a system that only
     // answers events return at once on a quiet frame.
     bool AnyVisible(uint64_t mask) const { return (visible_ & mask) != 0; }
+    // The word AnyVisible reads; it stays at this address as long as the hub.
+    const uint64_t* VisibleTypes() const { return &visible_; }
 
     // Ends the frame: each slot's waiting list becomes visible, the old visible list is cleared and
     // waits. Nothing is copied or allocated.
@@ -159,6 +161,15 @@ struct WorldExtensions {
         return EventHubWorldMapping::GetEventHub(world);
     }
 };
+
+// For a system whose update does nothing on a frame without one of these event types visible:
+// the frame passes skip it on such frames. Call it once the system belongs to its world (its
+// OnAwake, say); the hub lives as long as the world, so the word it reads does too.
+template <class... T>
+void RunOnlyOnEvents(engine::ecs::ISystem& system) {
+    const EventHub& hub = EventHubWorldMapping::GetEventHub(*system.World);
+    system.RunOnlyWhen(hub.VisibleTypes(), hub.MaskOf<T...>());
+}
 
 template <class T>
 void SendEvent(const engine::ecs::World& world, const T& e) {

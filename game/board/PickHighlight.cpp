@@ -1,6 +1,7 @@
 #include "game/board/PickHighlight.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
@@ -14,17 +15,35 @@ using Zelvo::Ecs::QueryExtensions;
 namespace {
 constexpr int kGlowOrderUnderHole = -1;
 constexpr int kShadowOrderBelowScrew = -5;
+
+// What makes a hole a target, asked of every hole on each frame a screw is lifted: the type ids and
+// the holes' store are found once, and one look at the entity's slot answers the three component
+// questions. Made only where a hole has been seen, so the store is there already.
+class TargetRules {
+  public:
+    explicit TargetRules(engine::ecs::World& world)
+        : _world(world),
+          _holes(world.GetStash<ScrewHoleComponent>()),
+          _hole(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleComponent>())),
+          _trigger(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleTriggerComponent>())),
+          _lock(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleLockComponent>())) {}
+
+    bool operator()(engine::ecs::Entity hole) const {
+        if (_world.IsDisposed(hole)) return false;
+        const engine::ecs::ComponentMask& has = _world.ComponentsOf(hole);
+        return has[_hole] && !_holes.At(hole.id).isOccupied && !has[_trigger] && !has[_lock];
+    }
+
+  private:
+    const engine::ecs::World& _world;
+    const engine::ecs::ComponentStore<ScrewHoleComponent>& _holes;
+    size_t _hole, _trigger, _lock;
+};
 }  // namespace
 
-// Asked of every hole on each frame a screw is lifted: one look at the entity's slot answers all
-// three component questions.
 bool PickHighlight::IsTarget(engine::ecs::World& world, engine::ecs::Entity hole) {
-    if (world.IsDisposed(hole)) return false;
-    const engine::ecs::ComponentMask& has = world.ComponentsOf(hole);
-    const auto holeType = static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleComponent>());
-    if (!has[holeType] || world.GetStash<ScrewHoleComponent>().At(hole.id).isOccupied) return false;
-    return !has[static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleTriggerComponent>())] &&
-           !has[static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleLockComponent>())];
+    if (world.IsDisposed(hole) || !world.Has<ScrewHoleComponent>(hole)) return false;
+    return TargetRules(world)(hole);
 }
 
 void PickHighlight::Bind(engine::ecs::World& world) {
@@ -103,9 +122,11 @@ void PickHighlight::LateUpdate() {
         // A slow breath so that the targets catch the eye without flashing.
         const float pulse = 0.75f + 0.25f * std::sin(engine::Time::time() * 5.0f);
         _litCount = 0;
+        std::optional<TargetRules> isTarget;
+        if (choosing && !_glows.empty()) isTarget.emplace(*world);
         for (HoleGlow& g : _glows) {
             if (!g.glow) continue;
-            const bool lit = choosing && IsTarget(*world, g.hole);  // a freed hole is no target
+            const bool lit = choosing && (*isTarget)(g.hole);  // a freed hole is no target
             if (lit) {
                 ++_litCount;
                 g.glow->color.a = glowAlpha * pulse;

@@ -22,6 +22,10 @@ void Write(engine::ui::Text* label, int value) {
 }
 }  // namespace
 
+void EnergyMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<OpenEnergyMenu, CloseEnergyMenu>(*this);
+}
+
 void EnergyMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     if (Events::HasEvent<OpenEnergyMenu>(world))
@@ -74,6 +78,10 @@ void EnergyUISystem::OnUpdate(float) {
                 label.timeText->text.assign(_countDownText);
         });
     });
+}
+
+void RoadMapEnergyMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
 }
 
 void RoadMapEnergyMenuSystem::OnUpdate(float) {

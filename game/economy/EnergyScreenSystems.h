@@ -21,6 +21,7 @@ class EnergyMenuSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
         in(_energyMenuQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 
@@ -66,5 +67,6 @@ class RoadMapEnergyMenuSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
         in(_roadMapEnergyQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -8,6 +8,7 @@
 namespace Events = Zelvo::Ecs::EventSystem;
 
 void EnergyCreateSystem::OnAwake() {
+    Events::RunOnlyOnEvents<Zelvo::Ecs::ApplicationPauseEvent>(*this);
     CatchUp();
 }
 

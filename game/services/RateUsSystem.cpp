@@ -7,6 +7,10 @@
 #include "game/services/StoreReviewRoutine.h"
 #include "game/types/LevelEvents.h"
 
+void RateUsSystem::OnAwake() {
+    Zelvo::Ecs::EventSystem::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void RateUsSystem::OnUpdate(float) {
     for (const LevelLoadedEvent& loaded : Zelvo::Ecs::EventSystem::ListenEvent<LevelLoadedEvent>(*World)) {
         if (loaded.level != RemoteManager::RateUsLevel || !_dataManager->GameData.showRateUsActive) continue;

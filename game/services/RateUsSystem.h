@@ -15,6 +15,7 @@ class RateUsSystem : public Zelvo::Ecs::UpdateSystem {
     RateUsSystem() : _reviewManager(std::make_shared<engine::ReviewManager>()) {}
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_dataManager); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

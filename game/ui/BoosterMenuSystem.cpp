@@ -98,7 +98,9 @@ void BoosterMenuSystem::OnUpdate(float) {
             hub.MaskOf<BoosterUsedEvent, ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
                        BeforeLevelEndEvent, LevelPauseEvent, LevelSuccessEvent, CloseMoveFailUIEvent,
                        ScrewRemoveBoosterUpdateEvent, StickRemoveBoosterUpdateEvent>();
-    // The bar changes only on one of these events.
+    // The bar changes only on one of these events; once it is set up the passes need not call us
+    // on frames without them.
+    if (_introduced) RunOnlyWhen(hub.VisibleTypes(), _eventMask);
     if (!hub.AnyVisible(_eventMask)) return;
     const Zelvo::Data& data = _dataManager->GameData;
     const bool used = hub.HasEvent<BoosterUsedEvent>();

@@ -133,7 +133,9 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
                        TimeCountFinishEvent, GoldItemRemovedEvent, ActivateScrewBoosterPopUpEvent,
                        ActivateStickBoosterPopUpEvent, BoostMoveEvent, BoostTimeEvent, GoldClaimUiClosedEvent,
                        DeactivateBoosterPopUpEvent>();
-    // Nothing below happens without one of these events.
+    // Nothing below happens without one of these events; once the menu is built the passes need
+    // not call us on frames without them.
+    if (_built) RunOnlyWhen(hub.VisibleTypes(), _eventMask);
     if (!hub.AnyVisible(_eventMask)) return;
     const bool open = hub.HasEvent<OpenChallengeMenu>();
     const bool unlocked = hub.HasEvent<ChallengeLevelUnlockEvent>();
@@ -200,6 +202,10 @@ void ChallengeLevelMenuSystem::OnUpdate(float) {
         if (_covered && menu.challengeMenuOpenButton) menu.challengeMenuOpenButton->SetActive(false);
         if (energyClosed) ShowEnergyPlus(menu);
     });
+}
+
+void ChallengeLevelPopUpSystem::OnAwake() {
+    Events::RunOnlyOnEvents<ActivateChallengeLevelPopUpEvent, DeactivateChallengeLevelPopUpEvent>(*this);
 }
 
 void ChallengeLevelPopUpSystem::OnUpdate(float) {

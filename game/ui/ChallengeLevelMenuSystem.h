@@ -58,6 +58,7 @@ class ChallengeLevelPopUpSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<ChallengeLevelPopUpComponent> _challengeLevelPopUpQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_challengeLevelPopUpQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

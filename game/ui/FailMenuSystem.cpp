@@ -6,6 +6,10 @@
 
 namespace Game::UI::System {
 
+void FailMenuSystem::OnAwake() {
+    Zelvo::Ecs::EventSystem::RunOnlyOnEvents<LevelFailEvent>(*this);
+}
+
 void FailMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     if (Zelvo::Ecs::EventSystem::HasEvent<LevelFailEvent>(world))

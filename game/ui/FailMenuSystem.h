@@ -12,6 +12,7 @@ class FailMenuSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<FailMenuComponent> _failMenuQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_failMenuQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

@@ -34,6 +34,11 @@ void BoosterAwareSystem::FollowBoosters(engine::GameObject* object) {
     if (_stickChanged) object->SetActive(QueryExtensions::IsEmpty(_stickBoosterQuery));
 }
 
+void MainMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<BoosterUsedEvent, ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
+                            LevelSuccessEvent, LevelFailEvent>(*this);
+}
+
 void MainMenuSystem::OnUpdate(float) {
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
     const bool ended = hub.HasEvent<LevelSuccessEvent>() || hub.HasEvent<LevelFailEvent>();
@@ -45,6 +50,8 @@ void MainMenuSystem::OnUpdate(float) {
 }
 
 void InGameMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<BoosterUsedEvent, ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
+                            LevelStartedEvent, LevelSuccessEvent, LevelFailEvent>(*this);
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelDataQuery);
     if (level.IsNull()) return;
     const LevelDataComponent& data = World->Get<LevelDataComponent>(level);
@@ -96,6 +103,11 @@ void InGameMenuSystem::OnUpdate(float) {
     });
 }
 
+void BoosterPopUpMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<ActivateScrewBoosterPopUpEvent, ActivateStickBoosterPopUpEvent,
+                            DeactivateBoosterPopUpEvent>(*this);
+}
+
 void BoosterPopUpMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
@@ -111,6 +123,11 @@ void BoosterPopUpMenuSystem::OnUpdate(float) {
             if (popUps.stickBoostPopUpParent) popUps.stickBoostPopUpParent->SetActive(false);
         }
     });
+}
+
+void MoneyMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<BoosterUsedEvent, ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive>(
+        *this);
 }
 
 void MoneyMenuSystem::OnUpdate(float) {

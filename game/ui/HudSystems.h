@@ -44,6 +44,7 @@ class MainMenuSystem : public BoosterAwareSystem {
         BoosterAwareSystem::Inject(in);
         in(_mainMenuQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 
@@ -73,6 +74,7 @@ class BoosterPopUpMenuSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<BoosterPopUpMenuComponent> _popUpQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_popUpQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 
@@ -84,6 +86,7 @@ class MoneyMenuSystem : public BoosterAwareSystem {
         BoosterAwareSystem::Inject(in);
         in(_moneyMenuQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

@@ -11,6 +11,10 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 namespace Game::UI::System {
 
+void RoadMapMenuSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void RoadMapMenuSystem::OnUpdate(float) {
     if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     const int current = _dataManager->GameData.level;

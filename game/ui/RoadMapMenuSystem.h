@@ -25,6 +25,7 @@ class RoadMapMenuSystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelDatabase);
         in(_roadMapMenuQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

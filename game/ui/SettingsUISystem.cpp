@@ -8,6 +8,10 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 namespace Game::UI::System {
 
+void SettingsUISystem::OnAwake() {
+    Events::RunOnlyOnEvents<OpenSettingsUIEvent, CloseSettingsUIEvent>(*this);
+}
+
 void SettingsUISystem::OnUpdate(float) {
     const bool open = Events::HasEvent<OpenSettingsUIEvent>(*World);
     const bool close = Events::HasEvent<CloseSettingsUIEvent>(*World);

@@ -11,6 +11,7 @@ namespace Game::UI::System {
 class SettingsUISystem : public Zelvo::Ecs::UpdateSystem {
   public:
     void Inject(Zelvo::Ecs::Injector& in) override { in(_settingQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

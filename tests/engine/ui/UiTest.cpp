@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -194,6 +197,138 @@ TEST_F(UiSceneTest, PointerOverUiFollowsWhatIsSwitchedWithinAFrame) {
     EXPECT_FALSE(IsPointerOverUIElement());
     Input::PointerMove({540, 960});
     EXPECT_TRUE(IsPointerOverUIElement());
+}
+
+// A canvas is laid out again only when something its layout reads has changed; its rectangles'
+// public fields are written directly, so a move by field alone has to move the hit area.
+TEST_F(UiSceneTest, HitsFollowARectangleMovedByItsField) {
+    RectTransform* panel = Rect_("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    panel->gameObject()->AddComponent<Image>();
+    Layout(1080, 1920);
+    const Vector2 centre{540, 960}, right{540 + 300, 960};
+    auto frame = [] {
+        Time::EndFrame();
+        return EventSystem::current()->HitsAt(Input::state().pointerPosition).size();
+    };
+    Input::PointerMove(centre);
+    EXPECT_EQ(frame(), 1u);
+    panel->anchoredPosition.x = 300;
+    EXPECT_EQ(frame(), 0u);
+    Input::PointerMove(right);
+    EXPECT_EQ(frame(), 1u);
+    panel->sizeDelta = {20, 20};
+    Input::PointerMove(right + Vector2{50, 0});
+    EXPECT_EQ(frame(), 0u);
+}
+
+// Every kind of change a layout or the draw list reads, made between two collects: what the
+// canvas serves must equal a fresh layout of the same tree.
+TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
+    RectTransform* panel = Rect_("Panel", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    panel->gameObject()->AddComponent<Image>();
+    RectTransform* list = Rect_("List", nullptr, {0.5f, 1}, {0.5f, 1}, {0, -100}, {400, 10});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->fitContent = true;
+    RectTransform* a = Rect_("A", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 50});
+    RectTransform* b = Rect_("B", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 30});
+    b->gameObject()->AddComponent<Image>();
+    RectTransform* c = Rect_("C", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 40});
+    c->gameObject()->AddComponent<Image>();
+    RectTransform* inner = Rect_("Inner", panel->gameObject(), {0, 0}, {1, 1}, {}, {-20, -20});
+    Image* innerImage = inner->gameObject()->AddComponent<Image>();
+    const std::vector<RectTransform*> rects{panel, list, a, b, inner};
+
+    struct Seen {
+        std::vector<Rect> rects;
+        std::vector<float> maps;
+        std::vector<const Graphic*> graphics;
+        float scale = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    auto collect = [&] {
+        std::vector<UiTreeEntry> tree;
+        UiTree::Collect(540, 960, tree);
+        Seen s;
+        for (RectTransform* r : rects) {
+            s.rects.push_back(r->canvasRect());
+            const render::Affine2& m = r->localToCanvas();
+            s.maps.insert(s.maps.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
+        }
+        for (const UiTreeEntry& e : tree) s.graphics.push_back(e.graphic);
+        s.scale = canvas->scaleFactor();
+        return s;
+    };
+    auto fresh = [&] {
+        canvas->SetEnabled(false);
+        canvas->SetEnabled(true);
+        return collect();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"anchors",
+         [&] {
+             panel->anchorMin = {0.4f, 0.5f};
+         }},
+        {"pivot",
+         [&] {
+             panel->pivot = {0, 0};
+         }},
+        {"size", [&] { inner->sizeDelta.x = -40; }},
+        {"scale",
+         [&] {
+             panel->transform()->SetLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"turn",
+         [&] {
+             panel->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a stacked child grows", [&] { a->sizeDelta.y = 80; }},
+        {"group spacing", [&] { group->spacing = 12; }},
+        {"order", [&] { c->gameObject()->SetSiblingIndex(0); }},
+        // The stack closes up; the objects freed may leave their addresses to new ones.
+        {"child destroyed",
+         [&] {
+             Destroy(c->gameObject());
+             scenes.EndOfFrame();
+         }},
+        // Each stack takes its height from the one inside it as the layout before left it: three
+        // deep, the outermost is right only from the third layout on, and is kept from then.
+        {"stacks three deep",
+         [&] {
+             RectTransform* mid = Rect_("Mid", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 10});
+             mid->gameObject()->AddComponent<VerticalLayoutGroup>()->fitContent = true;
+             RectTransform* deep = Rect_("Deep", mid->gameObject(), {0, 0}, {0, 0}, {}, {0, 10});
+             deep->gameObject()->AddComponent<VerticalLayoutGroup>()->fitContent = true;
+             Rect_("Leaf", deep->gameObject(), {0, 0}, {0, 0}, {}, {0, 70});
+             collect();
+         }},
+        {"group off", [&] { group->SetEnabled(false); }},
+        {"child hidden", [&] { a->gameObject()->SetActive(false); }},
+        {"graphic off", [&] { innerImage->SetEnabled(false); }},
+        {"new child",
+         [&] {
+             Rect_("New", panel->gameObject(), {}, {}, {}, {10, 10})->gameObject()->AddComponent<Image>();
+         }},
+        {"scaler",
+         [&] {
+             canvas->GetComponent<CanvasScaler>()->referenceResolution = {540, 960};
+         }},
+        {"graphic added", [&] { panel->gameObject()->AddComponent<Image>(); }},
+        {"laid out elsewhere",
+         [&] {
+             panel->Layout({0, 0, 10, 10}, render::Affine2::Identity(), {});
+         }},
+    };
+    for (const Case& k : cases) {
+        collect();
+        k.change();
+        const Seen kept = collect();
+        EXPECT_TRUE(kept == fresh()) << k.what;
+    }
+    // Nothing changed: the kept layout and a fresh one agree as well.
+    EXPECT_TRUE(collect() == fresh());
 }
 
 TEST_F(UiSceneTest, ButtonLooksFollowItsState) {

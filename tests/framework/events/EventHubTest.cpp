@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using engine::ecs::World;
 using namespace Zelvo::Ecs::EventSystem;
 
@@ -68,4 +71,51 @@ TEST(EventHubWorldMapping, OneHubPerWorldAndASecondAddChangesNothing) {
     hub->DispatchEvents();
     EXPECT_TRUE(HasEvent<Sent>(world)) << "the second add did not replace the hub";
     EventHubWorldMapping::ClearWorldMapping();
+}
+
+// The passes skip a system that runs only on some event types on every frame without one of them
+// visible, and call it on the frame after one was sent, in its place among the others.
+TEST(EventHub, ASystemThatRunsOnlyOnItsEventsIsCalledOnTheirVisibleFramesOnly) {
+    World world("Gate");
+    EventSystemPlugin plugin;
+    plugin.Initialize(world);
+    int frame = 0;
+    std::vector<std::string> calls;
+    struct Sender : engine::ecs::ISystem {
+        int* frame = nullptr;
+        void OnUpdate(float) override {
+            if (*frame == 1) SendEvent(*World, Sent{});
+            if (*frame == 3) SendEvent(*World, Quiet{});
+            if (*frame == 5) SendEvent(*World, NeverSent{});
+        }
+    };
+    struct Recorder : engine::ecs::ISystem {
+        std::vector<std::string>* calls = nullptr;
+        int* frame = nullptr;
+        std::string name;
+        bool gated = false;
+        void OnAwake() override {
+            if (gated) RunOnlyOnEvents<Sent, Quiet>(*this);
+        }
+        void OnUpdate(float) override { calls->push_back(name + std::to_string(*frame)); }
+    };
+    auto group = world.CreateSystemsGroup();
+    group->Add<Sender>().frame = &frame;
+    auto& gated = group->Add<Recorder>();
+    gated.calls = &calls;
+    gated.frame = &frame;
+    gated.name = "gated";
+    gated.gated = true;
+    auto& every = group->Add<Recorder>();
+    every.calls = &calls;
+    every.frame = &frame;
+    every.name = "every";
+    world.AddSystemsGroup(0, std::move(group));
+
+    for (frame = 0; frame < 7; ++frame) {
+        world.Update(0.02f);
+        world.LateUpdate(0.02f);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"every0", "every1", "gated2", "every2", "every3", "gated4",
+                                               "every4", "every5", "every6"}));
 }
