@@ -50,6 +50,44 @@ struct FixtureProxies : b2Fixture {
 constexpr b2FixtureProxy* b2Fixture::*kProxies = FixtureProxies::kProxiesOf;
 constexpr int32 b2Fixture::*kProxyCount = FixtureProxies::kCountOf;
 
+// The box of each piece of `body` where it is now, into `out`: how many, or -1 when out is too small.
+int PieceBoxes(const b2Body* body, std::span<b2AABB> out) {
+    size_t n = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            if (n == out.size()) return -1;
+            f->GetShape()->ComputeAABB(&out[n++], body->GetTransform(), i);
+        }
+    }
+    return static_cast<int>(n);
+}
+
+// Wakes the bodies other than `self` that sleep with a broad-phase (fat) box overlapping one of
+// `boxes`, as a broad-phase search per box would, by testing their boxes directly: false, having
+// perhaps woken some, when they have too many boxes for that to pay. Which finds a body first does
+// not matter: waking is the same, and what this woke a search then skips.
+bool WakeSleepersIn(b2World& world, const b2Body* self, std::span<const b2AABB> boxes) {
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    int sleepingBoxes = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (b == self || b->GetType() == b2_staticBody || b->IsAwake()) continue;
+        for (const b2Fixture* f = b->GetFixtureList(); f && !b->IsAwake(); f = f->GetNext()) {
+            const b2FixtureProxy* proxies = f->*kProxies;
+            for (int32 p = 0; p < f->*kProxyCount && !b->IsAwake(); ++p) {
+                if (++sleepingBoxes > kMaxDirectSleepingBoxes) return false;
+                const b2AABB& fat = broadPhase.GetFatAABB(proxies[p].proxyId);
+                for (const b2AABB& box : boxes) {
+                    if (b2TestOverlap(fat, box)) {
+                        b->SetAwake(true);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct PhysicsWorld2D::Body {
@@ -215,10 +253,19 @@ void PhysicsWorld2D::SetTransform(BodyId body, Vector2 p, float degrees) {
     BODY_OR();
     float angle = degrees * kDeg2Rad;
     if (V(b->GetPosition()) == p && b->GetAngle() == angle) return;
-    WakeAround(b);  // what touched it before the move
+    // What touched it before the move and what it overlaps now, in one look when its pieces are few.
+    b2AABB boxes[2 * kMaxDirectBoxes];
+    const int before = PieceBoxes(b, std::span(boxes, kMaxDirectBoxes));
+    if (before < 0) WakeAround(b);
     b->SetTransform(B(p), angle);
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
-    WakeAround(b);  // and what it overlaps now
+    if (before < 0) {
+        WakeAround(b);
+        return;
+    }
+    const auto n = static_cast<size_t>(before);
+    PieceBoxes(b, std::span(boxes + n, n));  // the same pieces, moved
+    WakeAround(b, std::span(boxes, 2 * n), false);
 }
 
 Vector2 PhysicsWorld2D::linearVelocity(BodyId body) const {
@@ -401,8 +448,10 @@ ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, 
     c->centre = centre;
     c->radius = radius;
     ColliderId id = AddCollider(body, std::move(c));
-    _circles.push_back(id);
-    _circlePoints.reserve(_circles.size());
+    if (!def.isTrigger) {
+        _circles.push_back(id);
+        _circlePoints.reserve(_circles.size());
+    }
     return id;
 }
 
@@ -507,6 +556,14 @@ void PhysicsWorld2D::SetTrigger(ColliderId collider, bool trigger) {
     // Rebuilt rather than flipped, so that touching contacts end (and are counted) as what they were.
     DropFixtures(*c);
     c->def.isTrigger = trigger;
+    if (c->kind == Collider::Kind::Circle) {
+        if (trigger) {
+            std::erase(_circles, collider);
+        } else {
+            _circles.push_back(collider);
+            _circlePoints.reserve(_circles.size());
+        }
+    }
     BuildFixtures(*c);
     b2Body* b = GetBody(c->body)->body;
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
@@ -608,45 +665,26 @@ bool PhysicsWorld2D::IsCollisionIgnored(BodyId a, BodyId b) const {
 }
 
 void PhysicsWorld2D::WakeAround(b2Body* body) {
+    b2AABB boxes[kMaxDirectBoxes];
+    const int n = PieceBoxes(body, boxes);
+    if (n < 0) {
+        WakeAround(body, {}, true);
+    } else {
+        WakeAround(body, std::span(boxes, static_cast<size_t>(n)), false);
+    }
+}
+
+void PhysicsWorld2D::WakeAround(b2Body* body, std::span<const b2AABB> boxes, bool everyPiece) {
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
         if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
     }
-    // Only bodies that sleep are woken: one is when a broad-phase (fat) box of it overlaps a box of
-    // this body's pieces. With none asleep (a board being built) there is nothing to do; with few
-    // boxes asleep, testing those directly wakes the same bodies as a broad-phase search per piece
-    // at a fraction of the cost (waking is the same whichever finds a body first).
-    int sleeping = 0, sleepingBoxes = 0;
-    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-        if (b == body || b->GetType() == b2_staticBody || b->IsAwake()) continue;
-        ++sleeping;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) sleepingBoxes += f->*kProxyCount;
-    }
-    if (sleeping == 0) return;
-    b2AABB boxes[kMaxDirectBoxes];
-    int count = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f && count <= kMaxDirectBoxes; f = f->GetNext()) {
-        for (int32 i = 0; i < f->GetShape()->GetChildCount() && count <= kMaxDirectBoxes; ++i) {
-            if (count < kMaxDirectBoxes) f->GetShape()->ComputeAABB(&boxes[count], body->GetTransform(), i);
-            ++count;
-        }
-    }
-    if (sleepingBoxes <= kMaxDirectSleepingBoxes && count <= kMaxDirectBoxes) {
-        const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
-        for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-            if (b == body || b->GetType() == b2_staticBody || b->IsAwake()) continue;
-            for (b2Fixture* f = b->GetFixtureList(); f && !b->IsAwake(); f = f->GetNext()) {
-                const b2FixtureProxy* proxies = f->*kProxies;
-                for (int32 p = 0; p < f->*kProxyCount && !b->IsAwake(); ++p) {
-                    const b2AABB& fat = broadPhase.GetFatAABB(proxies[p].proxyId);
-                    for (int i = 0; i < count; ++i) {
-                        if (b2TestOverlap(fat, boxes[i])) {
-                            b->SetAwake(true);
-                            break;
-                        }
-                    }
-                }
-            }
-        }
+    if (everyPiece) {
+        // With none asleep (a board being built) the search would find nothing to do, at one per piece.
+        bool anyAsleep = false;
+        for (b2Body* b = _world->GetBodyList(); b && !anyAsleep; b = b->GetNext())
+            anyAsleep = b != body && b->GetType() != b2_staticBody && !b->IsAwake();
+        if (!anyAsleep) return;
+    } else if (WakeSleepersIn(*_world, body, boxes)) {
         return;
     }
     struct Waker : b2QueryCallback {
@@ -659,6 +697,10 @@ void PhysicsWorld2D::WakeAround(b2Body* body) {
         }
     } waker;
     waker.self = body;
+    if (!everyPiece) {
+        for (const b2AABB& box : boxes) _world->QueryAABB(&waker, box);
+        return;
+    }
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB box;
@@ -724,8 +766,9 @@ bool PhysicsWorld2D::HoleIsOccupied(const Collider& c) const {
 
 // Is a solid circle's centre inside one of this collider's holes? That is a screw pinning the
 // stick. Asked for every moving stick at every step, so rather than a broad-phase search per
-// hole, the circles that can count are gathered once per step (those of disabled bodies are out
-// of the broad phase and never counted) and each hole is checked against those alone.
+// hole, the circles that can count are gathered once per step (from the solid ones alone; those
+// of disabled bodies are out of the broad phase and never counted) and each hole is checked
+// against those alone.
 bool PhysicsWorld2D::HoleHasScrew(const Collider& c) {
     if (!_circlePointsReady) {
         _circlePoints.clear();

@@ -27,6 +27,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2AABB;
 
 namespace engine::physics {
 
@@ -231,6 +232,8 @@ class PhysicsWorld2D {
     void Refilter(Collider& c);
     void Refilter(b2Body* body);
     void WakeAround(b2Body* body);
+    // Wakes what sleeps in any of `boxes`, or with everyPiece in any of body's pieces as they are.
+    void WakeAround(b2Body* body, std::span<const b2AABB> boxes, bool everyPiece);
     void Record(b2Fixture* a, b2Fixture* b, int delta);
     void FlushTriggers();
 
@@ -245,8 +248,8 @@ class PhysicsWorld2D {
     std::vector<Pair> _pairs;  // sorted by key
     std::vector<TriggerEvent> _events;
     std::vector<ColliderId> _simplifiable;
-    // Circle colliders, and where their solid circles sit in the step being prepared: the screws
-    // a moving stick's holes are checked against.
+    // Solid circle colliders (a trigger is never a screw; SetTrigger moves one in or out), and where
+    // they sit in the step being prepared: the screws a moving stick's holes are checked against.
     struct CirclePoint {
         float x, y;
         const b2Body* body;

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
@@ -26,13 +27,16 @@ BodyType ToWorld(RigidbodyType2D t) {
 // is Quaternion::Euler(e.x, e.y, degrees) with e = current.eulerAngles(). On a board every rotation
 // is about z alone; then e.x and e.y are zeros, Euler() turns each by a zero into {0, 0, 0, 1} with
 // that zero's sign, and the product of those two turns is {+0, +0, +0, 1} whatever the signs. So the
-// same bits come without the inverse trigonometry and two of the three sines.
+// same bits come without the inverse trigonometry and two of the three sines. The turn about z is
+// AngleAxis(degrees, {0, 0, 1}) with the axis, unit already, not normalised again.
 Quaternion WrittenRotation(Quaternion current, float degrees) {
     if (current.x != 0 || current.y != 0) {
         const Vector3 e = current.eulerAngles();
         return Quaternion::Euler(e.x, e.y, degrees);
     }
-    return Quaternion::identity() * Quaternion::AngleAxis(degrees, {0, 0, 1});
+    const float h = degrees * kDeg2Rad * 0.5f;
+    const float s = std::sin(h);
+    return Quaternion::identity() * Quaternion{0.0f * s, 0.0f * s, s, std::cos(h)};
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void UIParticleSystem::Play() {
 }
 
 void UIParticleSystem::Simulate(float dt) {
+    if (particles_.empty()) return;  // most of the time: nothing flies, nothing ends
     size_t kept = 0;
     int ended = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {

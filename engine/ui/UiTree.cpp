@@ -136,8 +136,9 @@ bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
     RectTransform* rt = freed ? o.GetComponent<RectTransform>() : r.rect;
     if (rt != r.rect) return false;
     if (rt) {
-        const RectTransform::Parts& p = rt->parts();
-        if (!(p == r.parts) || LiveParts(p) != r.live) return false;
+        if (freed && !(rt->parts() == r.parts)) return false;
+        const RectTransform::Parts& p = r.parts;
+        if (LiveParts(p) != r.live) return false;
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
         if (rt->layoutState() != r.state) return false;
     } else {

@@ -284,9 +284,9 @@ TEST(Bodies, MovingAStaticBodyWakesWhatRestsOnIt) {
     EXPECT_LT(w.position(box).y, -0.5f);
 }
 
-// A sleeper wakes when the moved body's boxes meet its broad-phase box, which is a margin wider
-// than its shape: so the box just short of the moved one wakes and the one above stays asleep,
-// among few sleepers or among many.
+// A sleeper wakes when the moved body's boxes, where it was or where it is now, meet its broad-phase
+// box, which is a margin wider than its shape: so the boxes just short of the moved one wake and the
+// one above stays asleep, among few sleepers or among many.
 TEST(Bodies, AMovedBodyWakesTheSleepersWhoseBroadPhaseBoxesItMeets) {
     for (int extra : {0, 80}) {
         PhysicsWorld2D w({0, 0});
@@ -302,6 +302,7 @@ TEST(Bodies, AMovedBodyWakesTheSleepersWhoseBroadPhaseBoxesItMeets) {
         const BodyId probe = box(BodyType::Kinematic, {10, 10});
         const BodyId beside = box(BodyType::Dynamic, {0, 0});  // 0.05 short of the probe once moved
         const BodyId above = box(BodyType::Dynamic, {0.45f, 0.75f});
+        const BodyId left = box(BodyType::Dynamic, {10.45f, 10});  // 0.05 short of where it was
         std::vector<BodyId> others;
         for (int i = 0; i < extra; ++i)
             others.push_back(box(BodyType::Dynamic, {20.0f + static_cast<float>(i), 20}));
@@ -309,6 +310,7 @@ TEST(Bodies, AMovedBodyWakesTheSleepersWhoseBroadPhaseBoxesItMeets) {
         w.SetTransform(probe, {0.45f, 0}, 0);
         SCOPED_TRACE(testing::Message() << extra << " more asleep");
         EXPECT_TRUE(w.IsAwake(beside));
+        EXPECT_TRUE(w.IsAwake(left));
         EXPECT_FALSE(w.IsAwake(above));
         for (BodyId o : others) EXPECT_FALSE(w.IsAwake(o));
     }
@@ -417,6 +419,35 @@ TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
     Simulate(b.world, 0.5f);
     EXPECT_LT((b.world.position(b.stick) - p).magnitude(), 0.01f);
     EXPECT_TRUE(b.world.IsAlive(screw));
+}
+
+TEST(Simplifying, ATriggerCircleInAHoleIsNoScrewUntilMadeSolid) {
+    PinnedPlank b;
+    BodyDef floorDef;
+    floorDef.type = BodyType::Static;
+    floorDef.position = {0, -2};
+    ColliderDef floor;
+    floor.layer = kFirstStickLayer;
+    b.world.AddBox(b.world.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+    const ColliderId stickCollider = 1;
+    b.world.DestroyBody(b.left);
+    b.world.DestroyBody(b.right);
+    Simulate(b.world, 2.5f);
+    ASSERT_FALSE(b.world.IsAwake(b.stick));
+    ASSERT_TRUE(b.world.isSimplified(stickCollider));
+
+    BodyDef at;
+    at.type = BodyType::Kinematic;
+    at.position = b.world.position(b.stick) + Vector2{0.78f, 0};
+    ColliderDef trigger;
+    trigger.layer = kScrewLayer;
+    trigger.isTrigger = true;
+    const ColliderId circle = b.world.AddCircle(b.world.CreateBody(at), {}, kScrewRadius, trigger);
+    b.world.Step();
+    EXPECT_TRUE(b.world.isSimplified(stickCollider));
+    b.world.SetTrigger(circle, false);
+    b.world.Step();
+    EXPECT_FALSE(b.world.isSimplified(stickCollider)) << "made solid, it is a screw in the hole";
 }
 
 TEST(Determinism, SeededBoardEndsInTheStoredState) {
