@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,10 +29,11 @@ class WorldContext {
     void Link(T& object) {
         Put(Index<T>(), &object, nullptr);
     }
-    // One index step: systems look up the event hub and services many times a frame.
+    // One index step: systems look up the event hub and services many times a frame. A type never
+    // put in any context has no index yet, and no index is in range.
     template <class T>
     T* Find() const {
-        const size_t index = Index<T>();
+        const size_t index = IndexSlot<T>::value.load(std::memory_order_acquire);
         return index < objects_.size() ? static_cast<T*>(objects_[index]) : nullptr;
     }
     template <class T>
@@ -48,15 +50,27 @@ class WorldContext {
     }
 
   private:
-    // A dense number per type, taken on first use: the type's place in the tables below.
+    // A dense number per type, taken on first use: the type's place in the tables below. The slot
+    // is constant-initialised, so reading it needs no guard of a function's static.
+    static constexpr size_t kNoIndex = SIZE_MAX;
+    template <class T>
+    struct IndexSlot {
+        static inline std::atomic<size_t> value{kNoIndex};
+    };
     static size_t NextIndex() {
         static std::atomic<size_t> next{0};
         return next.fetch_add(1);
     }
     template <class T>
     static size_t Index() {
-        static const size_t index = NextIndex();
-        return index;
+        const size_t index = IndexSlot<T>::value.load(std::memory_order_acquire);
+        return index != kNoIndex ? index : Claim(IndexSlot<T>::value);
+    }
+    // Two threads taking a type's first index agree on one; the other number is left unused.
+    static size_t Claim(std::atomic<size_t>& slot) {
+        size_t expected = kNoIndex;
+        const size_t mine = NextIndex();
+        return slot.compare_exchange_strong(expected, mine) ? mine : expected;
     }
     void Put(size_t index, void* object, std::shared_ptr<void> owned) {
         if (objects_.size() <= index) {

@@ -118,7 +118,17 @@ void TweenQueryUpdate::Clean(TQuery& query) {
     });
 }
 
+bool TweenQueryUpdate::NothingToDo() const {
+    // Without a change waiting for the commit below, empty queries stay empty for the whole pass.
+    return !_world->HasPendingChanges() && _basicClean.Filter()->empty() &&
+           _transformClean.Filter()->empty() && _uiRectClean.Filter()->empty() &&
+           _basicUpdate.Filter()->empty() && _transformUpdate.Filter()->empty() &&
+           _uiRectUpdate.Filter()->empty();
+}
+
 void TweenQueryUpdate::OnUpdate(float deltaTime) {
+    // Most frames and physics steps tween nothing.
+    if (NothingToDo()) return;
     engine::ecs::World& world = *_world;
 
     _basicClean.ForEach([&world](Entity entity, BasicTweenComponent& basic) {

@@ -32,6 +32,7 @@ class TweenQueryUpdate {
   private:
     template <class TComponent, class TQuery>
     void Clean(TQuery& query);
+    bool NothingToDo() const;
 
     engine::ecs::World* _world;
     BasicTweenQuery _basicUpdate;
