@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PlaneAngle.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::physics {
@@ -106,7 +107,7 @@ void Rigidbody2D::SyncFromTransform() {
     uint32_t v = transform()->version();
     if (v == _seenVersion) return;
     _seenVersion = v;
-    _physics->world().SetTransform(_body, transform()->position().xy(), transform()->eulerAngles().z);
+    _physics->world().SetTransform(_body, transform()->position().xy(), EulerZ(transform()->rotation()));
 }
 
 void Rigidbody2D::SyncToTransform() {
