@@ -110,10 +110,7 @@ void Rigidbody2D::SyncFromTransform() {
     _physics->world().SetTransform(_body, transform()->position().xy(), EulerZ(transform()->rotation()));
 }
 
-void Rigidbody2D::SyncToTransform() {
-    Vector2 p;
-    float degrees;
-    if (!_physics->world().AwakeDynamicPlacement(_body, p, degrees)) return;
+void Rigidbody2D::SyncToTransform(Vector2 p, float degrees) {
     Transform* t = transform();
     Vector3 old = t->position();
     t->SetPositionAndRotation({p.x, p.y, old.z}, WrittenRotation(t->rotation(), degrees));
