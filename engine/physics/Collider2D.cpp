@@ -4,6 +4,7 @@
 
 #include "engine/geometry/Polygon.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PlaneAngle.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 
@@ -173,7 +174,7 @@ void Collider2D::SyncFromTransform() {
     if (!(s == _scale) || moved) {
         Build();
     } else if (_ownBody) {
-        w.SetTransform(_ownBody, transform()->position().xy(), transform()->eulerAngles().z);
+        w.SetTransform(_ownBody, transform()->position().xy(), EulerZ(transform()->rotation()));
     }
 }
 

@@ -60,14 +60,29 @@ void Physics2D::Step(float dt) {
     // Bodies and colliders follow their objects' placements and layers: with no transform gone
     // stale and no layer changed since the last look, none of them has anything to take.
     const uint64_t placements = Transform::placementChanges(), layers = GameObject::layerChanges();
+    // Most of them have nothing new at most steps: that is looked at here, in line, and only those
+    // with something to take are called.
     if (placements != _seenPlacements || layers != _seenLayers) {
-        for (Rigidbody2D* b : _bodies) b->SyncFromTransform();
-        for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncFromTransform();
+        for (Rigidbody2D* b : _bodies) {
+            if (b->transform()->version() != b->_seenVersion) b->SyncFromTransform();
+        }
+        for (size_t i = 0; i < _colliders.size(); ++i) {
+            Collider2D* c = _colliders[i];
+            if (c->_parked) continue;
+            const int layer = c->gameObject() ? c->gameObject()->layer() : 0;
+            if ((layer == c->_layer || !c->_collider) && c->transform()->version() == c->_seenVersion)
+                continue;
+            c->SyncFromTransform();
+        }
         _seenPlacements = placements;
         _seenLayers = layers;
     }
     _world.Step(dt);
-    for (Rigidbody2D* b : _bodies) b->SyncToTransform();
+    for (Rigidbody2D* b : _bodies) {
+        Vector2 p;
+        float degrees;
+        if (_world.AwakeDynamicPlacement(b->_body, p, degrees)) b->SyncToTransform(p, degrees);
+    }
     for (const TriggerEvent& e : _world.triggerEvents()) {
         Collider2D* trigger = ColliderOf(e.trigger);
         Collider2D* other = ColliderOf(e.other);

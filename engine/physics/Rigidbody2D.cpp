@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PlaneAngle.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::physics {
@@ -106,13 +107,10 @@ void Rigidbody2D::SyncFromTransform() {
     uint32_t v = transform()->version();
     if (v == _seenVersion) return;
     _seenVersion = v;
-    _physics->world().SetTransform(_body, transform()->position().xy(), transform()->eulerAngles().z);
+    _physics->world().SetTransform(_body, transform()->position().xy(), EulerZ(transform()->rotation()));
 }
 
-void Rigidbody2D::SyncToTransform() {
-    Vector2 p;
-    float degrees;
-    if (!_physics->world().AwakeDynamicPlacement(_body, p, degrees)) return;
+void Rigidbody2D::SyncToTransform(Vector2 p, float degrees) {
     Transform* t = transform();
     Vector3 old = t->position();
     t->SetPositionAndRotation({p.x, p.y, old.z}, WrittenRotation(t->rotation(), degrees));

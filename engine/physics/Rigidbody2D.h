@@ -70,7 +70,8 @@ class Rigidbody2D : public Component {
     friend class Collider2D;
     BodyDef Def() const;
     void SyncFromTransform();
-    void SyncToTransform();
+    // Writes the placement of the awake dynamic body back to the transform.
+    void SyncToTransform(Vector2 position, float degrees);
     void Forget();  // the physics went away
 
     Physics2D* _physics = nullptr;

@@ -132,6 +132,7 @@ void GameObject::MoveTo(Scene* scene, GameObject* parent, bool worldPositionStay
     if (scene != _scene) SetSceneRecursive(scene);
     Siblings().push_back(std::move(self));
     _transform.MarkDirty();
+    _transform.MarkScaleStale();
 
     if (worldPositionStays) {
         _transform.SetPosition(pos);

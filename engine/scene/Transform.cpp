@@ -51,6 +51,15 @@ void Transform::SetLocalScale(Vector3 s) {
     if (SameBits(s, _localScale)) return;
     _localScale = s;
     MarkDirty();
+    MarkScaleStale();
+}
+
+void Transform::MarkScaleStale() {
+    // Like the world matrix: a kept scale is only ever taken after its parent's, so a stale one's
+    // subtree is stale already.
+    if (_scaleStale) return;
+    _scaleStale = true;
+    for (const auto& child : _owner->children()) child->transform()->MarkScaleStale();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
@@ -76,9 +85,10 @@ void Transform::RecomputeRotation() const {
     _rotationStale = false;
 }
 
-Vector3 Transform::lossyScale() const {
+void Transform::RecomputeScale() const {
     const Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+    _lossyScale = p ? Vector3::Scale(p->lossyScale(), _localScale) : _localScale;
+    _scaleStale = false;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -92,8 +102,10 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    // Both solved against the parent first, then written together: one change for the subtree.
+    const Transform* par = parent();
+    SetLocalPositionAndRotation(par ? par->InverseTransformPoint(p) : p,
+                                par ? par->rotation().Inverse() * q : q);
 }
 
 void Transform::Translate(Vector3 delta, Space relativeTo) {

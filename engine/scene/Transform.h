@@ -46,8 +46,12 @@ class Transform {
         return _rotation;
     }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-    // Product of the scales up the hierarchy; exact when rotations and scales do not skew.
-    Vector3 lossyScale() const;
+    // Product of the scales up the hierarchy; exact when rotations and scales do not skew. Kept
+    // until a scale above or at this transform changes, or the transform changes parent.
+    Vector3 lossyScale() const {
+        if (_scaleStale) RecomputeScale();
+        return _lossyScale;
+    }
     void SetPosition(Vector3 p);
     void SetRotation(Quaternion q);
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -112,8 +116,10 @@ class Transform {
 
     friend class GameObject;
     void MarkDirty();
+    void MarkScaleStale();
     void Recompute() const;
     void RecomputeRotation() const;
+    void RecomputeScale() const;
 
     GameObject* _owner;
     Vector3 _localPosition;
@@ -122,9 +128,11 @@ class Transform {
     mutable Matrix4x4 _world;
     mutable Quaternion _rotation;
     mutable Matrix4x4 _inverse;
+    mutable Vector3 _lossyScale{1, 1, 1};
     mutable bool _dirty = true;
     mutable bool _rotationStale = true;
     mutable bool _inverseStale = true;
+    mutable bool _scaleStale = true;
     mutable uint32_t _version = 0;
     uint64_t _changedAt = 0;
 };

@@ -20,10 +20,12 @@ const std::string& BackgroundChangeSystem::SpriteFor(const Zelvo::PrefabHolder& 
     }
 }
 
+void BackgroundChangeSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void BackgroundChangeSystem::OnUpdate(float) {
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (!hub.AnyVisible(_loadedMask)) return;
+    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     LevelType type = LevelType::Normal;
     _levelDataQuery.ForEach([&](engine::ecs::Entity, LevelDataComponent& data) { type = data.levelType; });
     const std::string& name = SpriteFor(*_prefabHolder, type);

@@ -2,8 +2,6 @@
 // At level load the backdrop shows the picture of the kind of level: boss, challenge, or the
 // normal one (normal levels and the road map).
 
-#include <cstdint>
-
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/board/ObjectComponents.h"
@@ -17,6 +15,7 @@ class BackgroundChangeSystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelDataQuery);
         in(_prefabHolder);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     // The prefab holder's picture for a kind of level.
@@ -26,7 +25,4 @@ class BackgroundChangeSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<BackgroundComponent> _backgroundQuery;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
     Zelvo::PrefabHolder* _prefabHolder = nullptr;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -7,13 +7,17 @@
 
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void DisableCurrentScrewSystem::OnAwake() {
+    Events::RunOnlyOnEvents<ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
+                            ScrewHoleUnlockingEvent>(*this);
+}
+
 void DisableCurrentScrewSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_eventMask == 0)
-        _eventMask = hub.MaskOf<ScrewRemoveBoosterButtonActive, StickRemoveBoosterButtonActive,
-                                ScrewHoleUnlockingEvent>();
-    if (!hub.AnyVisible(_eventMask)) return;
+    if (!Events::HasEvent<ScrewRemoveBoosterButtonActive>(world) &&
+        !Events::HasEvent<StickRemoveBoosterButtonActive>(world) &&
+        !Events::HasEvent<ScrewHoleUnlockingEvent>(world))
+        return;
     _currentScrewQuery.ForEach(
         [&](engine::ecs::Entity e, CurrentScrew&, ScrewComponent& screw, TransformRef&) {
             if (world.Has<CurrentScrew>(e)) board::PutBackScrew(world, e, screw, *_setting);

@@ -1,8 +1,6 @@
 #pragma once
 // A booster button or a hole unlock puts the picked screw back before taking over the taps.
 
-#include <cstdint>
-
 #include "engine/ecs/EngineRef.h"
 #include "engine/scene/Transform.h"
 #include "framework/ecs/ZelvoInject.h"
@@ -21,8 +19,6 @@ class DisableCurrentScrewSystem : public Zelvo::Ecs::UpdateSystem {
         in(_currentScrewQuery);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _eventMask = 0;  // the slots of the events that put the screw back
 };

@@ -19,10 +19,12 @@
 
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void LockedHoleCheckSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void LockedHoleCheckSystem::OnUpdate(float) {
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (!hub.AnyVisible(_loadedMask)) return;
+    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     const std::vector<int>& levels = RemoteManager::LockedHoleLevelIndex;
     if (std::find(levels.begin(), levels.end(), _dataManager->GameData.level) == levels.end()) return;
     _lockedHoleQuery.ForEach([&](engine::ecs::Entity, ScrewHoleLockComponent&, TransformRef& transform) {

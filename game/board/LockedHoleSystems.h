@@ -23,10 +23,8 @@ class LockedHoleCheckSystem : public Zelvo::Ecs::UpdateSystem {
         in(_lockedHoleQuery);
         in(_dataManager);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };
 
 class ScrewHoleLockingSystem : public Zelvo::Ecs::UpdateSystem {

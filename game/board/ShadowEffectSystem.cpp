@@ -57,10 +57,12 @@ engine::ecs::Entity ShadowEffectSystem::CreateShadow(engine::Transform& source,
     return owner ? owner->OwnedEntity() : engine::ecs::Entity{};
 }
 
+void ShadowEffectSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void ShadowEffectSystem::OnUpdate(float) {
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (!hub.AnyVisible(_loadedMask)) return;
+    if (!Events::HasEvent<LevelLoadedEvent>(*World)) return;
     _objectQuery.ForEach([&](engine::ecs::Entity, StickComponent& stick, SpriteRef& sprite, TransformRef& t) {
         stick.shadowObject = CreateShadow(*t, *sprite, sprite->sortingOrder, offsetY, stick.spriteMask);
     });

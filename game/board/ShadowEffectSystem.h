@@ -3,8 +3,6 @@
 // sprite in the shadow template's colour, a little lower and behind it, that follows it as it
 // swings and falls. Shadows make the stacking order readable at a glance.
 
-#include <cstdint>
-
 #include "engine/ecs/EngineRef.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -42,6 +40,7 @@ class ShadowEffectSystem : public Zelvo::Ecs::UpdateSystem {
         in(_prefabHolder);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     float offsetY;
@@ -55,7 +54,4 @@ class ShadowEffectSystem : public Zelvo::Ecs::UpdateSystem {
     Zelvo::Ecs::Query<HoleInStickComponent, SpriteRef, TransformRef> _holeInStickQuery;
     Zelvo::PrefabHolder* _prefabHolder = nullptr;
     Setting* _setting = nullptr;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -17,24 +17,24 @@ int BoosterRewardSystem::ExtraTime(const LevelDataComponent& level) {
     return special ? special->extraTime : 0;
 }
 
+void BoosterRewardSystem::OnAwake() {
+    Events::RunOnlyOnEvents<BoostMoveEvent, BoostTimeEvent>(*this);
+}
+
 void BoosterRewardSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_rewardMask == 0) _rewardMask = hub.MaskOf<BoostMoveEvent, BoostTimeEvent>();
-    // Only a continue gives anything.
-    if (!hub.AnyVisible(_rewardMask)) return;
     const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
     const LevelDataComponent level =
         levelEntity.IsNull() ? LevelDataComponent{} : world.Get<LevelDataComponent>(levelEntity);
 
-    if (hub.HasEvent<BoostMoveEvent>()) {
+    if (Events::HasEvent<BoostMoveEvent>(world)) {
         const int extra = ExtraMoves(level);
         _countDownTouchQuery.ForEach([&](engine::ecs::Entity, MoveCountComponent& counter) {
             counter.isStart = true;
             counter.moveCount += extra;
         });
     }
-    if (hub.HasEvent<BoostTimeEvent>()) {
+    if (Events::HasEvent<BoostTimeEvent>(world)) {
         const int extra = ExtraTime(level);
         _countDownTimeQuery.ForEach([&](engine::ecs::Entity, TimeCountComponent& timer) {
             timer.isStart = false;

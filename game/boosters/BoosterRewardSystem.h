@@ -1,8 +1,6 @@
 #pragma once
 // A watched continue ad: the level's extra moves or extra time, and the counter runs again.
 
-#include <cstdint>
-
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/flow/LevelComponents.h"
@@ -19,6 +17,7 @@ class BoosterRewardSystem : public Zelvo::Ecs::UpdateSystem {
         in(_countDownTimeQuery);
         in(_levelDataQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     // What a continue adds; the out-of-moves and out-of-time screens offer the same amounts.
@@ -26,7 +25,4 @@ class BoosterRewardSystem : public Zelvo::Ecs::UpdateSystem {
     // Seconds: the level record's extraTime where the record has one (boss and challenge
     // levels), else 0.
     static int ExtraTime(const LevelDataComponent& level);
-
-  private:
-    uint64_t _rewardMask = 0;  // the slots of the continue events, taken on the first frame
 };

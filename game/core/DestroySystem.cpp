@@ -19,7 +19,10 @@ engine::GameObject* SceneObjectOf(engine::ecs::World& world, engine::ecs::Entity
 }  // namespace
 
 void DestroySystem::OnUpdate(float deltaTime) {
-    _destroyQuery.ForEach([&](engine::ecs::Entity entity, DestroyComponent& destroy) {
+    // A few timers at most: each is looked at by id, without the walk's run bookkeeping.
+    engine::ecs::ComponentStore<DestroyComponent>& timers = World->GetStash<DestroyComponent>();
+    _destroyQuery.VisitMatched([&](engine::ecs::Entity entity) {
+        DestroyComponent& destroy = timers.At(entity.id);
         destroy.time -= deltaTime;
         if (destroy.time > 0 || World->IsDisposed(entity)) return;
         engine::GameObject* object = SceneObjectOf(*World, entity);

@@ -12,6 +12,7 @@ using Zelvo::Ecs::Tween::ValueTween;
 namespace Events = Zelvo::Ecs::EventSystem;
 
 void LevelStateEndSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelStateSuccessEvent, LevelStateFailEvent>(*this);
     if (LevelData::levelStateIndex == 0) return;
     engine::render::Camera* camera = engine::render::Camera::main();
     if (!camera) return;
@@ -23,11 +24,10 @@ void LevelStateEndSystem::OnAwake() {
 void LevelStateEndSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_endMask == 0) _endMask = hub.MaskOf<LevelStateSuccessEvent, LevelStateFailEvent>();
-    // The level's state is read only in a frame that ends a stage.
-    if (!hub.AnyVisible(_endMask)) return;
     const bool succeeded = hub.HasEvent<LevelStateSuccessEvent>();
     const bool failed = hub.HasEvent<LevelStateFailEvent>();
+    // The level's state is read only in a frame that ends a stage.
+    if (!succeeded && !failed) return;
     const engine::ecs::Entity level = QueryExtensions::FirstOrDefault(_levelStateQuery);
     if (!level.IsNull() && world.Get<LevelStateComponent>(level).levelState == LevelState::Finish) return;
 

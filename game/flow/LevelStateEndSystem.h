@@ -2,8 +2,6 @@
 // Routes a won stage to the next stage (the board slides out to the right and the next one slides
 // in from the left) or to the level's win, and a failed stage to the level's failure.
 
-#include <cstdint>
-
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/levels/LevelDatabase.h"
 #include "framework/query/Query.h"
@@ -26,7 +24,4 @@ class LevelStateEndSystem : public Zelvo::Ecs::UpdateSystem {
     }
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _endMask = 0;  // the slots of the stage-end events, taken on the first frame
 };

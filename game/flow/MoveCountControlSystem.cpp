@@ -23,8 +23,12 @@ void MoveCountControlSystem::OnUpdate(float) {
     if (_moveCountQuery.Filter()->empty()) return;
     // No flight landed and no counter has a change to show: the state is not even read.
     if (_screwMovementCompletedQuery.Filter()->empty()) {
+        // Usually one counter: looked at by id, without the walk's run bookkeeping.
+        const engine::ecs::ComponentStore<MoveCountComponent>& counters =
+            world.GetStash<MoveCountComponent>();
         bool quiet = true;
-        _moveCountQuery.ForEach([&](engine::ecs::Entity, const MoveCountComponent& counter) {
+        _moveCountQuery.VisitMatched([&](engine::ecs::Entity e) {
+            const MoveCountComponent& counter = counters.At(e.id);
             if (counter.isStart && (counter.moveCount < counter.currentMoveCount || counter.moveCount <= 0))
                 quiet = false;
         });

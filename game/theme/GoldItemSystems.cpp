@@ -71,11 +71,13 @@ void GoldItemCheckSystem::MakeGold(engine::GameObject& stick, const StickCompone
     }
 }
 
+void GoldItemCheckSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void GoldItemCheckSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (!hub.AnyVisible(_loadedMask)) return;
+    if (!Events::HasEvent<LevelLoadedEvent>(world)) return;
     const bool active = GoldItemsActive(_dataManager->GameData.level, LevelData::levelStateIndex);
     _stickComponentQuery.ForEach([&](engine::ecs::Entity e, StickComponent& stick,
                                      engine::ecs::EngineRef<engine::Transform>& transform) {
@@ -101,11 +103,13 @@ void GoldItemCheckSystem::OnUpdate(float) {
     });
 }
 
+void GoldItemParticleSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+}
+
 void GoldItemParticleSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (!hub.AnyVisible(_loadedMask)) return;
+    if (!Events::HasEvent<LevelLoadedEvent>(world)) return;
     // The gold mark set earlier this frame is committed before this group's next system runs.
     bool any = false;
     _stickComponentQuery.ForEach([&](engine::ecs::Entity, StickComponent& stick, GoldItemComponent&,

@@ -3,8 +3,6 @@
 // level marks as gold turns gold (colours, physics and sorting layers) and gets its shine; one
 // sparkle effect plays over a board that holds any.
 
-#include <cstdint>
-
 #include "engine/ecs/EngineRef.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -31,6 +29,7 @@ class GoldItemCheckSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
         in(themeSo);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     // Whether marked sticks are gold on this level and stage (0-based).
@@ -38,9 +37,6 @@ class GoldItemCheckSystem : public Zelvo::Ecs::UpdateSystem {
     // The gold physics layer on the stick, the gold sorting layer on every renderer and mask of the
     // stick and its children; `paint`: gold colours too, for a stick no theme dresses.
     static void MakeGold(engine::GameObject& stick, const StickComponent& component, bool paint);
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };
 
 class GoldItemParticleSystem : public Zelvo::Ecs::UpdateSystem {
@@ -53,8 +49,6 @@ class GoldItemParticleSystem : public Zelvo::Ecs::UpdateSystem {
         in(_stickComponentQuery);
         in(_prefabHolder);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -7,6 +7,7 @@
 #include "engine/geometry/StickShapes.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PlaneAngle.h"
 #include "engine/physics/RegisterComponents.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerListener.h"
@@ -203,6 +204,21 @@ TEST(PhysicsComponents, WriteBackRotationIsTheEulerRoundTripToTheBit) {
             ASSERT_EQ(bits(t->localRotation()), bits(twin->transform()->localRotation()));
             ASSERT_EQ(t->localPosition(), twin->transform()->localPosition());
         }
+    }
+}
+
+// Bodies following their objects take the angle about z as eulerAngles() gives it, to the bit: in
+// the plane, tilted, at the x = +-90 degree lock, unnormalised and with signed zeros.
+TEST(PhysicsComponents, FollowedAngleIsEulerAnglesZToTheBit) {
+    const Quaternion cases[] = {
+        Quaternion::Euler(0, 0, 0),      Quaternion::Euler(0, 0, 123.4f), Quaternion::Euler(0, 0, -0.001f),
+        Quaternion::Euler(0, 0, 359.9f), Quaternion::Euler(20, -35, 200), Quaternion::Euler(90, 0, 30),
+        Quaternion::Euler(-90, 10, 75),  {0.0f, 0.0f, 0.6f, 0.9f},        {-0.0f, -0.0f, -0.0f, -1.0f},
+        {-0.0f, 0.0f, 1.0f, 0.0f},
+    };
+    for (const Quaternion& q : cases) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(EulerZ(q)), std::bit_cast<uint32_t>(q.eulerAngles().z))
+            << q.x << ' ' << q.y << ' ' << q.z << ' ' << q.w;
     }
 }
 

@@ -87,6 +87,44 @@ TEST_F(TransformTest, WorldWritesFollowAParentMovedSinceTheLastOne) {
     }
 }
 
+// The product of scales is kept between reads: a scale changed above, at any depth, or a new parent
+// between reads must show below.
+TEST_F(TransformTest, KeptScaleFollowsScalesAboveAndNewParents) {
+    GameObject* other = scene->CreateGameObject("Other");
+    other->transform()->SetLocalScale({5, 5, 5});
+    Transform* t = grandchild->transform();
+    t->SetLocalScale({1, 3, 1});
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        Vector3 expected;
+    };
+    const Change changes[] = {
+        {"first read", [] {}, {2, 6, 2}},
+        {"the grandparent scaled",
+         [&] {
+             parent->transform()->SetLocalScale({4, 4, 4});
+         },
+         {4, 12, 4}},
+        {"the parent scaled",
+         [&] {
+             child->transform()->SetLocalScale({0.5f, 1, 1});
+         },
+         {2, 12, 4}},
+        {"the parent moved to another", [&] { child->SetParent(other, false); }, {2.5f, 15, 5}},
+        {"itself scaled",
+         [&] {
+             t->SetLocalScale({1, 1, 1});
+         },
+         {2.5f, 5, 5}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ExpectNear(t->lossyScale(), c.expected);
+    }
+}
+
 TEST_F(TransformTest, CachedWorldMatrixFollowsAncestorChanges) {
     uint32_t v = grandchild->transform()->version();
     ExpectNear(grandchild->transform()->position(), {10, 2, 0});
