@@ -483,10 +483,12 @@ void SceneManager::StartTicking(Component* c) {
 
 void SceneManager::StopTicking(Component* c) {
     if (c->_tickSlot < 0) return;
+    _firstHole[0] = std::min(_firstHole[0], static_cast<size_t>(c->_tickSlot));
     _tick[c->_tickSlot] = nullptr;
     c->_tickSlot = -1;
     for (int phase = 0; phase < Component::kFramePhases; ++phase) {
         if (c->_frameSlot[phase] < 0) continue;
+        _firstHole[1 + phase] = std::min(_firstHole[1 + phase], static_cast<size_t>(c->_frameSlot[phase]));
         _frameLists[phase][c->_frameSlot[phase]] = nullptr;
         c->_frameSlot[phase] = -1;
     }
@@ -533,8 +535,10 @@ void SceneManager::Compact() {
     if (!_tickHoles || _iterating) return;
     // What lies before the first hole stays where it is: only what follows is moved down and told
     // its new slot, so a hole near the end does not touch every component of the scene.
-    auto close = [](std::vector<Component*>& list, auto slot) {
-        size_t w = static_cast<size_t>(std::find(list.begin(), list.end(), nullptr) - list.begin());
+    auto close = [](std::vector<Component*>& list, size_t& firstHole, auto slot) {
+        const auto from = list.begin() + static_cast<std::ptrdiff_t>(std::min(firstHole, list.size()));
+        size_t w = static_cast<size_t>(std::find(from, list.end(), nullptr) - list.begin());
+        firstHole = SIZE_MAX;
         for (size_t r = w; r < list.size(); ++r) {
             Component* c = list[r];
             if (!c) continue;
@@ -543,9 +547,10 @@ void SceneManager::Compact() {
         }
         list.resize(w);
     };
-    close(_tick, [](Component* c) -> int& { return c->_tickSlot; });
+    close(_tick, _firstHole[0], [](Component* c) -> int& { return c->_tickSlot; });
     for (int phase = 0; phase < Component::kFramePhases; ++phase)
-        close(_frameLists[phase], [phase](Component* c) -> int& { return c->_frameSlot[phase]; });
+        close(_frameLists[phase], _firstHole[1 + phase],
+              [phase](Component* c) -> int& { return c->_frameSlot[phase]; });
     _tickHoles = false;
 }
 
@@ -574,6 +579,8 @@ void SceneManager::Tick(const char* what) {
         }
         // The base class's empty callback ran: this component has nothing to do in this phase.
         if ((c->_lacks & lacks) && c->_frameSlot[phase] >= 0) {
+            _firstHole[1 + phase] =
+                std::min(_firstHole[1 + phase], static_cast<size_t>(c->_frameSlot[phase]));
             list[c->_frameSlot[phase]] = nullptr;
             c->_frameSlot[phase] = -1;
             _tickHoles = true;
@@ -714,6 +721,7 @@ void SceneManager::Clear() {
     for (std::vector<Component*>& list : _frameLists) list.clear();
     _startQueue.clear();
     _tickHoles = false;
+    for (size_t& hole : _firstHole) hole = SIZE_MAX;
 }
 
 namespace {

@@ -217,6 +217,9 @@ class SceneManager {
     std::vector<Component*> _frameLists[3];
     std::vector<Component*> _startQueue;  // live components waiting for Start
     bool _tickHoles = false;
+    // Per list (_tick, then the phases' lists), the lowest slot that may be a hole: every slot
+    // below it is filled, so compacting looks for the first hole from there.
+    size_t _firstHole[4] = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     bool _flushing = false;
     int _iterating = 0;
     std::vector<GameObject*> _destroyObjects, _destroyObjectsBatch;

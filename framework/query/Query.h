@@ -67,11 +67,12 @@ class IQuery {
     IQuery() = default;
     explicit IQuery(engine::ecs::World& world) : world_(&world) {}
 
+    // Inline on every walk; the throw is out of line.
     const engine::ecs::Filter& RequireFilter() const {
-        if (!filter_)
-            throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
+        if (!filter_) NoFilter();
         return *filter_;
     }
+    [[noreturn]] static void NoFilter();
     void Rebuild() { filter_ = &world_->GetFilter(builder_.include, builder_.exclude); }
     void RequireWorld() const {
         if (!world_) throw std::logic_error("query is not built on a world");
@@ -134,6 +135,14 @@ class Query : public IQuery {
         size_t i = 0;
         while (i < n) {
             const uint32_t first = ids[i];
+            // An id whose neighbour does not follow it (most of the walks of one entity) is visited
+            // as a run of one without the run's bookkeeping.
+            if (i + 1 == n || ids[i + 1] != first + 1 || (first & kPageMask) == kPageMask) {
+                const uint32_t generation = *world.LiveGenerationsFrom(first);
+                if (generation != 0) fn(Entity{first, generation}, std::get<I>(stashes_)->At(first)...);
+                ++i;
+                continue;
+            }
             const uint32_t roomInPage = kPageMask - (first & kPageMask) + 1;
             const uint32_t limit = static_cast<uint32_t>(std::min<size_t>(roomInPage, n - i));
             // Short runs are common (sparse matches), so step a few ids before bisecting.

@@ -10,6 +10,10 @@ int QueryExtensions::GetLengthSlow(const IQuery& q) {
     return count;
 }
 
+void IQuery::NoFilter() {
+    throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
+}
+
 void QueryExtensions::NoFilter() {
     throw std::logic_error("query has no filter: narrow a bare Query with With or Without first");
 }

@@ -7,6 +7,7 @@ void DisableScrewOutImageSystem::OnAwake() {
 }
 
 void DisableScrewOutImageSystem::OnUpdate(float) {
+    if (_screwQuery.Filter()->empty()) return;  // every screw's image is seen to
     engine::ecs::World& world = *World;
     _screwQuery.ForEach([&](engine::ecs::Entity e, ScrewComponent& screw) {
         if (!screw.hasOutPlusImageDisabled) {

@@ -18,7 +18,9 @@ constexpr int kShadowOrderBelowScrew = -5;
 
 // What makes a hole a target, asked of every hole on each frame a screw is lifted: the type ids and
 // the holes' store are found once, and one look at the entity's slot answers the three component
-// questions. Made only where a hole has been seen, so the store is there already.
+// questions. Made only where a hole has been seen, so the store is there already. The holes asked
+// about are handles this world gave out: a live one's generation is the one the world lists for its
+// id (a freed id lists 0, a reused one a newer generation).
 class TargetRules {
   public:
     explicit TargetRules(engine::ecs::World& world)
@@ -29,7 +31,7 @@ class TargetRules {
           _lock(static_cast<size_t>(engine::ecs::ComponentTypeId<ScrewHoleLockComponent>())) {}
 
     bool operator()(engine::ecs::Entity hole) const {
-        if (_world.IsDisposed(hole)) return false;
+        if (hole.IsNull() || _world.EntityAt(hole.id).generation != hole.generation) return false;
         const engine::ecs::ComponentMask& has = _world.ComponentsOf(hole);
         return has[_hole] && !_holes.At(hole.id).isOccupied && !has[_trigger] && !has[_lock];
     }

@@ -181,3 +181,19 @@ TEST_F(QueryFixture, AnEntityDisposedByTheWalkIsNotVisitedAfterwards) {
     EXPECT_EQ(visited.size(), 19u);
     EXPECT_EQ(std::count(visited.begin(), visited.end(), 10), 0);
 }
+
+// Matches with gaps between them are walked one by one: one disposed before the walk and one
+// disposed by it are both passed over.
+TEST_F(QueryFixture, LoneMatchesDisposedBeforeOrDuringTheWalkAreNotVisited) {
+    std::vector<Entity> all;
+    for (int i = 0; i < 9; ++i) all.push_back(Make(i, i % 2 == 0));
+    world.Commit();
+    Query<A, B> q(world);
+    world.Dispose(all[2]);
+    std::vector<int> visited;
+    q.ForEach([&](Entity e, A& a, B&) {
+        visited.push_back(a.value);
+        if (e == all[0]) world.Dispose(all[6]);
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 4, 8}));
+}
