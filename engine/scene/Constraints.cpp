@@ -40,7 +40,7 @@ void PositionConstraint::SetSources(std::vector<ConstraintSource> sources) {
     _still.Forget();
 }
 
-bool PositionConstraint::SourcesUnchanged() {
+bool PositionConstraint::SourcesUnchanged(Vector3& sum, float& total) {
     // With no object freed since the versions were taken, a weighted source is alive exactly when
     // its noted version is not 0.
     const uint64_t freed = GameObject::freedCount();
@@ -54,6 +54,10 @@ bool PositionConstraint::SourcesUnchanged() {
         const uint32_t version = source ? source->version() + 1 : 0;
         same = same && version == _sourceVersions[i];
         _sourceVersions[i] = version;
+        if (!source) continue;
+        // Its matrix is fresh now (version() saw to that): the position is a read.
+        sum = sum + source->position() * s.weight;
+        total += s.weight;
     }
     _versionsFreed = freed;
     return same;
@@ -68,25 +72,19 @@ bool PositionConstraint::SourcesUnmoved() const {
 void PositionConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
     Transform* t = transform();
-    if (weight >= 1 && translationOffset == _placedOffset && _still.Holds(t) && SourcesUnmoved()) return;
+    if (weight >= 1 && _still.Holds(t) && SourcesUnmoved() && translationOffset == _placedOffset) return;
     const Transform* parent = t->parent();
     // Every source, the parent and the object as the last placement left them: it would write the
     // same position again.
-    const bool unchanged = SourcesUnchanged();
+    Vector3 sum{0, 0, 0};
+    float total = 0;
+    const bool unchanged = SourcesUnchanged(sum, total);
     if (unchanged && weight >= 1 && parent == _parent && (!parent || parent->version() == _parentVersion) &&
         t->localPosition() == _placed && translationOffset == _placedOffset) {
         _still.Note();
         return;
     }
     _still.Forget();
-    Vector3 sum{0, 0, 0};
-    float total = 0;
-    for (size_t i = 0; i < _sources.size(); ++i) {
-        const ConstraintSource& s = _sources[i];
-        if (_sourceVersions[i] == 0) continue;  // gone or weightless, as just found
-        sum = sum + s._source->position() * s.weight;
-        total += s.weight;
-    }
     if (total <= 0) {
         _hasPlaced = false;
         return;

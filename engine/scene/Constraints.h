@@ -73,8 +73,8 @@ class PositionConstraint : public Component {
   private:
     // Whether the last full placement read what a new one would read: the same sources at the same
     // placements, the same parent placement, the object where it was put, full weight. Notes the
-    // sources' versions for the next call.
-    bool SourcesUnchanged();
+    // sources' versions for the next call, and sums up the live weighted sources' positions.
+    bool SourcesUnchanged(Vector3& sum, float& total);
     // Whether no source read by the last SourcesUnchanged moved since _still was noted.
     bool SourcesUnmoved() const;
 

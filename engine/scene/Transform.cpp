@@ -37,6 +37,7 @@ void Transform::MarkDirty() {
 void Transform::SetLocalPosition(Vector3 p) {
     if (SameBits(p, _localPosition)) return;
     _localPosition = p;
+    _localStale = true;
     MarkDirty();
 }
 
@@ -44,12 +45,14 @@ void Transform::SetLocalRotation(Quaternion q) {
     const Quaternion n = q.Normalized();
     if (SameBits(n, _localRotation)) return;
     _localRotation = n;
+    _localStale = true;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     if (SameBits(s, _localScale)) return;
     _localScale = s;
+    _localStale = true;
     MarkDirty();
     MarkScaleStale();
 }
@@ -67,13 +70,23 @@ void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
     if (SameBits(p, _localPosition) && SameBits(n, _localRotation)) return;
     _localPosition = p;
     _localRotation = n;
+    _localStale = true;
     MarkDirty();
 }
 
 void Transform::Recompute() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     const Transform* p = parent();
-    _world = p ? p->localToWorldMatrix() * local : local;
+    if (p) {
+        // A child mostly recomputes because its parent moved: its own part stands until a local
+        // value changes.
+        if (_localStale) {
+            _local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+            _localStale = false;
+        }
+        _world = p->localToWorldMatrix() * _local;
+    } else {
+        _world = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    }
     _dirty = false;
     _inverseStale = true;
     ++_version;

@@ -128,11 +128,13 @@ class Transform {
     mutable Matrix4x4 _world;
     mutable Quaternion _rotation;
     mutable Matrix4x4 _inverse;
+    mutable Matrix4x4 _local;  // the local values' matrix, kept for children (see Recompute)
     mutable Vector3 _lossyScale{1, 1, 1};
     mutable bool _dirty = true;
     mutable bool _rotationStale = true;
     mutable bool _inverseStale = true;
     mutable bool _scaleStale = true;
+    mutable bool _localStale = true;
     mutable uint32_t _version = 0;
     uint64_t _changedAt = 0;
 };

@@ -125,6 +125,47 @@ TEST_F(TransformTest, KeptScaleFollowsScalesAboveAndNewParents) {
     }
 }
 
+// A child keeps the matrix of its own local values while only its parent moves: each kind of local
+// write after a read must show, matching an object given the same values fresh.
+TEST_F(TransformTest, KeptLocalMatrixFollowsEachLocalWrite) {
+    Transform* t = grandchild->transform();
+    struct Write {
+        const char* what;
+        std::function<void(Transform&)> write;
+    };
+    const Write writes[] = {
+        {"position",
+         [](Transform& x) {
+             x.SetLocalPosition({1, 2, 0});
+         }},
+        {"rotation",
+         [](Transform& x) {
+             x.SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"scale",
+         [](Transform& x) {
+             x.SetLocalScale({2, 1, 1});
+         }},
+        {"both",
+         [](Transform& x) {
+             x.SetLocalPositionAndRotation({0, 1, 0}, Quaternion::Euler(0, 0, -45));
+         }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        t->position();  // the kept matrices are fresh now
+        parent->transform()->Translate({1, 0, 0}, Space::World);
+        t->position();
+        w.write(*t);
+        GameObject* twin = scene->CreateGameObject("Twin", child);
+        twin->transform()->SetLocalScale(t->localScale());
+        twin->transform()->SetLocalPositionAndRotation(t->localPosition(), t->localRotation());
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(t->localToWorldMatrix().m[c][r], twin->transform()->localToWorldMatrix().m[c][r]);
+    }
+}
+
 TEST_F(TransformTest, CachedWorldMatrixFollowsAncestorChanges) {
     uint32_t v = grandchild->transform()->version();
     ExpectNear(grandchild->transform()->position(), {10, 2, 0});
