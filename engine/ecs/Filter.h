@@ -25,6 +25,9 @@ class Filter {
     // True while ids() is strictly ascending (no insertion out of order, no swap-removal yet),
     // which lets a walk find runs of consecutive ids by bisection.
     bool ascending() const { return ascending_; }
+    // The member count as a word that lives with the filter, for a system that waits for members
+    // (ISystem::RunOnlyWhen).
+    const uint64_t* SizeWord() const { return &count_; }
 
   private:
     friend class World;
@@ -42,6 +45,7 @@ class Filter {
         if (!ids_.empty() && id < ids_.back()) ascending_ = false;
         position_[id] = static_cast<uint32_t>(ids_.size());
         ids_.push_back(id);
+        ++count_;
     }
     void Erase(uint32_t id) {
         const uint32_t at = position_[id];
@@ -50,6 +54,7 @@ class Filter {
         ids_[at] = last;
         position_[last] = at;
         ids_.pop_back();
+        --count_;
         position_[id] = kAbsent;
         if (ids_.empty()) ascending_ = true;
     }
@@ -60,6 +65,7 @@ class Filter {
     uint64_t visit_ = 0;   // the commit step that last looked at this filter
     std::vector<uint32_t> ids_;
     std::vector<uint32_t> position_;
+    uint64_t count_ = 0;  // ids_.size()
     bool ascending_ = true;
 };
 

@@ -61,17 +61,19 @@ void Physics2D::Step(float dt) {
     // stale and no layer changed since the last look, none of them has anything to take.
     const uint64_t placements = Transform::placementChanges(), layers = GameObject::layerChanges();
     // Most of them have nothing new at most steps: that is looked at here, in line, and only those
-    // with something to take are called.
+    // with something to take are called. Every built collider took its object's layer at the last
+    // look or when it was built since, so with no layer changed its layer needs no look.
     if (placements != _seenPlacements || layers != _seenLayers) {
         for (Rigidbody2D* b : _bodies) {
             if (b->transform()->version() != b->_seenVersion) b->SyncFromTransform();
         }
+        const bool layersChanged = layers != _seenLayers;
         for (size_t i = 0; i < _colliders.size(); ++i) {
             Collider2D* c = _colliders[i];
             if (c->_parked) continue;
-            const int layer = c->gameObject() ? c->gameObject()->layer() : 0;
-            if ((layer == c->_layer || !c->_collider) && c->transform()->version() == c->_seenVersion)
-                continue;
+            const bool relayered = layersChanged && c->_collider &&
+                                   (c->gameObject() ? c->gameObject()->layer() : 0) != c->_layer;
+            if (!relayered && c->transform()->version() == c->_seenVersion) continue;
             c->SyncFromTransform();
         }
         _seenPlacements = placements;

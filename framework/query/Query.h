@@ -53,6 +53,13 @@ class IQuery {
         VisitMatched([this](Entity e) { world_->Dispose(e); });
     }
 
+    // For a system that does nothing while this query matches nothing (and waits for nothing else
+    // not named the same way): the passes skip it on such frames. The passes commit before every
+    // system, so what the skip reads is what a walk would visit. Call it on the narrowed query.
+    void WakeWhenMatching(engine::ecs::ISystem& system) const {
+        system.AlsoRunWhen(RequireFilter().SizeWord(), ~uint64_t{0});
+    }
+
     // Calls fn(entity) for each matched, still live entity, in iteration order.
     template <class F>
     void VisitMatched(F&& fn) const {

@@ -16,6 +16,11 @@ engine::GameObject* ShakenObject(const MoneyTextComponent& counter) {
 }
 }  // namespace
 
+void MoneyAnimSystem::OnAwake() {
+    Zelvo::Ecs::EventSystem::RunOnlyOnEvents<NotEnoughMoneyEvent>(*this);
+    _moneyAnimQuery.WakeWhenMatching(*this);
+}
+
 void MoneyAnimSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     // A shake already running is not restarted.

@@ -17,5 +17,6 @@ class MoneyAnimSystem : public Zelvo::Ecs::UpdateSystem {
         in(_moneyTextQuery);
         in(_moneyAnimQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

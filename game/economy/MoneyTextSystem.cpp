@@ -52,6 +52,11 @@ void MoneyTextSystem::StartCoinBurst(int amount) {
     if (fromClaimBar) _claimActiveQuery.RemoveAllEntities();
 }
 
+void MoneyTextSystem::OnAwake() {
+    Events::RunOnlyOnEvents<LevelLoadedEvent, MoneyUpdateEvent>(*this);
+    _moneyTextAnimationQuery.WakeWhenMatching(*this);
+}
+
 void MoneyTextSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     if (Events::HasEvent<LevelLoadedEvent>(world)) ShowAll(_dataManager->GameData.money);

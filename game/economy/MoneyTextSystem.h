@@ -25,6 +25,7 @@ class MoneyTextSystem : public Zelvo::Ecs::UpdateSystem {
         in(_coinParticleQuery);
         in(_claimActiveQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     // 4 gold gives 6 coins, 40 gives 10, 200 or more gives 30.

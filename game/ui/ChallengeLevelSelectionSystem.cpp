@@ -16,6 +16,10 @@ void ChallengeLevelSelectionSystem::PlayChallengeLevel(int levelIndex) {
     Events::SendEvent(*World, LevelEndEvent{});
 }
 
+void ChallengeLevelSelectionSystem::OnAwake() {
+    _challengeLevelObjectButtonDownQuery.WakeWhenMatching(*this);
+}
+
 void ChallengeLevelSelectionSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     _challengeLevelObjectButtonDownQuery.ForEach(

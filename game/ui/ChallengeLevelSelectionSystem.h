@@ -22,6 +22,7 @@ class ChallengeLevelSelectionSystem : public Zelvo::Ecs::UpdateSystem {
         in(_challengeLevelObjectButtonDownQuery);
         in(_countDownTouchQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     // Routes the next scene start to challenge `levelIndex` (0-based) and ends this one.

@@ -21,6 +21,12 @@ void SetNumber(engine::ui::Text* text, int value) {
 }
 }  // namespace
 
+void GoldItemRemovedSystem::OnAwake() {
+    Events::RunOnlyOnEvents<GoldItemRemovedEvent>(*this);
+    _goldItemMoneyClaimActiveEComponentQuery.WakeWhenMatching(*this);
+    _delayedCloseGoldClaimActiveComponentQuery.WakeWhenMatching(*this);
+}
+
 void GoldItemRemovedSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     if (Events::HasEvent<GoldItemRemovedEvent>(world))

@@ -22,5 +22,6 @@ class GoldItemRemovedSystem : public Zelvo::Ecs::UpdateSystem {
         in(_moneyClaimQuery);
         in(_moneyRevenueQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -6,6 +6,7 @@
 
 void SceneScaleSystem::OnAwake() {
     _sceneScaleNotAdjustedQuery.Without<SceneScaleAdjustTag>();
+    _sceneScaleNotAdjustedQuery.WakeWhenMatching(*this);
     if (Zelvo::Ecs::QueryExtensions::GetLengthSlow(_sceneScaleQuery) == 0)
         World->Set(World->CreateEntity(), SceneScaleComponent{1});
 }

@@ -10,6 +10,11 @@ using Zelvo::Ecs::QueryExtensions;
 
 namespace Game::UI::System {
 
+void SuccessMenuSystem::OnAwake() {
+    Zelvo::Ecs::EventSystem::RunOnlyOnEvents<LevelSuccessEvent>(*this);
+    _successMenuActiveQuery.WakeWhenMatching(*this);
+}
+
 void SuccessMenuSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     if (Zelvo::Ecs::EventSystem::HasEvent<LevelSuccessEvent>(world))

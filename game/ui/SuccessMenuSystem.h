@@ -25,6 +25,7 @@ class SuccessMenuSystem : public Zelvo::Ecs::UpdateSystem {
         in(_moneyRevenueQuery);
         in(_moneyClaimQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

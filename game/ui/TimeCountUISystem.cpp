@@ -2,9 +2,17 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/events/EventHub.h"
+#include "game/types/LevelEvents.h"
+#include "game/types/ResultScreenEvents.h"
 #include "game/ui/CountsText.h"
 
 namespace Game::UI::System {
+
+void TimeCountUISystem::OnAwake() {
+    Zelvo::Ecs::EventSystem::RunOnlyOnEvents<TimeCountFinishEvent, CloseTimeFailUIEvent>(*this);
+    _timeCountQuery.WakeWhenMatching(*this);
+}
 
 void TimeCountUISystem::OnUpdate(float) {
     TimeFailUIScreen::OnUpdate(*World, _timeFailUIQuery, _levelDataQuery);

@@ -22,6 +22,7 @@ class TimeCountUISystem : public Zelvo::Ecs::UpdateSystem {
         in(_timeFailUIQuery);
         in(_levelDataQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

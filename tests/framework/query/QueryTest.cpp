@@ -197,3 +197,35 @@ TEST_F(QueryFixture, LoneMatchesDisposedBeforeOrDuringTheWalkAreNotVisited) {
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 4, 8}));
 }
+
+// A system waiting on a query's matches is called on exactly the passes where a walk would find one:
+// from the pass after the first match is committed until the pass after the last one leaves.
+TEST_F(QueryFixture, ASystemWakingOnMatchesRunsWhileTheQueryMatches) {
+    struct Walker : engine::ecs::ISystem {
+        Query<A, B> query;
+        std::vector<int> seen;
+        void OnAwake() override {
+            query = Query<A, B>(*World);
+            query.WakeWhenMatching(*this);
+        }
+        void OnUpdate(float) override {
+            int found = 0;
+            query.ForEach([&](Entity, A&, B&) { ++found; });
+            seen.push_back(found);
+        }
+    };
+    auto group = world.CreateSystemsGroup();
+    auto& walker = group->Add<Walker>();
+    world.AddSystemsGroup(0, std::move(group));
+    const Entity lone = Make(1);
+    world.Update(0);  // matches nothing: skipped
+    world.Set(lone, B{});
+    Make(2, true);
+    world.Update(0);  // two matches
+    world.Remove<B>(lone);
+    world.Update(0);  // one left
+    world.Dispose(world.EntityAt(lone.id + 1));
+    world.Update(0);  // none: skipped
+    world.Update(0);
+    EXPECT_EQ(walker.seen, (std::vector<int>{2, 1}));
+}
