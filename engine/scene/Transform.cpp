@@ -104,14 +104,12 @@ void Transform::RecomputeScale() const {
     _scaleStale = false;
 }
 
-void Transform::SetPosition(Vector3 p) {
-    const Transform* par = parent();
-    SetLocalPosition(par ? par->InverseTransformPoint(p) : p);
+void Transform::SetPositionBelow(const Transform& parent, Vector3 p) {
+    SetLocalPosition(parent.InverseTransformPoint(p));
 }
 
-void Transform::SetRotation(Quaternion q) {
-    const Transform* par = parent();
-    SetLocalRotation(par ? par->rotation().Inverse() * q : q);
+void Transform::SetRotationBelow(const Transform& parent, Quaternion q) {
+    SetLocalRotation(parent.rotation().Inverse() * q);
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {

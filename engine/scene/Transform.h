@@ -52,8 +52,19 @@ class Transform {
         if (_scaleStale) RecomputeScale();
         return _lossyScale;
     }
-    void SetPosition(Vector3 p);
-    void SetRotation(Quaternion q);
+    // A root's world values are its local ones: those go straight to the local setters.
+    void SetPosition(Vector3 p) {
+        if (const Transform* par = parent())
+            SetPositionBelow(*par, p);
+        else
+            SetLocalPosition(p);
+    }
+    void SetRotation(Quaternion q) {
+        if (const Transform* par = parent())
+            SetRotationBelow(*par, q);
+        else
+            SetLocalRotation(q);
+    }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     void SetPositionAndRotation(Vector3 p, Quaternion q);
 
@@ -120,6 +131,8 @@ class Transform {
     void Recompute() const;
     void RecomputeRotation() const;
     void RecomputeScale() const;
+    void SetPositionBelow(const Transform& parent, Vector3 p);
+    void SetRotationBelow(const Transform& parent, Quaternion q);
 
     GameObject* _owner;
     Vector3 _localPosition;
