@@ -515,7 +515,7 @@ void SceneManager::DeliverDestroy(Component* c) {
 }
 
 void SceneManager::FlushStarts() {
-    if (_flushing) return;
+    if (_flushing || _startQueue.empty()) return;
     _flushing = true;
     for (size_t i = 0; i < _startQueue.size(); ++i) {
         Component* c = _startQueue[i];
@@ -674,7 +674,7 @@ void SceneManager::DestroyNow(GameObject* object) {
     if (it != siblings.end()) siblings.erase(it);
 }
 
-void SceneManager::EndOfFrame() {
+void SceneManager::DestroyQueued() {
     // Callbacks of this round may destroy more; those go in the next round.
     for (int round = 0; round < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++round) {
         _destroyComponentsBatch.swap(_destroyComponents);

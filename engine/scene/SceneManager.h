@@ -152,7 +152,9 @@ class SceneManager {
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
-    void EndOfFrame();       // deferred destruction
+    void EndOfFrame() {  // deferred destruction; most frames have none
+        if (!_destroyObjects.empty() || !_destroyComponents.empty()) DestroyQueued();
+    }
     void CompletePending();  // between frames: loads and unloads, then their callbacks
     void BroadcastPause(bool paused);
     // Unloads everything (kept objects too), with OnDisable / OnDestroy.
@@ -186,6 +188,7 @@ class SceneManager {
     void DeliverDisable(Component* c);
     void DeliverDestroy(Component* c);
     void FlushStarts();
+    void DestroyQueued();
     void StartTicking(Component* c);
     void StopTicking(Component* c);
     void Compact();
