@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -57,10 +59,12 @@ void EnergyUISystem::OnUpdate(float) {
     if (energy != _countShown) {
         const auto end = std::to_chars(_countText, _countText + sizeof _countText - 1, energy).ptr;
         *end = '\0';
+        _countLength = static_cast<size_t>(end - _countText);
         _countShown = energy;
     }
+    const std::string_view count(_countText, _countLength);
     _energyTextQuery.ForEach([&](engine::ecs::Entity, EnergyTextComponent& label) {
-        if (label.countText && label.countText->text != _countText) label.countText->text.assign(_countText);
+        if (label.countText && label.countText->text != count) label.countText->text.assign(count);
     });
     _energyTimeQuery.ForEach([&](engine::ecs::Entity, EnergyTimeComponent& countDown) {
         // The count-down's text moves once a second: it is formatted only when its second changes,
@@ -71,11 +75,12 @@ void EnergyUISystem::OnUpdate(float) {
                 std::snprintf(_countDownText, sizeof _countDownText, "MAX");
             else
                 FormatCountDown(countDown.time, _countDownText);
+            _countDownLength = std::strlen(_countDownText);
             _countDownShown = second;
         }
+        const std::string_view shown(_countDownText, _countDownLength);
         _energyTimeTextQuery.ForEach([&](engine::ecs::Entity, EnergyTimeTextComponent& label) {
-            if (label.timeText && label.timeText->text != _countDownText)
-                label.timeText->text.assign(_countDownText);
+            if (label.timeText && label.timeText->text != shown) label.timeText->text.assign(shown);
         });
     });
 }

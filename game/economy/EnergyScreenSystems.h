@@ -2,6 +2,7 @@
 // Energy on screen: the counters and count-down labels, the refill menu, and the road map's plus
 // button, shown only when energy has run out.
 
+#include <cstddef>
 #include <limits>
 
 #include "framework/ecs/ZelvoInject.h"
@@ -50,10 +51,13 @@ class EnergyUISystem : public Zelvo::Ecs::UpdateSystem {
     static constexpr int kFull = -1;  // the count-down's second when the energy is full
 
     // What the labels show, made again only when the energy or the count-down's second moves.
+    // Their lengths are kept so that the labels are compared without measuring the texts.
     int _countShown = std::numeric_limits<int>::min();
     char _countText[16] = "";
+    size_t _countLength = 0;
     int _countDownShown = -2;
     char _countDownText[8] = "";
+    size_t _countDownLength = 0;
 };
 
 class RoadMapEnergyMenuSystem : public Zelvo::Ecs::UpdateSystem {

@@ -22,6 +22,16 @@ int MoneySystem::Revenue() {
 void MoneySystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
+    if (_eventMask == 0)
+        _eventMask = hub.MaskOf<LevelSuccessEvent, GoldItemRemovedEvent, ClaimMoneyEvent, MoneyEvent>();
+    // Most frames pay nothing; the key below is still looked at.
+    if (hub.AnyVisible(_eventMask)) Pay(world, hub);
+
+    // Development shortcut.
+    if (engine::Input::GetKeyDown(engine::KeyCode::M)) _dataManager->EarnMoney(50);
+}
+
+void MoneySystem::Pay(engine::ecs::World& world, const Zelvo::Ecs::EventSystem::EventHub& hub) {
     if (hub.HasEvent<LevelSuccessEvent>()) {
         // A boss or challenge pays its record's reward instead of the level gold.
         const engine::ecs::Entity levelEntity = Zelvo::Ecs::QueryExtensions::FirstOrDefault(_levelDataQuery);
@@ -43,7 +53,4 @@ void MoneySystem::OnUpdate(float) {
         _dataManager->EarnMoney(Zelvo::SaturatingMultiply(revenue, factor));
     }
     if (hub.HasEvent<MoneyEvent>()) _dataManager->EarnMoney(Revenue());
-
-    // Development shortcut.
-    if (engine::Input::GetKeyDown(engine::KeyCode::M)) _dataManager->EarnMoney(50);
 }

@@ -2,7 +2,10 @@
 // Turns wins and gold items into revenue records and credits a claim (base x multiplier) or a
 // decline (base).
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
+#include "framework/events/EventHub.h"
 #include "framework/query/Query.h"
 #include "game/data/DataManager.h"
 #include "game/economy/MoneyComponents.h"
@@ -25,4 +28,7 @@ class MoneySystem : public Zelvo::Ecs::UpdateSystem {
 
   private:
     int Revenue();
+    void Pay(engine::ecs::World& world, const Zelvo::Ecs::EventSystem::EventHub& hub);
+    // The slots of the events that pay, taken on the first frame.
+    uint64_t _eventMask = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Shows the moves left of the stage's move counter.
 
+#include <cstdint>
+
 #include "framework/ecs/ZelvoInject.h"
 #include "framework/query/Query.h"
 #include "game/flow/MoveCountComponents.h"
@@ -23,6 +25,10 @@ class MoveCountUISystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelDataQuery);
     }
     void OnUpdate(float deltaTime) override;
+
+  private:
+    // The slots of the events the fail screen answers, taken on the first frame.
+    uint64_t _failScreenEvents = 0;
 };
 
 }  // namespace Game::UI::System
