@@ -32,6 +32,11 @@ void SoundEffectsPlayer::LateUpdate() {
     if (!world) return;
     if (world != _world) Bind(*world);
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(*world);
+    // No screw held or landed, now or last frame, and no event that sounds: nothing below would play
+    // or change.
+    if (_lifted->Filter()->empty() && _landed->Filter()->empty() && _liftedScrew.IsNull() &&
+        _landedScrew.IsNull() && !hub.AnyVisible(_eventMask))
+        return;
 
     engine::ecs::Entity lifted;
     _lifted->ForEach([&](engine::ecs::Entity e, CurrentScrew&) {
