@@ -383,14 +383,21 @@ TEST(Queries, RaysReportNearestFirstOncePerColliderAndZeroDirectionFindsContaine
     EXPECT_EQ(b.world.OverlapPoint({5, 5}), 0u);
 }
 
-TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
-    PinnedPlank b;
+namespace {
+// A static floor on the stick layer under the plank.
+void AddFloor(PhysicsWorld2D& w) {
     BodyDef floorDef;
     floorDef.type = BodyType::Static;
     floorDef.position = {0, -2};
     ColliderDef floor;
     floor.layer = kFirstStickLayer;
-    b.world.AddBox(b.world.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+    w.AddBox(w.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+}
+}  // namespace
+
+TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
+    PinnedPlank b;
+    AddFloor(b.world);
     const ColliderId stickCollider = 1;
     Simulate(b.world, 0.5f);
     int holedPieces = b.world.pieceCount(stickCollider);
@@ -423,12 +430,7 @@ TEST(Simplifying, AFreeStickFallsOnItsOutlineAndGetsItsHolesBackForAScrew) {
 
 TEST(Simplifying, ATriggerCircleInAHoleIsNoScrewUntilMadeSolid) {
     PinnedPlank b;
-    BodyDef floorDef;
-    floorDef.type = BodyType::Static;
-    floorDef.position = {0, -2};
-    ColliderDef floor;
-    floor.layer = kFirstStickLayer;
-    b.world.AddBox(b.world.CreateBody(floorDef), {}, {6, 0.2f}, 0, floor);
+    AddFloor(b.world);
     const ColliderId stickCollider = 1;
     b.world.DestroyBody(b.left);
     b.world.DestroyBody(b.right);
