@@ -40,29 +40,6 @@ void PositionConstraint::SetSources(std::vector<ConstraintSource> sources) {
     _still.Forget();
 }
 
-bool PositionConstraint::SourcesUnchanged(Vector3& sum, float& total) {
-    // With no object freed since the versions were taken, a weighted source is alive exactly when
-    // its noted version is not 0.
-    const uint64_t freed = GameObject::freedCount();
-    const bool noneFreed = freed == _versionsFreed;
-    bool same = _hasPlaced;
-    for (size_t i = 0; i < _sources.size(); ++i) {
-        const ConstraintSource& s = _sources[i];
-        const Transform* source = s.weight <= 0 ? nullptr
-                                  : noneFreed   ? (_sourceVersions[i] != 0 ? s._source : nullptr)
-                                                : s.sourceTransform();
-        const uint32_t version = source ? source->version() + 1 : 0;
-        same = same && version == _sourceVersions[i];
-        _sourceVersions[i] = version;
-        if (!source) continue;
-        // Its matrix is fresh now (version() saw to that): the position is a read.
-        sum = sum + source->position() * s.weight;
-        total += s.weight;
-    }
-    _versionsFreed = freed;
-    return same;
-}
-
 bool PositionConstraint::SourcesUnmoved() const {
     for (size_t i = 0; i < _sources.size(); ++i)
         if (_sourceVersions[i] != 0 && !_still.Unmoved(_sources[i]._source)) return false;
@@ -74,11 +51,33 @@ void PositionConstraint::Apply() {
     Transform* t = transform();
     if (weight >= 1 && _still.Holds(t) && SourcesUnmoved() && translationOffset == _placedOffset) return;
     const Transform* parent = t->parent();
-    // Every source, the parent and the object as the last placement left them: it would write the
-    // same position again.
+    // The sources' versions are noted for the next call in the pass that sums the live weighted
+    // sources' positions. With no object freed since they were taken, a weighted source is alive
+    // exactly when its noted version is not 0. Kept in locals: the sum stays in registers.
+    const uint64_t freed = GameObject::freedCount();
+    const bool noneFreed = freed == _versionsFreed;
+    bool unchanged = _hasPlaced;
     Vector3 sum{0, 0, 0};
     float total = 0;
-    const bool unchanged = SourcesUnchanged(sum, total);
+    const size_t count = _sources.size();
+    const ConstraintSource* sources = _sources.data();
+    uint32_t* versions = _sourceVersions.data();
+    for (size_t i = 0; i < count; ++i) {
+        const ConstraintSource& s = sources[i];
+        const Transform* source = s.weight <= 0 ? nullptr
+                                  : noneFreed   ? (versions[i] != 0 ? s._source : nullptr)
+                                                : s.sourceTransform();
+        const uint32_t version = source ? source->version() + 1 : 0;
+        unchanged = unchanged && version == versions[i];
+        versions[i] = version;
+        if (!source) continue;
+        // Its matrix is fresh now (version() saw to that): the position is a read.
+        sum = sum + source->position() * s.weight;
+        total += s.weight;
+    }
+    _versionsFreed = freed;
+    // Every source, the parent and the object as the last placement left them: it would write the
+    // same position again.
     if (unchanged && weight >= 1 && parent == _parent && (!parent || parent->version() == _parentVersion) &&
         t->localPosition() == _placed && translationOffset == _placedOffset) {
         _still.Note();

@@ -71,11 +71,7 @@ class PositionConstraint : public Component {
     void LateUpdate() override { Apply(); }
 
   private:
-    // Whether the last full placement read what a new one would read: the same sources at the same
-    // placements, the same parent placement, the object where it was put, full weight. Notes the
-    // sources' versions for the next call, and sums up the live weighted sources' positions.
-    bool SourcesUnchanged(Vector3& sum, float& total);
-    // Whether no source read by the last SourcesUnchanged moved since _still was noted.
+    // Whether no source read by the last full check moved since _still was noted.
     bool SourcesUnmoved() const;
 
     // What an idle call reads, first: next to the fields above.
