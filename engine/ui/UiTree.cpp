@@ -209,10 +209,11 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         }
         // Twice where scroll contents or layout groups are placed from sizes their own layout finds.
         // Kept only once a further layout would change nothing: the second found what the first did.
-        bool settled = true;
-        if (c->Layout(w, h)) {
+        bool settled = true, servable = true;
+        const bool arranged = c->Layout(w, h);
+        if (arranged) {
             m.records.clear();
-            Record(root, m);
+            servable = Record(root, m);
             m.freed = GameObject::freedCount();
             c->Layout(w, h);
             settled = Unchanged(root, m);
@@ -221,9 +222,13 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         m.buttons.clear();
         Walk(root, c, false, {}, out, m.buttons);
         m.entries.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
-        m.records.clear();
-        const bool servable = Record(root, m);
-        m.freed = GameObject::freedCount();
+        // Arranged, the records already hold what the second layout was made from (unsettled, they
+        // go unused): recording again would read the same.
+        if (!arranged) {
+            m.records.clear();
+            servable = Record(root, m);
+            m.freed = GameObject::freedCount();
+        }
         m.rootVersion = root.componentsVersion();
         m.scaler = c->GetComponent<CanvasScaler>();
         m.canvas = canvasWords(m.scaler);
