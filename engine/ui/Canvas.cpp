@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ExactComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& pa
     Rect rect = parentRect;
     render::Affine2 toCanvas = parentToCanvas;
     Vector2 pivot = parentPivot;
-    if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (auto* rt = ExactComponent<RectTransform>(o)) {
         rt->Layout(parentRect, parentToCanvas, parentPivot);
         rect = rt->canvasRect();
         toCanvas = rt->localToCanvas();
@@ -79,13 +80,13 @@ float CanvasScaler::ScaleFactor(int w, int h) const {
 }
 
 bool Canvas::Layout(int screenWidth, int screenHeight) {
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = ExactComponent<CanvasScaler>(*gameObject());
     scaleFactor_ = scaler ? scaler->ScaleFactor(screenWidth, screenHeight) : 1.0f;
     if (scaleFactor_ <= 0) scaleFactor_ = 1;
     size_ = {screenWidth / scaleFactor_, screenHeight / scaleFactor_};
     Rect root{0, 0, size_.x, size_.y};
     // The canvas object itself fills the screen.
-    if (auto* rt = GetComponent<RectTransform>()) {
+    if (auto* rt = ExactComponent<RectTransform>(*gameObject())) {
         rt->anchorMin = {0, 0};
         rt->anchorMax = {0, 0};
         rt->pivot = {0, 0};

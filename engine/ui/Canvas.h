@@ -44,7 +44,7 @@ class Canvas : public Component {
 
 // Scales a canvas so that it shows the reference resolution: match 0 fits the width, 1 the height,
 // in between blends the two logarithmically. Without a scaler a canvas unit is a screen pixel.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
   public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;

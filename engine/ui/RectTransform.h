@@ -18,7 +18,7 @@ class Graphic;
 class LayoutGroup;
 class ScrollRect;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

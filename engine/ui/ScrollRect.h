@@ -9,7 +9,7 @@ namespace engine::ui {
 
 class RectTransform;
 
-class ScrollRect : public Component {
+class ScrollRect final : public Component {
   public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;  // the object's own rectangle when not set

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -44,7 +45,7 @@ Rect Box(const RectTransform& rt) {
 void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<UiTreeEntry>& out,
           std::vector<Button*>& buttons) {
     if (!o.activeInHierarchy()) return;
-    auto* rt = o.GetComponent<RectTransform>();
+    auto* rt = ExactComponent<RectTransform>(o);
     ScrollRect* s = nullptr;
     if (rt) {
         const RectTransform::Parts& parts = rt->parts();
@@ -64,7 +65,7 @@ void Walk(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<Ui
         }
         s = parts.scroll;
     } else {
-        s = o.GetComponent<ScrollRect>();
+        s = ExactComponent<ScrollRect>(o);
     }
     // A scroll view clips what lies inside its viewport.
     if (s && !s->isActiveAndEnabled()) s = nullptr;
@@ -110,7 +111,7 @@ uint32_t LiveScroll(const ScrollRect* s) {
 bool Record(GameObject& o, LayoutMemo& memo) {
     LayoutRecord& r = memo.records.emplace_back();
     r.object = &o;
-    r.rect = o.GetComponent<RectTransform>();
+    r.rect = ExactComponent<RectTransform>(o);
     r.componentsVersion = o.componentsVersion();
     if (r.rect) {
         r.parts = r.rect->parts();
@@ -118,7 +119,7 @@ bool Record(GameObject& o, LayoutMemo& memo) {
         if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
         r.state = r.rect->layoutState();
     } else {
-        r.parts.scroll = o.GetComponent<ScrollRect>();
+        r.parts.scroll = ExactComponent<ScrollRect>(o);
         r.live = LiveScroll(r.parts.scroll);
     }
     bool servable = !(r.live & LayoutRecord::kScrollOn) && !r.parts.moreGraphics;
@@ -133,7 +134,7 @@ bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
-    RectTransform* rt = freed ? o.GetComponent<RectTransform>() : r.rect;
+    RectTransform* rt = freed ? ExactComponent<RectTransform>(o) : r.rect;
     if (rt != r.rect) return false;
     if (rt) {
         if (freed && !(rt->parts() == r.parts)) return false;
@@ -142,7 +143,7 @@ bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
         if (rt->layoutState() != r.state) return false;
     } else {
-        const ScrollRect* s = freed ? o.GetComponent<ScrollRect>() : r.parts.scroll;
+        const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : r.parts.scroll;
         if (s != r.parts.scroll || LiveScroll(s) != r.live) return false;
     }
     for (const auto& child : o.children())
@@ -209,10 +210,11 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         }
         // Twice where scroll contents or layout groups are placed from sizes their own layout finds.
         // Kept only once a further layout would change nothing: the second found what the first did.
-        bool settled = true;
-        if (c->Layout(w, h)) {
+        bool settled = true, servable = true;
+        const bool arranged = c->Layout(w, h);
+        if (arranged) {
             m.records.clear();
-            Record(root, m);
+            servable = Record(root, m);
             m.freed = GameObject::freedCount();
             c->Layout(w, h);
             settled = Unchanged(root, m);
@@ -221,11 +223,15 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         m.buttons.clear();
         Walk(root, c, false, {}, out, m.buttons);
         m.entries.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
-        m.records.clear();
-        const bool servable = Record(root, m);
-        m.freed = GameObject::freedCount();
+        // Arranged, the records already hold what the second layout was made from (unsettled, they
+        // go unused): recording again would read the same.
+        if (!arranged) {
+            m.records.clear();
+            servable = Record(root, m);
+            m.freed = GameObject::freedCount();
+        }
         m.rootVersion = root.componentsVersion();
-        m.scaler = c->GetComponent<CanvasScaler>();
+        m.scaler = ExactComponent<CanvasScaler>(root);
         m.canvas = canvasWords(m.scaler);
         m.valid = settled && servable;
     }
