@@ -163,7 +163,11 @@ void Collider2D::SyncFromTransform() {
         w.SetLayer(_collider, l);
     }
     uint32_t v = transform()->version();
-    if (v == _seenVersion) return;
+    if (v != _seenVersion) TakeMove(v);
+}
+
+void Collider2D::TakeMove(uint32_t v) {
+    PhysicsWorld2D& w = _physics->world();
     _seenVersion = v;
     Vector3 s = transform()->lossyScale();
     // A scale change, or a child collider moved on its body, needs the shape made again. (Only

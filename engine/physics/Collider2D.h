@@ -64,6 +64,8 @@ class Collider2D : public Component {
     bool CanResume() const;
     void Forget();
     void SyncFromTransform();
+    // The part of SyncFromTransform after the layer: the transform is at version v, not the one seen.
+    void TakeMove(uint32_t v);
 
     Physics2D* _physics = nullptr;
     Rigidbody2D* _rigidbody = nullptr;

@@ -62,7 +62,8 @@ void Physics2D::Step(float dt) {
     const uint64_t placements = Transform::placementChanges(), layers = GameObject::layerChanges();
     // Most of them have nothing new at most steps: that is looked at here, in line, and only those
     // with something to take are called. Every built collider took its object's layer at the last
-    // look or when it was built since, so with no layer changed its layer needs no look.
+    // look or when it was built since, so with no layer changed its layer needs no look; and one
+    // not relayered has only its move left to take.
     if (placements != _seenPlacements || layers != _seenLayers) {
         for (Rigidbody2D* b : _bodies) {
             if (b->transform()->version() != b->_seenVersion) b->SyncFromTransform();
@@ -73,8 +74,12 @@ void Physics2D::Step(float dt) {
             if (c->_parked) continue;
             const bool relayered = layersChanged && c->_collider &&
                                    (c->gameObject() ? c->gameObject()->layer() : 0) != c->_layer;
-            if (!relayered && c->transform()->version() == c->_seenVersion) continue;
-            c->SyncFromTransform();
+            if (relayered) {
+                c->SyncFromTransform();
+                continue;
+            }
+            const uint32_t v = c->transform()->version();
+            if (v != c->_seenVersion) c->TakeMove(v);
         }
         _seenPlacements = placements;
         _seenLayers = layers;

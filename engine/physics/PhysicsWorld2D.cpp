@@ -784,11 +784,13 @@ bool PhysicsWorld2D::HoleHasScrew(const Collider& c) {
         _circlePointsReady = true;
     }
     const b2Body* self = GetBody(c.body)->body;
+    const uint32_t collides = _matrix.MaskOf(c.def.layer);  // the matrix row, looked up once
     for (const auto& [local, r] : c.holes) {
         const b2Vec2 hole = b2Mul(self->GetTransform(), B(local));
+        const float rr = r * r;
         for (const CirclePoint& p : _circlePoints) {
-            if (p.body == self || !_matrix.Collides(c.def.layer, p.layer)) continue;
-            if (b2DistanceSquared(b2Vec2(p.x, p.y), hole) < r * r) return true;
+            if (p.body == self || !((collides >> (static_cast<uint32_t>(p.layer) & 31u)) & 1u)) continue;
+            if (b2DistanceSquared(b2Vec2(p.x, p.y), hole) < rr) return true;
         }
     }
     return false;
