@@ -49,8 +49,6 @@ class EventSystem : public Component {
     static void Forget(const Component* component);
 
   private:
-    void KeepLayoutWhenQuiet();
-
     Button* pressed_ = nullptr;
     ScrollRect* scroll_ = nullptr;
     bool dragging_ = false;
@@ -61,9 +59,6 @@ class EventSystem : public Component {
     mutable int64_t keptFrame_ = -1;
     mutable uint64_t keptLiveChanges_ = 0;
     mutable Vector2 keptAt_;
-    // Laying the interface out ahead of the first tap, a few tries per scene.
-    int layoutTries_ = 0;
-    uint64_t quietLive_ = 0;
 };
 
 // The hits under the current pointer position from the current event system (empty without one).
