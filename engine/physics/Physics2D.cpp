@@ -72,8 +72,7 @@ void Physics2D::Step(float dt) {
         for (size_t i = 0; i < _colliders.size(); ++i) {
             Collider2D* c = _colliders[i];
             if (c->_parked) continue;
-            const bool relayered = layersChanged && c->_collider &&
-                                   (c->gameObject() ? c->gameObject()->layer() : 0) != c->_layer;
+            const bool relayered = layersChanged && c->_collider && c->layer() != c->_layer;
             if (relayered) {
                 c->SyncFromTransform();
                 continue;
