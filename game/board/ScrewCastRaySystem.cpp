@@ -34,7 +34,7 @@ void ScrewCastRaySystem::OnUpdate(float) {
         screw.belongedScrewHoleEntity = found;
         // From the start a screw holds the sticks it passes through and no other.
         if (auto* body = world.TryGet<engine::ecs::EngineRef<engine::physics::Rigidbody2D>>(e); body && *body)
-            board::DecideScrewPins(**body, {at.x, at.y}, _pinQueries);
+            board::DecideScrewPins(**body, {at.x, at.y}, _pinQueries, board::PinMoment::LevelStart);
         world.Remove<ScrewCastRayComponent>(e);
     });
 }

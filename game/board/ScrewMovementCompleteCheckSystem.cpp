@@ -19,7 +19,7 @@ void ScrewMovementCompleteCheckSystem::OnUpdate(float) {
             auto* transform = world.TryGet<engine::ecs::EngineRef<engine::Transform>>(e);
             if (body && *body && transform && *transform) {
                 const engine::Vector3 at = (*transform)->position();
-                board::DecideScrewPins(**body, {at.x, at.y}, _pinQueries);
+                board::DecideScrewPins(**body, {at.x, at.y}, _pinQueries, board::PinMoment::Seated);
             }
         });
     if (removed) _currentScrewQuery.RemoveComponentForAll<CurrentScrew>();

@@ -6,7 +6,8 @@
 
 namespace board {
 
-void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at, ScrewPinQueries& board) {
+void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at, ScrewPinQueries& board,
+                     PinMoment moment) {
     engine::physics::Physics2D* physics = screwBody.physics();
     if (!physics || !screwBody.id()) return;
     const float reach = kScrewInStickHoleDistance * kScrewInStickHoleDistance;
@@ -14,7 +15,8 @@ void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at
                              engine::ecs::EngineRef<engine::physics::Rigidbody2D>& body) {
         if (!body || !body->id()) return;
         // A stick on its way down is not caught by a screw landing in one of its holes as it passes.
-        const bool falling = body->velocity().sqrMagnitude() > kFallingSpeed * kFallingSpeed;
+        const bool falling =
+            moment == PinMoment::Seated && body->velocity().sqrMagnitude() > kFallingSpeed * kFallingSpeed;
         bool holds = false;
         board.holes.ForEach(
             [&](engine::ecs::Entity, HoleInStickComponent&, engine::ecs::EngineRef<engine::Transform>& hole) {

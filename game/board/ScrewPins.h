@@ -41,7 +41,14 @@ struct ScrewPinQueries {
     }
 };
 
+// When a screw's pins are decided. At the level's start every stick is where the level put it,
+// still dropping onto its screws (its holes are wider than a screw) for however many steps the
+// first frames held, so only where its holes are counts. A screw seated in play lets a stick
+// falling or swinging past go by.
+enum class PinMoment { LevelStart, Seated };
+
 // The screw at `at` collides with the sticks that have a hole there and with no other.
-void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at, ScrewPinQueries& board);
+void DecideScrewPins(engine::physics::Rigidbody2D& screwBody, engine::Vector2 at, ScrewPinQueries& board,
+                     PinMoment moment);
 
 }  // namespace board

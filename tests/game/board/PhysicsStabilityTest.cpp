@@ -118,4 +118,25 @@ TEST_F(Stability, AStickWhoseLastScrewFliesAwayFallsAtOnce) {
     EXPECT_LT(frames * kFrame, 2.0f) << "seconds to reach the checker";
 }
 
+// A level's sticks start a little above their resting places and drop onto their screws in the
+// first steps, while the screws are bound to their holes a frame or more later. A long first frame
+// (a window's first frame, a slow phone) runs several steps before the binding, and the sticks are
+// then moving as fast as a falling one: they are pinned all the same.
+TEST_F(Stability, SticksDroppingOntoTheirScrewsAtTheStartArePinned) {
+    Play(kHeaviestLevel);
+    scenes->LoadScene("main");
+    FramesUntil([&] { return Count<StickComponent>() > 0; }, 10);
+    Zelvo::Ecs::Query<ScrewComponent> screws(world());
+    screws.ForEach(
+        [](engine::ecs::Entity, ScrewComponent& s) { ASSERT_TRUE(s.belongedScrewHoleEntity.IsNull()); });
+    Zelvo::Ecs::Query<StickComponent, engine::ecs::EngineRef<engine::physics::Rigidbody2D>> sticks(world());
+    sticks.ForEach(
+        [](engine::ecs::Entity, StickComponent&, engine::ecs::EngineRef<engine::physics::Rigidbody2D>& b) {
+            b->SetVelocity({0, -0.6f});  // three steps of a free drop
+        });
+    Seconds(2);
+    EXPECT_EQ(Sticks().size(), 8u);
+    EXPECT_EQ(Fallen(), 0);
+}
+
 }  // namespace
