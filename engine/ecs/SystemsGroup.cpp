@@ -14,6 +14,7 @@ ISystem& SystemsGroup::AddSystem(std::unique_ptr<ISystem> system) {
     lists_[static_cast<int>(s->Kind())].push_back(s);
     notAwake_.push_back(s);
     all_.push_back(std::move(system));
+    world_->NoteSystemAdded();
     return *s;
 }
 

@@ -31,6 +31,7 @@ class SystemsGroup {
     void AwakeNewSystems() {
         if (!notAwake_.empty()) AwakeWaiting();
     }
+    bool HasSystemsWaiting() const { return !notAwake_.empty(); }
     void RunPass(SystemKind kind, float deltaTime) {
         const auto& list = lists_[static_cast<int>(kind)];
         if (!list.empty()) RunList(list, deltaTime);

@@ -242,6 +242,7 @@ std::vector<SystemsGroup*> World::SystemsGroups() const {
 }
 
 void World::StartNewGroups() {
+    if (!newGroups_.empty() || !newPlugins_.empty()) passGroupsStale_ = true;
     if (!newGroups_.empty()) {
         std::stable_sort(newGroups_.begin(), newGroups_.end(),
                          [](const Group& a, const Group& b) { return a.key < b.key; });
@@ -264,17 +265,39 @@ void World::StartNewGroups() {
     }
 }
 
-void World::RunPhase(SystemKind kind, float deltaTime) {
-    for (auto& g : running_) {
+void World::RunGroupsFrom(size_t at, SystemKind kind, float deltaTime) {
+    const size_t games = running_.size();
+    for (size_t i = at; i < games + runningPlugins_.size(); ++i) {
+        SystemsGroup& g = i < games ? *running_[i].group : *runningPlugins_[i - games];
         if (!CanUpdate) return;
-        if (kind == SystemKind::PerFrame) g.group->AwakeNewSystems();
-        g.group->RunPass(kind, deltaTime);
+        if (kind == SystemKind::PerFrame) g.AwakeNewSystems();
+        g.RunPass(kind, deltaTime);
     }
-    for (auto& p : runningPlugins_) {
-        if (!CanUpdate) return;
-        if (kind == SystemKind::PerFrame) p->AwakeNewSystems();
-        p->RunPass(kind, deltaTime);
+}
+
+void World::RebuildPassGroups() {
+    const size_t games = running_.size();
+    const size_t all = games + runningPlugins_.size();
+    for (int k = 0; k < 4; ++k) {
+        auto& list = passGroups_[k];
+        list.clear();
+        list.reserve(all);
+        for (size_t i = 0; i < all; ++i) {
+            SystemsGroup* g = i < games ? running_[i].group.get() : runningPlugins_[i - games].get();
+            if (!g->List(static_cast<SystemKind>(k)).empty()) list.push_back({g, i});
+        }
     }
+    passGroupsStale_ = false;
+}
+
+void World::RunEveryGroup(SystemKind kind, float deltaTime) {
+    RunGroupsFrom(0, kind, deltaTime);
+    // Once no system waits for its awakening, a pass needs only the groups with its kind.
+    for (const auto& g : running_)
+        if (g.group->HasSystemsWaiting()) return;
+    for (const auto& p : runningPlugins_)
+        if (p->HasSystemsWaiting()) return;
+    RebuildPassGroups();
 }
 
 void World::FixedUpdate(float fixedDeltaTime) {

@@ -121,6 +121,9 @@ class World {
 
     // Disposes every group (calling Dispose on every system) and stops updates. Idempotent.
     void DisposeSystems();
+    // Told by a group of this world when a system joins it: the passes look again at which groups
+    // have systems of each kind.
+    void NoteSystemAdded() { passGroupsStale_ = true; }
 
   private:
     static constexpr size_t kReservedEntities = 2048;
@@ -147,7 +150,25 @@ class World {
     ComponentStore<T>& Store(int typeId);
     void CommitChanges();
     void StartNewGroups();
-    void RunPhase(SystemKind kind, float deltaTime);
+    void RunPhase(SystemKind kind, float deltaTime) {
+        if (passGroupsStale_) {
+            RunEveryGroup(kind, deltaTime);
+            return;
+        }
+        for (const PassGroup& p : passGroups_[static_cast<int>(kind)]) {
+            if (!CanUpdate) return;
+            p.group->RunPass(kind, deltaTime);
+            // A system joined some group: the rest of the pass visits every group as before.
+            if (passGroupsStale_) {
+                RunGroupsFrom(p.order + 1, kind, deltaTime);
+                return;
+            }
+        }
+    }
+    void RunEveryGroup(SystemKind kind, float deltaTime);
+    // Every started group in pass order, from the `at`th on: game groups by key, then plugins.
+    void RunGroupsFrom(size_t at, SystemKind kind, float deltaTime);
+    void RebuildPassGroups();
 
     std::string friendlyName_;
     uint64_t serial_;
@@ -175,6 +196,15 @@ class World {
     std::vector<Group> newGroups_;  // registered, not yet started
     std::vector<std::unique_ptr<SystemsGroup>> runningPlugins_;
     std::vector<std::unique_ptr<SystemsGroup>> newPlugins_;
+    // Per kind, the started groups with systems of that kind and their place in pass order: most
+    // groups have none of most kinds. Stale while a group started or got a system since, and
+    // while a system waits for its awakening; the passes then visit every group.
+    struct PassGroup {
+        SystemsGroup* group;
+        size_t order;
+    };
+    std::vector<PassGroup> passGroups_[4];
+    bool passGroupsStale_ = true;
     bool systemsDisposed_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,4 +219,57 @@ TEST(World, ContextFindsEachTypeOfItsOwnWorldOnly) {
     EXPECT_EQ(second.context().Find<Velocity>(), nullptr);
     EXPECT_THROW(second.context().Get<Velocity>(), std::logic_error);
     EXPECT_EQ(linked.v, 5);
+}
+
+// A system that joins a started group mid-pass is awakened when the frame pass reaches its group,
+// and from then on runs in every pass of its kind, even a kind its group had no system of.
+TEST(World, SystemsJoiningStartedGroupsAreAwakenedAndRunInPassOrder) {
+    using engine::ecs::SystemKind;
+    struct Recorder : engine::ecs::ISystem {
+        std::string name;
+        SystemKind kind = SystemKind::PerFrame;
+        std::vector<std::string>* log = nullptr;
+        const int* frame = nullptr;
+        std::function<void()> atFrameOne;
+        SystemKind Kind() const override { return kind; }
+        void OnAwake() override { log->push_back("awake " + name); }
+        void OnUpdate(float) override {
+            log->push_back(name + std::to_string(*frame));
+            if (*frame == 1 && atFrameOne) atFrameOne();
+        }
+    };
+    World world;
+    std::vector<std::string> log;
+    int frame = 0;
+    auto make = [&](std::string name, SystemKind kind = SystemKind::PerFrame) {
+        auto s = std::make_unique<Recorder>();
+        s->name = std::move(name);
+        s->kind = kind;
+        s->log = &log;
+        s->frame = &frame;
+        return s;
+    };
+    std::vector<engine::ecs::SystemsGroup*> groups;
+    for (const char* name : {"a", "b", "c"}) {
+        auto group = world.CreateSystemsGroup();
+        group->AddSystem(make(name));
+        groups.push_back(&world.AddSystemsGroup(static_cast<int>(groups.size()), std::move(group)));
+    }
+    // The middle group's system adds to the last group a system of its kind and one of another,
+    // and registers a fourth group, which starts with the next frame.
+    static_cast<Recorder&>(*groups[1]->systems()[0]).atFrameOne = [&] {
+        groups[2]->AddSystem(make("c+"));
+        groups[2]->AddSystem(make("c-late", SystemKind::AfterFrame));
+        auto group = world.CreateSystemsGroup();
+        group->AddSystem(make("d"));
+        world.AddSystemsGroup(3, std::move(group));
+    };
+    for (frame = 0; frame < 3; ++frame) {
+        world.Update(0.02f);
+        world.LateUpdate(0.02f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"awake a", "awake b", "awake c", "a0",       "b0",
+                                             "c0",      "a1",      "b1",      "awake c+", "awake c-late",
+                                             "c1",      "c+1",     "c-late1", "awake d",  "a2",
+                                             "b2",      "c2",      "c+2",     "d2",       "c-late2"}));
 }
