@@ -304,6 +304,14 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
              Rect_("Leaf", deep->gameObject(), {0, 0}, {0, 0}, {}, {0, 70});
              collect();
          }},
+        // A rectangle alone, with nothing of its own switched off: only the walk sees it go.
+        {"stacked child hidden",
+         [&] {
+             RectTransform* d = Rect_("D", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 20});
+             d->gameObject()->SetSiblingIndex(0);
+             collect();
+             d->gameObject()->SetActive(false);
+         }},
         {"group off", [&] { group->SetEnabled(false); }},
         {"child hidden", [&] { a->gameObject()->SetActive(false); }},
         {"graphic off", [&] { innerImage->SetEnabled(false); }},
