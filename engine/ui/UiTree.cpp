@@ -118,6 +118,7 @@ bool Record(GameObject& o, LayoutMemo& memo) {
         r.live = LiveParts(r.parts);
         if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
         r.state = r.rect->layoutState();
+        r.laidOut = r.rect->layoutStamp();
     } else {
         r.parts.scroll = ExactComponent<ScrollRect>(o);
         r.live = LiveScroll(r.parts.scroll);
@@ -128,9 +129,17 @@ bool Record(GameObject& o, LayoutMemo& memo) {
     return servable;
 }
 
-bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
+// Notes when the records were taken or last found to hold.
+void Stamp(LayoutMemo& memo) {
+    memo.freed = GameObject::freedCount();
+    memo.placedAt = Transform::placementChanges();
+    memo.liveAt = Component::liveChanges();
+}
+
+// `switched` is false while no component anywhere was switched on or off since the records held.
+bool Matches(GameObject& o, LayoutMemo& memo, size_t& next, bool freed, bool switched) {
     if (next == memo.records.size()) return false;
-    const LayoutRecord& r = memo.records[next++];
+    LayoutRecord& r = memo.records[next++];
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
@@ -139,24 +148,33 @@ bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
     if (rt) {
         if (freed && !(rt->parts() == r.parts)) return false;
         const RectTransform::Parts& p = r.parts;
-        if (LiveParts(p) != r.live) return false;
+        if (switched && LiveParts(p) != r.live) return false;
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
-        if (rt->layoutState() != r.state) return false;
+        // The fields always; the rest only when the transform was written or the rectangle laid
+        // out since the records last held. The stamp tells the same rectangle, so the same
+        // transform, also where objects were freed.
+        if (!rt->FieldsAre(r.state)) return false;
+        if (o.transform()->lastChange() > memo.placedAt || rt->layoutStamp() != r.laidOut) {
+            if (rt->layoutState() != r.state) return false;
+            r.laidOut = rt->layoutStamp();
+        }
     } else {
         const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : r.parts.scroll;
-        if (s != r.parts.scroll || LiveScroll(s) != r.live) return false;
+        if (s != r.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
     }
     for (const auto& child : o.children())
-        if (child->activeInHierarchy() && !Matches(*child, memo, next, freed)) return false;
+        if (child->activeInHierarchy() && !Matches(*child, memo, next, freed, switched)) return false;
     return true;
 }
 
 // True when every object walked last time is walked again in the same order, reading the same.
 bool Unchanged(GameObject& root, LayoutMemo& memo) {
-    const uint64_t freed = GameObject::freedCount();
     size_t next = 0;
-    if (!Matches(root, memo, next, freed != memo.freed) || next != memo.records.size()) return false;
-    memo.freed = freed;
+    if (!Matches(root, memo, next, GameObject::freedCount() != memo.freed,
+                 Component::liveChanges() != memo.liveAt) ||
+        next != memo.records.size())
+        return false;
+    Stamp(memo);
     return true;
 }
 
@@ -215,7 +233,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         if (arranged) {
             m.records.clear();
             servable = Record(root, m);
-            m.freed = GameObject::freedCount();
+            Stamp(m);
             c->Layout(w, h);
             settled = Unchanged(root, m);
         }
@@ -228,7 +246,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         if (!arranged) {
             m.records.clear();
             servable = Record(root, m);
-            m.freed = GameObject::freedCount();
+            Stamp(m);
         }
         m.rootVersion = root.componentsVersion();
         m.scaler = ExactComponent<CanvasScaler>(root);

@@ -345,6 +345,33 @@ TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     EXPECT_EQ(img->stateTint, b->disabledColor);
 }
 
+// Sprites for the pressed and disabled looks may be given after the button was first shown.
+TEST_F(UiSceneTest, ButtonSpritesGivenLaterStillSwap) {
+    RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    const auto normal = std::make_shared<render::Sprite>();
+    img->sprite = normal;
+    b->ApplyLook();
+    b->pressedSprite = std::make_shared<render::Sprite>();
+    b->disabledSprite = std::make_shared<render::Sprite>();
+    struct Case {
+        bool pressed, interactable;
+        const std::shared_ptr<render::Sprite>& shows;
+    } cases[] = {
+        {true, true, b->pressedSprite},
+        {false, true, normal},
+        {false, false, b->disabledSprite},
+        {true, true, b->pressedSprite},
+    };
+    for (const Case& k : cases) {
+        b->SetPressed(k.pressed);
+        b->interactable = k.interactable;
+        b->ApplyLook();
+        EXPECT_EQ(img->sprite, k.shows) << k.pressed << k.interactable;
+    }
+}
+
 TEST_F(UiSceneTest, PartsAddedOrTakenOffAfterAListingCountFromTheNext) {
     RectTransform* box = Rect_("Box", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 10});
     RectTransform* item = Rect_("Item", box->gameObject(), {0, 0}, {0, 0}, {}, {0, 50});
