@@ -205,13 +205,13 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
     };
     constexpr int kDepth = 64;
     std::array<Siblings, kDepth> open;
-    int depth = 0;
+    Siblings* top = open.data();  // past the innermost list still being walked
     if (next == end || !Holds(root, *next++, placedAt, freed, switched)) return false;
-    open[depth++] = {root.children().data(), root.children().data() + root.children().size()};
-    while (depth > 0) {
-        Siblings& level = open[depth - 1];
+    *top++ = {root.children().data(), root.children().data() + root.children().size()};
+    while (top != open.data()) {
+        Siblings& level = top[-1];
         if (level.at == level.end) {
-            --depth;
+            --top;
             continue;
         }
         GameObject& o = **level.at++;
@@ -219,8 +219,8 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
         if (next == end || !Holds(o, *next++, placedAt, freed, switched)) return false;
         const auto& children = o.children();
         if (children.empty()) continue;
-        if (depth == kDepth) return false;
-        open[depth++] = {children.data(), children.data() + children.size()};
+        if (top == open.data() + kDepth) return false;
+        *top++ = {children.data(), children.data() + children.size()};
     }
     if (next != end) return false;
     Stamp(memo);
