@@ -69,8 +69,8 @@ void Physics2D::Step(float dt) {
             if (b->transform()->version() != b->_seenVersion) b->SyncFromTransform();
         }
         const bool layersChanged = layers != _seenLayers;
-        for (size_t i = 0; i < _colliders.size(); ++i) {
-            Collider2D* c = _colliders[i];
+        // Taking news builds shapes in the world but never adds or removes a collider here.
+        for (Collider2D* c : _colliders) {
             if (c->_parked) continue;
             const bool relayered = layersChanged && c->_collider && c->layer() != c->_layer;
             if (relayered) {
