@@ -29,6 +29,9 @@ void Button::ApplyLook() {
     if (!g) return;
     bool down = pressed_ && interactable;
     g->stateTint = !interactable ? disabledColor : down ? pressedColor : normalColor;
+    // With no sprite to swap in, the normal one once noted, the tint is the whole look: most
+    // buttons, which every tap's kept layout applies again.
+    if (spriteKnown_ && !pressedSprite && !disabledSprite) return;
     if (auto* img = dynamic_cast<Image*>(g)) {
         if (!spriteKnown_) {
             normalSprite_ = img->sprite;

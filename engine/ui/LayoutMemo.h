@@ -29,6 +29,7 @@ struct LayoutRecord {
     uint32_t componentsVersion = 0;
     uint32_t live = 0;  // a bit per graphic switched on, then the flags above
     RectTransform::LayoutState state{};
+    uint64_t laidOut = 0;  // the rectangle's layout stamp when its state was last found equal
     LayoutGroup::Settings group{};
 };
 
@@ -43,6 +44,10 @@ struct LayoutMemo {
     std::array<uint32_t, 9> canvas{};
     // Objects freed since the records were checked may have left their addresses to new ones.
     uint64_t freed = 0;
+    // Transform::placementChanges() and Component::liveChanges() when the records were last found
+    // to hold: a transform not written since, or no component switched since, reads as recorded.
+    uint64_t placedAt = 0;
+    uint64_t liveAt = 0;
     std::vector<LayoutRecord> records;
     std::vector<UiTreeEntry> entries;
     std::vector<Button*> buttons;  // switched on, in walk order: their looks are applied each time

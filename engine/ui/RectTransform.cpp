@@ -36,6 +36,7 @@ void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCa
     render::Affine2 local = render::Affine2::Translate(offset.x, offset.y) *
                             render::Affine2::Rotate(degrees) * render::Affine2::Scale(s.x, s.y);
     localToCanvas_ = parentToCanvas * local;
+    layoutStamp_ = ++s_layoutStamps;
 }
 
 const RectTransform::Parts& RectTransform::parts() {

@@ -4,7 +4,10 @@
 // object's Transform adds its scale and rotation about the pivot (button punches, spins).
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,6 +59,23 @@ class RectTransform final : public Component {
     static constexpr int kLayoutWords = 26;
     using LayoutState = std::array<uint32_t, kLayoutWords>;
     LayoutState layoutState() const;
+    // The public fields' words of layoutState(): game code writes them directly, so they are
+    // looked at each time, while the transform and the layout's results have stamps to go by.
+    bool FieldsAre(const LayoutState& s) const {
+        // Pairs of words at once, without a branch per word: a tap checks every rectangle.
+        const Vector2 fields[] = {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+        uint64_t differ = 0;
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            uint64_t held;
+            std::memcpy(&held, &s[2 * i], sizeof held);
+            differ |= std::bit_cast<uint64_t>(fields[i]) ^ held;
+        }
+        return differ == 0;
+    }
+    // Taken afresh when the rectangle is made and at each of its layouts, and never given twice:
+    // equal to one noted earlier, this is the same rectangle, not laid out since (even where
+    // objects were freed and new ones took their addresses).
+    uint64_t layoutStamp() const { return layoutStamp_; }
     // Anchors and pivot at one point of the parent, keeping the size.
     void SetAnchorsAndPivot(Vector2 anchor, Vector2 newPivot) {
         anchorMin = anchorMax = anchor;
@@ -89,6 +109,8 @@ class RectTransform final : public Component {
     Vector2 size_{100, 100};
     Vector2 pivotPosition_;
     render::Affine2 localToCanvas_;
+    static inline uint64_t s_layoutStamps = 0;
+    uint64_t layoutStamp_ = ++s_layoutStamps;
 };
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <memory>
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -118,6 +120,7 @@ bool Record(GameObject& o, LayoutMemo& memo) {
         r.live = LiveParts(r.parts);
         if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
         r.state = r.rect->layoutState();
+        r.laidOut = r.rect->layoutStamp();
     } else {
         r.parts.scroll = ExactComponent<ScrollRect>(o);
         r.live = LiveScroll(r.parts.scroll);
@@ -128,9 +131,16 @@ bool Record(GameObject& o, LayoutMemo& memo) {
     return servable;
 }
 
-bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
-    if (next == memo.records.size()) return false;
-    const LayoutRecord& r = memo.records[next++];
+// Notes when the records were taken or last found to hold.
+void Stamp(LayoutMemo& memo) {
+    memo.freed = GameObject::freedCount();
+    memo.placedAt = Transform::placementChanges();
+    memo.liveAt = Component::liveChanges();
+}
+
+// One object read as its record holds, children aside. `switched` is false while no component
+// anywhere was switched on or off since the records last held.
+inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed, bool switched) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
@@ -139,24 +149,57 @@ bool Matches(GameObject& o, const LayoutMemo& memo, size_t& next, bool freed) {
     if (rt) {
         if (freed && !(rt->parts() == r.parts)) return false;
         const RectTransform::Parts& p = r.parts;
-        if (LiveParts(p) != r.live) return false;
+        if (switched && LiveParts(p) != r.live) return false;
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
-        if (rt->layoutState() != r.state) return false;
+        // The fields always; the rest only when the transform was written or the rectangle laid
+        // out since the records last held. The stamp tells the same rectangle, so the same
+        // transform, also where objects were freed.
+        if (!rt->FieldsAre(r.state)) return false;
+        if (o.transform()->lastChange() > placedAt || rt->layoutStamp() != r.laidOut) {
+            if (rt->layoutState() != r.state) return false;
+            r.laidOut = rt->layoutStamp();
+        }
     } else {
         const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : r.parts.scroll;
-        if (s != r.parts.scroll || LiveScroll(s) != r.live) return false;
+        if (s != r.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
     }
-    for (const auto& child : o.children())
-        if (child->activeInHierarchy() && !Matches(*child, memo, next, freed)) return false;
     return true;
 }
 
 // True when every object walked last time is walked again in the same order, reading the same.
+// The walk keeps its own stack of child lists rather than a call per object; a tree deeper than
+// it holds is taken as changed, and laid out again.
 bool Unchanged(GameObject& root, LayoutMemo& memo) {
-    const uint64_t freed = GameObject::freedCount();
-    size_t next = 0;
-    if (!Matches(root, memo, next, freed != memo.freed) || next != memo.records.size()) return false;
-    memo.freed = freed;
+    const bool freed = GameObject::freedCount() != memo.freed;
+    const bool switched = Component::liveChanges() != memo.liveAt;
+    const uint64_t placedAt = memo.placedAt;
+    LayoutRecord* next = memo.records.data();
+    LayoutRecord* const end = next + memo.records.size();
+    using Child = const std::unique_ptr<GameObject>*;
+    struct Siblings {
+        Child at, end;
+    };
+    constexpr int kDepth = 64;
+    std::array<Siblings, kDepth> open;
+    int depth = 0;
+    if (next == end || !Holds(root, *next++, placedAt, freed, switched)) return false;
+    open[depth++] = {root.children().data(), root.children().data() + root.children().size()};
+    while (depth > 0) {
+        Siblings& level = open[depth - 1];
+        if (level.at == level.end) {
+            --depth;
+            continue;
+        }
+        GameObject& o = **level.at++;
+        if (!o.activeInHierarchy()) continue;
+        if (next == end || !Holds(o, *next++, placedAt, freed, switched)) return false;
+        const auto& children = o.children();
+        if (children.empty()) continue;
+        if (depth == kDepth) return false;
+        open[depth++] = {children.data(), children.data() + children.size()};
+    }
+    if (next != end) return false;
+    Stamp(memo);
     return true;
 }
 
@@ -215,7 +258,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         if (arranged) {
             m.records.clear();
             servable = Record(root, m);
-            m.freed = GameObject::freedCount();
+            Stamp(m);
             c->Layout(w, h);
             settled = Unchanged(root, m);
         }
@@ -228,7 +271,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         if (!arranged) {
             m.records.clear();
             servable = Record(root, m);
-            m.freed = GameObject::freedCount();
+            Stamp(m);
         }
         m.rootVersion = root.componentsVersion();
         m.scaler = ExactComponent<CanvasScaler>(root);

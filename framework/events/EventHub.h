@@ -65,6 +65,8 @@ class EventHub {
     bool AnyVisible(uint64_t mask) const { return (visible_ & mask) != 0; }
     // The word AnyVisible reads; it stays at this address as long as the hub.
     const uint64_t* VisibleTypes() const { return &visible_; }
+    // The slots with events sent this frame, a word that also stays with the hub.
+    const uint64_t* SentTypes() const { return &sent_; }
 
     // Ends the frame: each slot's waiting list becomes visible, the old visible list is cleared and
     // waits. Nothing is copied or allocated.
@@ -143,6 +145,12 @@ class EventHubWorldMapping {
 // The end-of-frame swap; the last system of every frame.
 class EventCleanupSystem final : public engine::ecs::ICleanupSystem {
   public:
+    // With nothing sent and nothing visible the swap would change nothing: the passes skip it.
+    void OnAwake() override {
+        const EventHub& hub = EventHubWorldMapping::GetEventHub(*World);
+        RunOnlyWhen(hub.SentTypes(), ~uint64_t{0});
+        AlsoRunWhen(hub.VisibleTypes(), ~uint64_t{0});
+    }
     void OnUpdate(float) override { EventHubWorldMapping::GetEventHub(*World).DispatchEvents(); }
 };
 

@@ -146,11 +146,13 @@ void HammerAnimationSystem::RunState(engine::ecs::Entity stick, StickComponent& 
     }
 }
 
+void HammerAnimationSystem::OnAwake() {
+    // With no strike under way and none to count the passes skip the system.
+    _stickRemoveBoosterAnimQuery.WakeWhenMatching(*this);
+    _delayedRemoveStickCheckComponentQuery.WakeWhenMatching(*this);
+}
+
 void HammerAnimationSystem::OnUpdate(float deltaTime) {
-    // No strike under way and none to count.
-    if (_stickRemoveBoosterAnimQuery.Filter()->empty() &&
-        _delayedRemoveStickCheckComponentQuery.Filter()->empty())
-        return;
     engine::ecs::World& world = *World;
     _stickRemoveBoosterAnimQuery.ForEach(
         [&](engine::ecs::Entity e, StickComponent& stick, StickRemoveBoosterAnimComponent& anim,

@@ -49,6 +49,7 @@ class HammerAnimationSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
         in(themeDatabaseSO);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

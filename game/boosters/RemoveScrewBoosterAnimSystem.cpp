@@ -27,11 +27,13 @@ bool IsActive(const SceneEntityProvider* provider) {
 
 }  // namespace
 
+void RemoveScrewBoosterAnimSystem::OnAwake() {
+    // With no screw on its way out the passes skip the system.
+    _removeScrewBoosterAnimPart1Query.WakeWhenMatching(*this);
+    _removeScrewBoosterAnimPart2Query.WakeWhenMatching(*this);
+}
+
 void RemoveScrewBoosterAnimSystem::OnUpdate(float) {
-    // No screw on its way out.
-    if (_removeScrewBoosterAnimPart1Query.Filter()->empty() &&
-        _removeScrewBoosterAnimPart2Query.Filter()->empty())
-        return;
     engine::ecs::World& world = *World;
 
     _removeScrewBoosterAnimPart1Query.ForEach([&](engine::ecs::Entity e,

@@ -26,5 +26,6 @@ class RemoveScrewBoosterAnimSystem : public Zelvo::Ecs::UpdateSystem {
         in(_removeScrewBoosterAnimPart2Query);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

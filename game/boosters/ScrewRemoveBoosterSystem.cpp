@@ -11,14 +11,15 @@
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void ScrewRemoveBoosterSystem::OnAwake() {
+    // Neither armed nor pressed nor put away: a tap is not the booster's, and the passes skip it.
+    Events::RunOnlyOnEvents<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
+                            ScrewRemoveBoosterButtonActive>(*this);
+    _screwRemoveBoosterQuery.WakeWhenMatching(*this);
+}
+
 void ScrewRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_eventMask == 0)
-        _eventMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
-                                ScrewRemoveBoosterButtonActive>();
-    // Neither armed nor pressed nor put away: a tap is not the booster's.
-    if (!hub.AnyVisible(_eventMask) && _screwRemoveBoosterQuery.Filter()->empty()) return;
     if (boosters::LevelEnds(world)) {
         _screwRemoveBoosterQuery.RemoveAllEntities();
         return;

@@ -34,8 +34,6 @@ class ScrewRemoveBoosterSystem : public Zelvo::Ecs::UpdateSystem {
         in(_screwRemoveBoosterQuery);
         in(_screwHoleQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _eventMask = 0;  // the level-end events and the booster button, taken on the first frame
 };

@@ -23,14 +23,15 @@ const engine::render::Camera* CurrentCamera() {
 }
 }  // namespace
 
+void StickRemoveBoosterSystem::OnAwake() {
+    // Neither armed nor pressed nor put away: a tap is not the booster's, and the passes skip it.
+    Events::RunOnlyOnEvents<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
+                            StickRemoveBoosterButtonActive>(*this);
+    _stickRemoveBoosterQuery.WakeWhenMatching(*this);
+}
+
 void StickRemoveBoosterSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_eventMask == 0)
-        _eventMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent, BeforeLevelEndEvent,
-                                StickRemoveBoosterButtonActive>();
-    // Neither armed nor pressed nor put away: a tap is not the booster's.
-    if (!hub.AnyVisible(_eventMask) && _stickRemoveBoosterQuery.Filter()->empty()) return;
     // A strike already under way is still counted and paid for by its delayed check.
     if (boosters::LevelEnds(world)) {
         _stickRemoveBoosterQuery.RemoveAllEntities();

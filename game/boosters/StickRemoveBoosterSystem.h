@@ -32,8 +32,6 @@ class StickRemoveBoosterSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
         in(_dataManager);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _eventMask = 0;  // the level-end events and the booster button, taken on the first frame
 };

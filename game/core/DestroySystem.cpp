@@ -18,6 +18,11 @@ engine::GameObject* SceneObjectOf(engine::ecs::World& world, engine::ecs::Entity
 }
 }  // namespace
 
+void DestroySystem::OnAwake() {
+    // With no timer running the passes skip the system.
+    _destroyQuery.WakeWhenMatching(*this);
+}
+
 void DestroySystem::OnUpdate(float deltaTime) {
     // A few timers at most: each is looked at by id, without the walk's run bookkeeping.
     engine::ecs::ComponentStore<DestroyComponent>& timers = World->GetStash<DestroyComponent>();

@@ -16,6 +16,7 @@ class DestroySystem : public Zelvo::Ecs::CleanupSystem {
     Zelvo::Ecs::Query<DestroyComponent> _destroyQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_destroyQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };
 

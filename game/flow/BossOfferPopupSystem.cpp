@@ -12,15 +12,16 @@ void BossOfferPopupSystem::OnAwake() {
     _bossOfferQuery.Without<BossOfferedTag>();
     _bossAcceptedQuery.With<BossAcceptedTag>();
     _bossDeclinedQuery.With<BossDeclinedTag>();
+    // The offer is made only as a level loads; otherwise only an answer has something to do, and
+    // the passes skip the system.
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+    _bossAcceptedQuery.WakeWhenMatching(*this);
+    _bossDeclinedQuery.WakeWhenMatching(*this);
 }
 
 void BossOfferPopupSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    const bool loaded = hub.AnyVisible(_loadedMask);
-    // The offer is made only as a level loads; otherwise only an answer has something to do.
-    if (!loaded && _bossAcceptedQuery.Filter()->empty() && _bossDeclinedQuery.Filter()->empty()) return;
+    const bool loaded = Events::HasEvent<LevelLoadedEvent>(world);
     const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
     if (levelEntity.IsNull()) return;
     const LevelDataComponent level = world.Get<LevelDataComponent>(levelEntity);

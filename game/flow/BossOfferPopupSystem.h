@@ -29,7 +29,4 @@ class BossOfferPopupSystem : public Zelvo::Ecs::UpdateSystem {
     }
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -7,13 +7,15 @@ namespace Events = Zelvo::Ecs::EventSystem;
 
 namespace Zelvo {
 
+void DelayedLevelEndSystem::OnAwake() {
+    // Nothing asked and nothing waiting: the passes skip the system.
+    Events::RunOnlyOnEvents<DelayedLevelEndEvent>(*this);
+    _delayedLevelEndQuery.WakeWhenMatching(*this);
+}
+
 void DelayedLevelEndSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_askMask == 0) _askMask = hub.MaskOf<DelayedLevelEndEvent>();
-    // Nothing asked and nothing waiting.
-    if (!hub.AnyVisible(_askMask) && _delayedLevelEndQuery.Filter()->empty()) return;
-    for (const DelayedLevelEndEvent& e : hub.ListenEvent<DelayedLevelEndEvent>())
+    for (const DelayedLevelEndEvent& e : Events::ListenEvent<DelayedLevelEndEvent>(world))
         world.Set(world.CreateEntity(), DelayedLevelEndComponent{true, e.delayTime, 0});
 
     _delayedLevelEndQuery.ForEach([&](engine::ecs::Entity entity, DelayedLevelEndComponent& delayed) {

@@ -24,10 +24,8 @@ class DelayedLevelEndSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
         in(_delayedLevelEndQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _askMask = 0;  // the delayed-end event's slot, taken on the first frame
 };
 
 }  // namespace Zelvo

@@ -8,12 +8,16 @@
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void TimeControlSystem::OnAwake() {
+    // Without a stage loading or a clock running the passes skip the system.
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+    _timeCountQuery.WakeWhenMatching(*this);
+}
+
 void TimeControlSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     // Only boss and challenge records carry a time limit; the clock starts with the stage.
-    const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    if (_loadedMask == 0) _loadedMask = hub.MaskOf<LevelLoadedEvent>();
-    if (hub.AnyVisible(_loadedMask)) {
+    if (Events::HasEvent<LevelLoadedEvent>(world)) {
         const engine::ecs::Entity levelEntity = QueryExtensions::FirstOrDefault(_levelDataQuery);
         const SpecialSceneLevel* special =
             levelEntity.IsNull() ? nullptr

@@ -19,8 +19,6 @@ class TimeControlSystem : public Zelvo::Ecs::UpdateSystem {
         in(_levelStateQuery);
         in(_levelDataQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-  private:
-    uint64_t _loadedMask = 0;  // the level-loaded event's slot, taken on the first frame
 };

@@ -248,6 +248,21 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 2});
 }
 
+// The weighted mean of one source is that source, whatever its weight.
+TEST_F(TransformTest, AFollowerOfOneSourceStandsOnItAtAnyWeight) {
+    child->transform()->SetLocalPosition({3, -2, 0});
+    for (float w : {0.5f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(w);
+        GameObject* follower = scene->CreateGameObject("Follower");
+        auto* position = follower->AddComponent<PositionConstraint>();
+        position->SetSources({{child->transform(), w}});
+        position->translationOffset = {0, 1, 0};
+        position->constraintActive = true;
+        position->Apply();
+        ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 1, 0});
+    }
+}
+
 // The world rotation is kept between reads like the matrix: reading it alone, before anything reads
 // the matrix, and then turning an ancestor again still gives the new rotation below.
 TEST_F(TransformTest, KeptRotationFollowsAncestorsTurnedBetweenReads) {

@@ -304,6 +304,14 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
              Rect_("Leaf", deep->gameObject(), {0, 0}, {0, 0}, {}, {0, 70});
              collect();
          }},
+        // A rectangle alone, with nothing of its own switched off: only the walk sees it go.
+        {"stacked child hidden",
+         [&] {
+             RectTransform* d = Rect_("D", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 20});
+             d->gameObject()->SetSiblingIndex(0);
+             collect();
+             d->gameObject()->SetActive(false);
+         }},
         {"group off", [&] { group->SetEnabled(false); }},
         {"child hidden", [&] { a->gameObject()->SetActive(false); }},
         {"graphic off", [&] { innerImage->SetEnabled(false); }},
@@ -343,6 +351,33 @@ TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     b->interactable = false;
     b->ApplyLook();
     EXPECT_EQ(img->stateTint, b->disabledColor);
+}
+
+// Sprites for the pressed and disabled looks may be given after the button was first shown.
+TEST_F(UiSceneTest, ButtonSpritesGivenLaterStillSwap) {
+    RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    const auto normal = std::make_shared<render::Sprite>();
+    img->sprite = normal;
+    b->ApplyLook();
+    b->pressedSprite = std::make_shared<render::Sprite>();
+    b->disabledSprite = std::make_shared<render::Sprite>();
+    struct Case {
+        bool pressed, interactable;
+        const std::shared_ptr<render::Sprite>& shows;
+    } cases[] = {
+        {true, true, b->pressedSprite},
+        {false, true, normal},
+        {false, false, b->disabledSprite},
+        {true, true, b->pressedSprite},
+    };
+    for (const Case& k : cases) {
+        b->SetPressed(k.pressed);
+        b->interactable = k.interactable;
+        b->ApplyLook();
+        EXPECT_EQ(img->sprite, k.shows) << k.pressed << k.interactable;
+    }
 }
 
 TEST_F(UiSceneTest, PartsAddedOrTakenOffAfterAListingCountFromTheNext) {
