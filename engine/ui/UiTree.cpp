@@ -102,6 +102,29 @@ uint32_t LiveParts(const RectTransform::Parts& p) {
     return live;
 }
 
+// Notes the parts there are, for Switched.
+void Watch(LayoutRecord& r) {
+    const RectTransform::Parts& p = r.parts;
+    auto watch = [&r](const Component* c) {
+        if (!c) return;
+        if (c->isActiveAndEnabled()) r.watchedLive |= static_cast<uint8_t>(1u << r.watchedCount);
+        r.watched[r.watchedCount++] = c;
+    };
+    for (int i = 0; i < p.graphicCount; ++i) watch(p.graphics[i]);
+    watch(p.button);
+    watch(p.scroll);
+    watch(p.layoutGroup);
+}
+
+// Whether some part of the record's was switched on or off since: LiveParts reads otherwise than
+// it did exactly when one was.
+bool Switched(const LayoutRecord& r) {
+    uint32_t live = 0;
+    for (int i = 0; i < r.watchedCount; ++i)
+        live |= static_cast<uint32_t>(r.watched[i]->isActiveAndEnabled()) << i;
+    return live != r.watchedLive;
+}
+
 // A scroll view without a rectangle of its own still clips its viewport.
 uint32_t LiveScroll(const ScrollRect* s) {
     return s && s->isActiveAndEnabled() ? LayoutRecord::kScrollOn : 0;
@@ -118,6 +141,7 @@ bool Record(GameObject& o, LayoutMemo& memo) {
     if (r.rect) {
         r.parts = r.rect->parts();
         r.live = LiveParts(r.parts);
+        Watch(r);
         if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
         r.state = r.rect->layoutState();
         r.laidOut = r.rect->layoutStamp();
@@ -149,7 +173,7 @@ inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed,
     if (rt) {
         if (freed && !(rt->parts() == r.parts)) return false;
         const RectTransform::Parts& p = r.parts;
-        if (switched && LiveParts(p) != r.live) return false;
+        if (switched && Switched(r)) return false;
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
         // The fields always; the rest only when the transform was written or the rectangle laid
         // out since the records last held. The stamp tells the same rectangle, so the same

@@ -313,6 +313,13 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
              d->gameObject()->SetActive(false);
          }},
         {"group off", [&] { group->SetEnabled(false); }},
+        // Off, the group left its children where it put them; back on, it stacks them again.
+        {"group back on",
+         [&] {
+             a->sizeDelta.y = 60;
+             collect();
+             group->SetEnabled(true);
+         }},
         {"child hidden", [&] { a->gameObject()->SetActive(false); }},
         {"graphic off", [&] { innerImage->SetEnabled(false); }},
         {"new child",
@@ -350,6 +357,19 @@ TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     EXPECT_EQ(img->stateTint, b->pressedColor);
     b->interactable = false;
     b->ApplyLook();
+    EXPECT_EQ(img->stateTint, b->disabledColor);
+}
+
+// A kept layout applies the looks of the buttons that are on: one switched on since is among them.
+TEST_F(UiSceneTest, AButtonSwitchedOnTakesItsLookFromAKeptLayout) {
+    RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->SetEnabled(false);
+    Layout();
+    b->interactable = false;
+    b->SetEnabled(true);
+    Layout();
     EXPECT_EQ(img->stateTint, b->disabledColor);
 }
 
