@@ -88,6 +88,16 @@ bool WakeSleepersIn(b2World& world, const b2Body* self, std::span<const b2AABB> 
     return true;
 }
 
+std::vector<b2PolygonShape> Shapes(std::span<const Path> pieces) {
+    std::vector<b2PolygonShape> shapes(pieces.size());
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (size_t i = 0; i < pieces[p].size(); ++i) pts[i] = B(pieces[p][i]);
+        shapes[p].Set(pts, static_cast<int32>(pieces[p].size()));
+    }
+    return shapes;
+}
+
 }  // namespace
 
 struct PhysicsWorld2D::Body {
@@ -105,9 +115,10 @@ struct PhysicsWorld2D::Collider {
     bool enabled = true;
     Vector2 centre;
     float radius = 0;
-    std::vector<Path> pieces;
+    // Box2D's shapes of the convex pieces, worked out once: every build copies them as they are.
+    std::vector<b2PolygonShape> pieces;
     // With simplifyWhenFree: the other set of pieces, and the holes as circles (local).
-    std::vector<Path> otherPieces;
+    std::vector<b2PolygonShape> otherPieces;
     std::vector<std::pair<Vector2, float>> holes;
     // A circle (local) about every hole, rim included, a little wider than it must be: a point
     // outside it is in none of them.
@@ -416,11 +427,7 @@ void PhysicsWorld2D::BuildFixtures(Collider& c, bool wake) {
         fd.shape = &shape;
         c.fixtures.push_back(b.body->CreateFixture(&fd));
     } else {
-        for (const Path& piece : c.pieces) {
-            b2Vec2 pts[b2_maxPolygonVertices];
-            for (size_t i = 0; i < piece.size(); ++i) pts[i] = B(piece[i]);
-            b2PolygonShape shape;
-            shape.Set(pts, static_cast<int32>(piece.size()));
+        for (const b2PolygonShape& shape : c.pieces) {
             fd.shape = &shape;
             c.fixtures.push_back(b.body->CreateFixture(&fd));
         }
@@ -484,7 +491,7 @@ ColliderId PhysicsWorld2D::AddPolygon(BodyId body, std::span<const Path> paths, 
         geometry::DecomposeConvex(geometry::SimplifyPath(paths[0], kCoarseOutline), {}, coarse);
     ColliderId id = AddConvexPieces(body, pieces, def);
     Collider& c = *GetCollider(id);
-    c.otherPieces = std::move(solid);
+    c.otherPieces = Shapes(solid);
     for (const Path& hole : paths.subspan(1)) {
         Vector2 centre;
         for (Vector2 p : hole) centre += p;
@@ -522,7 +529,7 @@ ColliderId PhysicsWorld2D::AddConvexPieces(BodyId body, std::span<const Path> pi
     }
     auto c = std::make_unique<Collider>();
     c->def = def;
-    c->pieces.assign(pieces.begin(), pieces.end());
+    c->pieces = Shapes(pieces);
     return AddCollider(body, std::move(c));
 }
 
