@@ -149,7 +149,7 @@ class PolygonCollider2D : public Collider2D {
 
 void Collider2D::TakeMove(uint32_t v) {
     _seenVersion = v;
-    const Transform& t = *transform();
+    const Transform& t = *gameObject()->transform();  // a registered collider is on an object
     // A scale change, or a child collider moved on its body, needs the shape made again. (Only
     // the child's own placement is watched, not that of objects between it and the body.)
     const bool onChild = _rigidbody && _rigidbody->gameObject() != gameObject();
