@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -14,9 +15,10 @@ bool SameBits(Vector3 a, Vector3 b) {
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
            std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
+// A rotation as two whole words, without a branch per component.
 bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(Vector3{a.x, a.y, a.z}, Vector3{b.x, b.y, b.z}) &&
-           std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+    const auto x = std::bit_cast<std::array<uint64_t, 2>>(a), y = std::bit_cast<std::array<uint64_t, 2>>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 }  // namespace
 
