@@ -166,20 +166,8 @@ void Collider2D::SyncFromTransform() {
     if (v != _seenVersion) TakeMove(v);
 }
 
-void Collider2D::TakeMove(uint32_t v) {
-    PhysicsWorld2D& w = _physics->world();
-    _seenVersion = v;
-    Vector3 s = transform()->lossyScale();
-    // A scale change, or a child collider moved on its body, needs the shape made again. (Only
-    // the child's own placement is watched, not that of objects between it and the body.)
-    bool onChild = _rigidbody && _rigidbody->gameObject() != gameObject();
-    bool moved = onChild && (!(transform()->localPosition() == _localPosition) ||
-                             !(transform()->localRotation() == _localRotation));
-    if (!(s == _scale) || moved) {
-        Build();
-    } else if (_ownBody) {
-        w.SetTransform(_ownBody, transform()->position().xy(), EulerZ(transform()->rotation()));
-    }
+void Collider2D::FollowOwnBody(const Transform& t) {
+    _physics->world().SetTransform(_ownBody, t.position().xy(), EulerZ(t.rotation()));
 }
 
 void Collider2D::SetTrigger(bool trigger) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine::physics {
@@ -65,7 +66,9 @@ class Collider2D : public Component {
     void Forget();
     void SyncFromTransform();
     // The part of SyncFromTransform after the layer: the transform is at version v, not the one seen.
-    void TakeMove(uint32_t v);
+    // In line, as most of the colliders that moved only rode along with their body.
+    inline void TakeMove(uint32_t v);
+    void FollowOwnBody(const Transform& t);
 
     Physics2D* _physics = nullptr;
     Rigidbody2D* _rigidbody = nullptr;
@@ -143,5 +146,20 @@ class PolygonCollider2D : public Collider2D {
     ColliderId Build(PhysicsWorld2D& world, BodyId body, const ColliderDef& def, const Transform& self,
                      const Transform& bodyTransform) override;
 };
+
+void Collider2D::TakeMove(uint32_t v) {
+    _seenVersion = v;
+    const Transform& t = *gameObject()->transform();  // a registered collider is on an object
+    // A scale change, or a child collider moved on its body, needs the shape made again. (Only
+    // the child's own placement is watched, not that of objects between it and the body.)
+    const bool onChild = _rigidbody && _rigidbody->gameObject() != gameObject();
+    const bool moved =
+        onChild && (!(t.localPosition() == _localPosition) || !(t.localRotation() == _localRotation));
+    if (!(t.lossyScale() == _scale) || moved) {
+        Build();
+    } else if (_ownBody) {
+        FollowOwnBody(t);
+    }
+}
 
 }  // namespace engine::physics

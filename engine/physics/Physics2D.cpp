@@ -64,20 +64,22 @@ void Physics2D::Step(float dt) {
     // with something to take are called. Every built collider took its object's layer at the last
     // look or when it was built since, so with no layer changed its layer needs no look; and one
     // not relayered has only its move left to take.
+    // A registered body or collider is on an object (it was switched on there), so its transform is
+    // taken from the object without asking whether it has one.
     if (placements != _seenPlacements || layers != _seenLayers) {
         for (Rigidbody2D* b : _bodies) {
-            if (b->transform()->version() != b->_seenVersion) b->SyncFromTransform();
+            if (b->gameObject()->transform()->version() != b->_seenVersion) b->SyncFromTransform();
         }
         const bool layersChanged = layers != _seenLayers;
-        for (size_t i = 0; i < _colliders.size(); ++i) {
-            Collider2D* c = _colliders[i];
+        // Taking news builds shapes in the world but never adds or removes a collider here.
+        for (Collider2D* c : _colliders) {
             if (c->_parked) continue;
             const bool relayered = layersChanged && c->_collider && c->layer() != c->_layer;
             if (relayered) {
                 c->SyncFromTransform();
                 continue;
             }
-            const uint32_t v = c->transform()->version();
+            const uint32_t v = c->gameObject()->transform()->version();
             if (v != c->_seenVersion) c->TakeMove(v);
         }
         _seenPlacements = placements;

@@ -88,6 +88,16 @@ bool WakeSleepersIn(b2World& world, const b2Body* self, std::span<const b2AABB> 
     return true;
 }
 
+std::vector<b2PolygonShape> Shapes(std::span<const Path> pieces) {
+    std::vector<b2PolygonShape> shapes(pieces.size());
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (size_t i = 0; i < pieces[p].size(); ++i) pts[i] = B(pieces[p][i]);
+        shapes[p].Set(pts, static_cast<int32>(pieces[p].size()));
+    }
+    return shapes;
+}
+
 }  // namespace
 
 struct PhysicsWorld2D::Body {
@@ -105,10 +115,15 @@ struct PhysicsWorld2D::Collider {
     bool enabled = true;
     Vector2 centre;
     float radius = 0;
-    std::vector<Path> pieces;
+    // Box2D's shapes of the convex pieces, worked out once: every build copies them as they are.
+    std::vector<b2PolygonShape> pieces;
     // With simplifyWhenFree: the other set of pieces, and the holes as circles (local).
-    std::vector<Path> otherPieces;
+    std::vector<b2PolygonShape> otherPieces;
     std::vector<std::pair<Vector2, float>> holes;
+    // A circle (local) about every hole, rim included, a little wider than it must be: a point
+    // outside it is in none of them.
+    Vector2 holesCentre;
+    float holesReach = 0;
     bool simplified = false;
     bool wasAwake = true;
     std::vector<b2Fixture*> fixtures;
@@ -159,14 +174,15 @@ PhysicsWorld2D::~PhysicsWorld2D() {
     _world->SetContactListener(nullptr);
 }
 
+// Id 0 wraps round to the largest index, so one comparison turns away both it and ids past the end.
 PhysicsWorld2D::Body* PhysicsWorld2D::GetBody(BodyId id) const {
-    if (id == 0 || id > _bodies.size()) return nullptr;
-    return _bodies[id - 1].get();
+    const size_t at = static_cast<size_t>(id) - 1;
+    return at < _bodies.size() ? _bodies[at].get() : nullptr;
 }
 
 PhysicsWorld2D::Collider* PhysicsWorld2D::GetCollider(ColliderId id) const {
-    if (id == 0 || id > _colliders.size()) return nullptr;
-    return _colliders[id - 1].get();
+    const size_t at = static_cast<size_t>(id) - 1;
+    return at < _colliders.size() ? _colliders[at].get() : nullptr;
 }
 
 // ---- bodies
@@ -411,11 +427,7 @@ void PhysicsWorld2D::BuildFixtures(Collider& c, bool wake) {
         fd.shape = &shape;
         c.fixtures.push_back(b.body->CreateFixture(&fd));
     } else {
-        for (const Path& piece : c.pieces) {
-            b2Vec2 pts[b2_maxPolygonVertices];
-            for (size_t i = 0; i < piece.size(); ++i) pts[i] = B(piece[i]);
-            b2PolygonShape shape;
-            shape.Set(pts, static_cast<int32>(piece.size()));
+        for (const b2PolygonShape& shape : c.pieces) {
             fd.shape = &shape;
             c.fixtures.push_back(b.body->CreateFixture(&fd));
         }
@@ -479,7 +491,7 @@ ColliderId PhysicsWorld2D::AddPolygon(BodyId body, std::span<const Path> paths, 
         geometry::DecomposeConvex(geometry::SimplifyPath(paths[0], kCoarseOutline), {}, coarse);
     ColliderId id = AddConvexPieces(body, pieces, def);
     Collider& c = *GetCollider(id);
-    c.otherPieces = std::move(solid);
+    c.otherPieces = Shapes(solid);
     for (const Path& hole : paths.subspan(1)) {
         Vector2 centre;
         for (Vector2 p : hole) centre += p;
@@ -488,6 +500,21 @@ ColliderId PhysicsWorld2D::AddPolygon(BodyId body, std::span<const Path> paths, 
         for (Vector2 p : hole) r = std::max(r, (p - centre).magnitude());
         c.holes.push_back({centre, r});
     }
+    Vector2 lo = c.holes.front().first, hi = lo;
+    for (const auto& [centre, r] : c.holes) {
+        lo = {std::min(lo.x, centre.x), std::min(lo.y, centre.y)};
+        hi = {std::max(hi.x, centre.x), std::max(hi.y, centre.y)};
+    }
+    c.holesCentre = (lo + hi) * 0.5f;
+    // Worked out wide: one percent, and more than any rounding of the placements of the holes and of
+    // this centre can stray at the holes' distance from the body's origin.
+    double reach = 0, far = 0;
+    for (const auto& [centre, r] : c.holes) {
+        reach = std::max(
+            reach, std::hypot(double{centre.x} - c.holesCentre.x, double{centre.y} - c.holesCentre.y) + r);
+        far = std::max(far, std::hypot(double{centre.x}, double{centre.y}) + r);
+    }
+    c.holesReach = static_cast<float>(reach * 1.01 + 1e-4 * (1 + far));
     _simplifiable.push_back(id);
     return id;
 }
@@ -502,7 +529,7 @@ ColliderId PhysicsWorld2D::AddConvexPieces(BodyId body, std::span<const Path> pi
     }
     auto c = std::make_unique<Collider>();
     c->def = def;
-    c->pieces.assign(pieces.begin(), pieces.end());
+    c->pieces = Shapes(pieces);
     return AddCollider(body, std::move(c));
 }
 
@@ -784,13 +811,21 @@ bool PhysicsWorld2D::HoleHasScrew(const Collider& c) {
         _circlePointsReady = true;
     }
     const b2Body* self = GetBody(c.body)->body;
+    const b2Transform& at = self->GetTransform();
     const uint32_t collides = _matrix.MaskOf(c.def.layer);  // the matrix row, looked up once
-    for (const auto& [local, r] : c.holes) {
-        const b2Vec2 hole = b2Mul(self->GetTransform(), B(local));
-        const float rr = r * r;
-        for (const CirclePoint& p : _circlePoints) {
-            if (p.body == self || !((collides >> (static_cast<uint32_t>(p.layer) & 31u)) & 1u)) continue;
-            if (b2DistanceSquared(b2Vec2(p.x, p.y), hole) < rr) return true;
+    // Most circles are nowhere near a moving stick: those outside the circle about its holes are
+    // passed over without a look at each hole. Its slack grows with the body's distance from the
+    // origin, which the rounding of placements grows with. Which circle is found first does not
+    // matter: the answer is whether any is in a hole.
+    const b2Vec2 middle = b2Mul(at, B(c.holesCentre));
+    const float reach = c.holesReach + 1e-4f * (std::fabs(at.p.x) + std::fabs(at.p.y));
+    const float reachSquared = reach * reach;
+    for (const CirclePoint& p : _circlePoints) {
+        if (p.body == self || !((collides >> (static_cast<uint32_t>(p.layer) & 31u)) & 1u)) continue;
+        const b2Vec2 point(p.x, p.y);
+        if (b2DistanceSquared(point, middle) > reachSquared) continue;  // a NaN is looked at
+        for (const auto& [local, r] : c.holes) {
+            if (b2DistanceSquared(point, b2Mul(at, B(local))) < r * r) return true;
         }
     }
     return false;

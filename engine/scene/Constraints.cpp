@@ -46,9 +46,55 @@ bool PositionConstraint::SourcesUnmoved() const {
     return true;
 }
 
+// One source at full weight (every shadow): the steps of ApplyMany with its sum of one, straight.
+void PositionConstraint::ApplyOne(Transform* t) {
+    ConstraintSource& s = _sources.front();
+    uint32_t& noted = _sourceVersions.front();
+    const Transform* parent = t->parent();
+    const uint64_t freed = GameObject::freedCount();
+    const Transform* source = s.weight <= 0             ? nullptr
+                              : freed == _versionsFreed ? (noted != 0 ? s._source : nullptr)
+                                                        : s.sourceTransform();
+    _versionsFreed = freed;
+    const uint32_t version = source ? source->version() + 1 : 0;
+    const bool unchanged = _hasPlaced && version == noted;
+    noted = version;
+    if (unchanged && parent == _parent && (!parent || parent->version() == _parentVersion) &&
+        t->localPosition() == _placed && translationOffset == _placedOffset) {
+        _still.Note();
+        return;
+    }
+    _still.Forget();
+    if (!source) {
+        _hasPlaced = false;
+        return;
+    }
+    // The sum of one source: its position times its weight, over its weight. At weight 1 both are
+    // exact, so only the adding to 0 (which turns a -0 into 0) is left of them.
+    const Vector3 sum =
+        Vector3{0, 0, 0} + (s.weight == 1 ? source->position() : source->position() * s.weight);
+    t->SetPosition((s.weight == 1 ? sum : sum * (1 / (0 + s.weight))) + translationOffset);
+    _hasPlaced = true;
+    _placed = t->localPosition();
+    _placedOffset = translationOffset;
+    _parent = parent;
+    _parentVersion = parent ? parent->version() : 0;
+}
+
 void PositionConstraint::Apply() {
     if (!constraintActive || weight <= 0) return;
     Transform* t = transform();
+    if (weight >= 1 && _sources.size() == 1) {
+        // Still, most frames: told without the placement's calls.
+        if (_still.Holds(t) && (_sourceVersions.front() == 0 || _still.Unmoved(_sources.front()._source)) &&
+            translationOffset == _placedOffset)
+            return;
+        return ApplyOne(t);
+    }
+    ApplyMany(t);
+}
+
+void PositionConstraint::ApplyMany(Transform* t) {
     if (weight >= 1 && _still.Holds(t) && SourcesUnmoved() && translationOffset == _placedOffset) return;
     const Transform* parent = t->parent();
     // The sources' versions are noted for the next call in the pass that sums the live weighted

@@ -73,6 +73,9 @@ class PositionConstraint : public Component {
   private:
     // Whether no source read by the last full check moved since _still was noted.
     bool SourcesUnmoved() const;
+    // Apply's placement, from one source at full weight or from any others.
+    void ApplyOne(Transform* t);
+    void ApplyMany(Transform* t);
 
     // What an idle call reads, first: next to the fields above.
     Vector3 _placedOffset{0, 0, 0};

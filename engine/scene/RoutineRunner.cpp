@@ -49,6 +49,7 @@ void RoutineRunner::StopAll() {
 }
 
 void RoutineRunner::Tick(float dt) {
+    if (_entries.empty()) return;  // most frames run no routine
     ++_ticking;
     const size_t n = _entries.size();  // routines started meanwhile wait for the next frame
     for (size_t i = 0; i < n; ++i) {

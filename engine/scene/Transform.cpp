@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -14,21 +15,23 @@ bool SameBits(Vector3 a, Vector3 b) {
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
            std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
 }
+// A rotation as two whole words, without a branch per component.
 bool SameBits(Quaternion a, Quaternion b) {
-    return SameBits(Vector3{a.x, a.y, a.z}, Vector3{b.x, b.y, b.z}) &&
-           std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+    const auto x = std::bit_cast<std::array<uint64_t, 2>>(a), y = std::bit_cast<std::array<uint64_t, 2>>(b);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 }  // namespace
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(bool turned) {
     // Counted and stamped even when already dirty: a new local value is a change whoever looks next.
     _changedAt = ++s_placementChanges;
-    // A dirty transform's subtree is dirty already: a world matrix or rotation is only ever
-    // cleaned after its parent's, so stopping here is safe.
-    if (_dirty && _rotationStale) return;
+    // A dirty transform's subtree is dirty already, and a stale rotation's subtree stale: a world
+    // matrix or rotation is only ever cleaned after its parent's, so stopping here is safe. A change
+    // that turns nothing (a move) leaves every world rotation below as it was.
+    if (_dirty && (_rotationStale || !turned)) return;
     _dirty = true;
-    _rotationStale = true;
-    for (const auto& child : _owner->children()) child->transform()->MarkDirty();
+    if (turned) _rotationStale = true;
+    for (const auto& child : _owner->children()) child->transform()->MarkDirty(turned);
 }
 
 // A setter handed the value already held leaves the transform as it is: its world matrix and
@@ -38,7 +41,7 @@ void Transform::SetLocalPosition(Vector3 p) {
     if (SameBits(p, _localPosition)) return;
     _localPosition = p;
     _localStale = true;
-    MarkDirty();
+    MarkDirty(false);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
@@ -67,11 +70,12 @@ void Transform::MarkScaleStale() {
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
     const Quaternion n = q.Normalized();
-    if (SameBits(p, _localPosition) && SameBits(n, _localRotation)) return;
+    const bool turned = !SameBits(n, _localRotation);
+    if (!turned && SameBits(p, _localPosition)) return;
     _localPosition = p;
     _localRotation = n;
     _localStale = true;
-    MarkDirty();
+    MarkDirty(turned);
 }
 
 void Transform::Recompute() const {

@@ -126,7 +126,7 @@ class Transform {
     static inline uint64_t s_placementChanges = 0;
 
     friend class GameObject;
-    void MarkDirty();
+    void MarkDirty(bool turned = true);  // turned: a local rotation changed, or the parent
     void MarkScaleStale();
     void Recompute() const;
     void RecomputeRotation() const;

@@ -80,7 +80,12 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 void EventSystem::Update() {
+    // Most frames the pointer is neither down nor just let go: nothing to route.
     const InputState& in = Input::state();
+    if (in.pointerDown || in.pointerHeld || in.pointerUp) Route(in);
+}
+
+void EventSystem::Route(const InputState& in) {
     Vector2 p = in.pointerPosition;
     if (in.pointerDown) {
         RaycastAll(p, hits_);

@@ -8,6 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiTree.h"
 
+namespace engine {
+struct InputState;
+}
+
 namespace engine::ui {
 
 class Button;
@@ -49,6 +53,8 @@ class EventSystem : public Component {
     static void Forget(const Component* component);
 
   private:
+    void Route(const InputState& in);
+
     Button* pressed_ = nullptr;
     ScrollRect* scroll_ = nullptr;
     bool dragging_ = false;

@@ -28,6 +28,12 @@ struct LayoutRecord {
     RectTransform::Parts parts;  // without a rectangle, only the scroll view found
     uint32_t componentsVersion = 0;
     uint32_t live = 0;  // a bit per graphic switched on, then the flags above
+    // The parts that are there, one after the other, with a bit each for those switched on: what
+    // `live` was made from, looked at without a test per kind of part.
+    static constexpr int kWatched = RectTransform::Parts::kGraphics + 3;
+    uint8_t watchedCount = 0;
+    uint8_t watchedLive = 0;
+    std::array<const Component*, kWatched> watched{};
     RectTransform::LayoutState state{};
     uint64_t laidOut = 0;  // the rectangle's layout stamp when its state was last found equal
     LayoutGroup::Settings group{};

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -63,14 +62,13 @@ class RectTransform final : public Component {
     // looked at each time, while the transform and the layout's results have stamps to go by.
     bool FieldsAre(const LayoutState& s) const {
         // Pairs of words at once, without a branch per word: a tap checks every rectangle.
-        const Vector2 fields[] = {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
-        uint64_t differ = 0;
-        for (size_t i = 0; i < std::size(fields); ++i) {
+        auto differ = [&s](Vector2 field, size_t pair) {
             uint64_t held;
-            std::memcpy(&held, &s[2 * i], sizeof held);
-            differ |= std::bit_cast<uint64_t>(fields[i]) ^ held;
-        }
-        return differ == 0;
+            std::memcpy(&held, &s[2 * pair], sizeof held);
+            return std::bit_cast<uint64_t>(field) ^ held;
+        };
+        return (differ(anchorMin, 0) | differ(anchorMax, 1) | differ(pivot, 2) | differ(anchoredPosition, 3) |
+                differ(sizeDelta, 4)) == 0;
     }
     // Taken afresh when the rectangle is made and at each of its layouts, and never given twice:
     // equal to one noted earlier, this is the same rectangle, not laid out since (even where

@@ -58,7 +58,8 @@ void UIParticleSystem::Simulate(float dt) {
 }
 
 void UIParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    // Looked at here, ahead of the call: a system with nothing flying is called every frame.
+    if (!particles_.empty()) Simulate(Time::deltaTime());
 }
 
 void UIParticleSystem::Draw(UiDrawContext& ctx, const RectTransform& rt) {

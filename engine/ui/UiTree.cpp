@@ -1,7 +1,9 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <memory>
 
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -100,6 +102,29 @@ uint32_t LiveParts(const RectTransform::Parts& p) {
     return live;
 }
 
+// Notes the parts there are, for Switched.
+void Watch(LayoutRecord& r) {
+    const RectTransform::Parts& p = r.parts;
+    auto watch = [&r](const Component* c) {
+        if (!c) return;
+        if (c->isActiveAndEnabled()) r.watchedLive |= static_cast<uint8_t>(1u << r.watchedCount);
+        r.watched[r.watchedCount++] = c;
+    };
+    for (int i = 0; i < p.graphicCount; ++i) watch(p.graphics[i]);
+    watch(p.button);
+    watch(p.scroll);
+    watch(p.layoutGroup);
+}
+
+// Whether some part of the record's was switched on or off since: LiveParts reads otherwise than
+// it did exactly when one was.
+bool Switched(const LayoutRecord& r) {
+    uint32_t live = 0;
+    for (int i = 0; i < r.watchedCount; ++i)
+        live |= static_cast<uint32_t>(r.watched[i]->isActiveAndEnabled()) << i;
+    return live != r.watchedLive;
+}
+
 // A scroll view without a rectangle of its own still clips its viewport.
 uint32_t LiveScroll(const ScrollRect* s) {
     return s && s->isActiveAndEnabled() ? LayoutRecord::kScrollOn : 0;
@@ -116,6 +141,7 @@ bool Record(GameObject& o, LayoutMemo& memo) {
     if (r.rect) {
         r.parts = r.rect->parts();
         r.live = LiveParts(r.parts);
+        Watch(r);
         if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
         r.state = r.rect->layoutState();
         r.laidOut = r.rect->layoutStamp();
@@ -136,10 +162,9 @@ void Stamp(LayoutMemo& memo) {
     memo.liveAt = Component::liveChanges();
 }
 
-// `switched` is false while no component anywhere was switched on or off since the records held.
-bool Matches(GameObject& o, LayoutMemo& memo, size_t& next, bool freed, bool switched) {
-    if (next == memo.records.size()) return false;
-    LayoutRecord& r = memo.records[next++];
+// One object read as its record holds, children aside. `switched` is false while no component
+// anywhere was switched on or off since the records last held.
+inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed, bool switched) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
@@ -148,13 +173,13 @@ bool Matches(GameObject& o, LayoutMemo& memo, size_t& next, bool freed, bool swi
     if (rt) {
         if (freed && !(rt->parts() == r.parts)) return false;
         const RectTransform::Parts& p = r.parts;
-        if (switched && LiveParts(p) != r.live) return false;
+        if (switched && Switched(r)) return false;
         if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
         // The fields always; the rest only when the transform was written or the rectangle laid
         // out since the records last held. The stamp tells the same rectangle, so the same
         // transform, also where objects were freed.
         if (!rt->FieldsAre(r.state)) return false;
-        if (o.transform()->lastChange() > memo.placedAt || rt->layoutStamp() != r.laidOut) {
+        if (o.transform()->lastChange() > placedAt || rt->layoutStamp() != r.laidOut) {
             if (rt->layoutState() != r.state) return false;
             r.laidOut = rt->layoutStamp();
         }
@@ -162,18 +187,42 @@ bool Matches(GameObject& o, LayoutMemo& memo, size_t& next, bool freed, bool swi
         const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : r.parts.scroll;
         if (s != r.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
     }
-    for (const auto& child : o.children())
-        if (child->activeInHierarchy() && !Matches(*child, memo, next, freed, switched)) return false;
     return true;
 }
 
 // True when every object walked last time is walked again in the same order, reading the same.
+// The walk keeps its own stack of child lists rather than a call per object; a tree deeper than
+// it holds is taken as changed, and laid out again.
 bool Unchanged(GameObject& root, LayoutMemo& memo) {
-    size_t next = 0;
-    if (!Matches(root, memo, next, GameObject::freedCount() != memo.freed,
-                 Component::liveChanges() != memo.liveAt) ||
-        next != memo.records.size())
-        return false;
+    const bool freed = GameObject::freedCount() != memo.freed;
+    const bool switched = Component::liveChanges() != memo.liveAt;
+    const uint64_t placedAt = memo.placedAt;
+    LayoutRecord* next = memo.records.data();
+    LayoutRecord* const end = next + memo.records.size();
+    using Child = const std::unique_ptr<GameObject>*;
+    struct Siblings {
+        Child at, end;
+    };
+    constexpr int kDepth = 64;
+    std::array<Siblings, kDepth> open;
+    Siblings* top = open.data();  // past the innermost list still being walked
+    if (next == end || !Holds(root, *next++, placedAt, freed, switched)) return false;
+    *top++ = {root.children().data(), root.children().data() + root.children().size()};
+    while (top != open.data()) {
+        Siblings& level = top[-1];
+        if (level.at == level.end) {
+            --top;
+            continue;
+        }
+        GameObject& o = **level.at++;
+        if (!o.activeInHierarchy()) continue;
+        if (next == end || !Holds(o, *next++, placedAt, freed, switched)) return false;
+        const auto& children = o.children();
+        if (children.empty()) continue;
+        if (top == open.data() + kDepth) return false;
+        *top++ = {children.data(), children.data() + children.size()};
+    }
+    if (next != end) return false;
     Stamp(memo);
     return true;
 }

@@ -452,6 +452,34 @@ TEST(Simplifying, ATriggerCircleInAHoleIsNoScrewUntilMadeSolid) {
     EXPECT_FALSE(b.world.isSimplified(stickCollider)) << "made solid, it is a screw in the hole";
 }
 
+// A falling stick takes its holes back for a solid circle with its centre anywhere in one, out to
+// the rim on the side away from the stick's middle, and not for one just past a rim or between holes.
+TEST(Simplifying, AFallingStickTakesItsHolesBackForACircleAnywhereInAHole) {
+    struct Case {
+        Vector2 local;
+        bool inHole;
+    };
+    const float r = kHoleRadius;
+    const Case cases[] = {
+        {{0.78f + 0.9f * r, 0}, true},
+        {{-0.78f - 0.9f * r, 0}, true},
+        {{0.78f, -0.9f * r}, true},
+        {{0.78f + 1.15f * r, 0}, false},
+        {{0, 0}, false},
+    };
+    for (const Case& k : cases) {
+        PinnedPlank b;
+        const ColliderId stickCollider = 1;
+        b.world.DestroyBody(b.left);
+        b.world.DestroyBody(b.right);
+        Simulate(b.world, 0.16f);
+        ASSERT_TRUE(b.world.isSimplified(stickCollider));
+        AddScrew(b.world, ToWorld(k.local, b.world.position(b.stick), b.world.rotation(b.stick)));
+        b.world.Step();
+        EXPECT_EQ(!b.world.isSimplified(stickCollider), k.inHole) << k.local.x << ", " << k.local.y;
+    }
+}
+
 TEST(Determinism, SeededBoardEndsInTheStoredState) {
     PhysicsWorld2D w;
     w.SetCollisionMatrix(BoardMatrix());

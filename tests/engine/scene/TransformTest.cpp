@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/Constraints.h"
 #include "engine/scene/GameObject.h"
@@ -248,6 +251,21 @@ TEST_F(TransformTest, ConstraintsFollowEveryChangeAfterIdleCalls) {
     ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 0, 2});
 }
 
+// The weighted mean of one source is that source, whatever its weight.
+TEST_F(TransformTest, AFollowerOfOneSourceStandsOnItAtAnyWeight) {
+    child->transform()->SetLocalPosition({3, -2, 0});
+    for (float w : {0.5f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(w);
+        GameObject* follower = scene->CreateGameObject("Follower");
+        auto* position = follower->AddComponent<PositionConstraint>();
+        position->SetSources({{child->transform(), w}});
+        position->translationOffset = {0, 1, 0};
+        position->constraintActive = true;
+        position->Apply();
+        ExpectNear(follower->transform()->position(), child->transform()->position() + Vector3{0, 1, 0});
+    }
+}
+
 // The world rotation is kept between reads like the matrix: reading it alone, before anything reads
 // the matrix, and then turning an ancestor again still gives the new rotation below.
 TEST_F(TransformTest, KeptRotationFollowsAncestorsTurnedBetweenReads) {
@@ -259,6 +277,80 @@ TEST_F(TransformTest, KeptRotationFollowsAncestorsTurnedBetweenReads) {
     }
     child->transform()->SetParent(nullptr, false);
     EXPECT_NEAR(grandchild->transform()->eulerAngles().z, 5, 1e-3f);
+}
+
+// The kept world values come out the same, bit for bit, whichever of them was read between the
+// writes above: a move leaves the rotations below as they were, a turn does not.
+TEST_F(TransformTest, KeptValuesBelowDoNotDependOnWhatWasReadBetweenWrites) {
+    struct Chain {
+        Transform *top, *low;
+    };
+    auto makeChain = [&](const char* name) {
+        GameObject* top = scene->CreateGameObject(name);
+        GameObject* mid = scene->CreateGameObject("Mid", top);
+        GameObject* low = scene->CreateGameObject("Low", mid);
+        mid->transform()->SetLocalPosition({0.3f, -1.7f, 0});
+        mid->transform()->SetLocalEulerAngles({0, 0, 33});
+        low->transform()->SetLocalPosition({2.1f, 0.4f, 0});
+        low->transform()->SetLocalEulerAngles({0, 0, -71});
+        return Chain{top->transform(), low->transform()};
+    };
+    struct Write {
+        const char* what;
+        std::function<void(Transform&)> write;
+    };
+    const Write writes[] = {
+        {"move",
+         [](Transform& t) {
+             t.SetLocalPosition(t.localPosition() + Vector3{1.3f, 0, 0});
+         }},
+        {"turn", [](Transform& t) { t.SetLocalRotation(t.localRotation() * Quaternion::Euler(0, 0, 17)); }},
+        {"move and turn",
+         [](Transform& t) {
+             t.SetLocalPositionAndRotation(t.localPosition() + Vector3{0, 0.7f, 0},
+                                           t.localRotation() * Quaternion::Euler(0, 0, -29));
+         }},
+        {"move, the same turn",
+         [](Transform& t) {
+             t.SetLocalPositionAndRotation(t.localPosition() + Vector3{0, 0.2f, 0}, t.localRotation());
+         }},
+    };
+    struct Read {
+        const char* what;
+        std::function<void(const Transform&)> read;
+    };
+    const Read reads[] = {
+        {"nothing", [](const Transform&) {}},
+        {"the rotation", [](const Transform& t) { t.rotation(); }},
+        {"the matrix", [](const Transform& t) { t.localToWorldMatrix(); }},
+    };
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    auto sameBits = [&](Quaternion a, Quaternion b) {
+        return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) &&
+               bits(a.w) == bits(b.w);
+    };
+    auto samePlace = [&](Vector3 a, Vector3 b) {
+        return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+    };
+    for (const Read& read : reads) {
+        SCOPED_TRACE(read.what);
+        Chain chain = makeChain("Read");
+        Chain reference = makeChain("Reference");  // reads both values after every write
+        for (int round = 0; round < 2; ++round)
+            for (const Write& w : writes)
+                for (const Write& next : writes) {
+                    SCOPED_TRACE(std::string(w.what) + ", then " + next.what);
+                    for (const Write* step : {&w, &next}) {
+                        step->write(*chain.top);
+                        read.read(*chain.low);
+                        step->write(*reference.top);
+                        reference.low->rotation();
+                        reference.low->localToWorldMatrix();
+                    }
+                    EXPECT_TRUE(sameBits(chain.low->rotation(), reference.low->rotation()));
+                    EXPECT_TRUE(samePlace(chain.low->position(), reference.low->position()));
+                }
+    }
 }
 
 // Writing the value a transform already holds leaves it, and everything below it, as it was: its

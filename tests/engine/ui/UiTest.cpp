@@ -304,7 +304,22 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
              Rect_("Leaf", deep->gameObject(), {0, 0}, {0, 0}, {}, {0, 70});
              collect();
          }},
+        // A rectangle alone, with nothing of its own switched off: only the walk sees it go.
+        {"stacked child hidden",
+         [&] {
+             RectTransform* d = Rect_("D", list->gameObject(), {0, 0}, {0, 0}, {}, {0, 20});
+             d->gameObject()->SetSiblingIndex(0);
+             collect();
+             d->gameObject()->SetActive(false);
+         }},
         {"group off", [&] { group->SetEnabled(false); }},
+        // Off, the group left its children where it put them; back on, it stacks them again.
+        {"group back on",
+         [&] {
+             a->sizeDelta.y = 60;
+             collect();
+             group->SetEnabled(true);
+         }},
         {"child hidden", [&] { a->gameObject()->SetActive(false); }},
         {"graphic off", [&] { innerImage->SetEnabled(false); }},
         {"new child",
@@ -342,6 +357,19 @@ TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     EXPECT_EQ(img->stateTint, b->pressedColor);
     b->interactable = false;
     b->ApplyLook();
+    EXPECT_EQ(img->stateTint, b->disabledColor);
+}
+
+// A kept layout applies the looks of the buttons that are on: one switched on since is among them.
+TEST_F(UiSceneTest, AButtonSwitchedOnTakesItsLookFromAKeptLayout) {
+    RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->SetEnabled(false);
+    Layout();
+    b->interactable = false;
+    b->SetEnabled(true);
+    Layout();
     EXPECT_EQ(img->stateTint, b->disabledColor);
 }
 
