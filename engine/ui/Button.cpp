@@ -32,7 +32,7 @@ void Button::ApplyLook() {
     // With no sprite to swap in, the normal one once noted, the tint is the whole look: most
     // buttons, which every tap's kept layout applies again.
     if (spriteKnown_ && !pressedSprite && !disabledSprite) return;
-    if (auto* img = dynamic_cast<Image*>(g)) {
+    if (Image* img = g->image()) {
         if (!spriteKnown_) {
             normalSprite_ = img->sprite;
             spriteKnown_ = true;

@@ -9,6 +9,7 @@
 namespace engine::ui {
 
 class Canvas;
+class Image;
 class RectTransform;
 
 struct UiDrawContext {
@@ -33,6 +34,13 @@ class Graphic : public Component {
     // Set each frame by a button: its state colour, multiplied into the graphic's.
     Color stateTint = Color::white();
     Color drawColor() const { return color * stateTint; }
+
+    // This graphic as an image, or null: a button's look swaps sprites on images only, and kept
+    // layouts apply it at every tap.
+    Image* image() const { return image_; }
+
+  protected:
+    Image* image_ = nullptr;  // set by Image itself
 };
 
 }  // namespace engine::ui

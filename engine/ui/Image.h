@@ -14,6 +14,8 @@ enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 
 class Image : public Graphic {
   public:
+    Image() { image_ = this; }
+
     std::shared_ptr<render::Sprite> sprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
