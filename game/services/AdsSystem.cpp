@@ -5,8 +5,12 @@
 #include "game/types/LevelEvents.h"
 
 void AdsSystem::OnUpdate(float deltaTime) {
-    if (Zelvo::Ecs::EventSystem::HasEvent<LevelEndEvent>(*World) &&
-        LevelData::nextLevelType == LevelType::Normal && _adsWrapper)
+    if (_hubWorld != World) {
+        _hub = &Zelvo::Ecs::EventSystem::WorldExtensions::EventHub(*World);
+        _endMask = _hub->MaskOf<LevelEndEvent>();
+        _hubWorld = World;
+    }
+    if (_hub->AnyVisible(_endMask) && LevelData::nextLevelType == LevelType::Normal && _adsWrapper)
         _adsWrapper->ShowInterstitial(AdCodes::InterstitialLevelComplete);
     AdsWrapper::adTimer += deltaTime;
 }
