@@ -335,6 +335,16 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
          [&] {
              panel->Layout({0, 0, 10, 10}, render::Affine2::Identity(), {});
          }},
+        // Last: a scroll view on keeps the canvas from being served at all.
+        {"scroll view switched on",
+         [&] {
+             auto* view = panel->gameObject()->AddComponent<ScrollRect>();
+             view->content = inner;
+             view->SetEnabled(false);
+             collect();
+             collect();
+             view->SetEnabled(true);
+         }},
     };
     for (const Case& k : cases) {
         collect();
