@@ -67,6 +67,14 @@ b2BroadPhase& BroadPhase(b2World& world) {
     return const_cast<b2BroadPhase&>(world.GetContactManager().m_broadPhase);
 }
 
+// Box2D's ResetMassData over fixtures and densities as they were at its last call gives the same mass
+// and centre again, and adds the angular velocity crossed with a zero move to the velocity: that
+// changes a component only when it is -0 (to +0). Apart from that case the call can be left out.
+void ResetMassAgain(b2Body* body) {
+    const b2Vec2 v = body->GetLinearVelocity();
+    if ((v.x == 0 && std::signbit(v.x)) || (v.y == 0 && std::signbit(v.y))) body->ResetMassData();
+}
+
 ColliderId ColliderOfFixture(b2Fixture* f) {
     return static_cast<ColliderId>(f->GetUserData().pointer);
 }
@@ -235,6 +243,8 @@ BodyId PhysicsWorld2D::CreateBody(const BodyDef& def) {
 void PhysicsWorld2D::DestroyBody(BodyId id) {
     Body* b = GetBody(id);
     if (!b) return;
+    // The body goes: its mass while its pieces go matters to nothing, so none adds to it.
+    for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(0);
     for (ColliderId c : b->colliders) {
         if (Collider* col = GetCollider(c)) {
             if (!col->holes.empty()) std::erase(_simplifiable, c);
@@ -354,6 +364,12 @@ void PhysicsWorld2D::SetMass(BodyId body, float m) {
     BODY_OR();
     rec->mass = m;
     b->ResetMassData();
+    ScaleMass(*rec);
+}
+
+void PhysicsWorld2D::ScaleMass(Body& rec) {
+    b2Body* b = rec.body;
+    const float m = rec.mass;
     if (m > 0 && b->GetType() == b2_dynamicBody) {
         b2MassData md;
         b->GetMassData(&md);
@@ -469,8 +485,13 @@ void PhysicsWorld2D::DropFixtures(Collider& c) {
     // Box2D works the mass out again after every destroyed fixture; with no density that is cheap.
     for (b2Fixture* f : c.fixtures) f->SetDensity(0);
     for (b2Fixture* f : c.fixtures) b->body->DestroyFixture(f);
+    // Each destroy worked the mass out again, the last one over what is left now.
+    if (c.fixtures.empty()) {
+        b->body->ResetMassData();
+    } else {
+        ResetMassAgain(b->body);
+    }
     c.fixtures.clear();
-    b->body->ResetMassData();
 }
 
 ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, const ColliderDef& def) {
@@ -564,7 +585,10 @@ void PhysicsWorld2D::DestroyCollider(ColliderId id) {
     if (!c->holes.empty()) std::erase(_simplifiable, id);
     if (c->kind == Collider::Kind::Circle) std::erase(_circles, id);
     std::erase(b->colliders, id);
-    if (b->mass > 0) SetMass(c->body, b->mass);
+    if (b->mass > 0) {
+        ResetMassAgain(b->body);  // DropFixtures left it as the pieces left give it
+        ScaleMass(*b);
+    }
     _colliders[id - 1].reset();
     --_liveColliders;
 }
