@@ -45,13 +45,16 @@ class EventHub {
     // play grows nothing.
     template <class T>
     bool HasEvent() const {
-        return !Lists<T>(SlotOf<T>()).visible->items.empty();
+        return Visible<T>(SlotOf<T>());
     }
     // The events of this type visible in this frame, in sending order. Sending more of the same
     // type while walking it is safe: new events go to the waiting list.
     template <class T>
     const std::vector<T>& ListenEvent() const {
-        return Lists<T>(SlotOf<T>()).visible->items;
+        const int id = SlotOf<T>();
+        // A quiet type answers from the masks, without touching its lists in memory.
+        if (!Visible<T>(id)) return kNoEvents<T>;
+        return Lists<T>(id).visible->items;
     }
 
     // The mask of these event types' slots, for AnyVisible. Makes their lists as listening does,
@@ -111,15 +114,27 @@ class EventHub {
                 list->items.reserve(kReservedEvents);
                 *slot = std::move(list);
             }
+            made_ |= uint64_t{1} << id;
         }
         return {static_cast<List<T>*>(waitingEvents[id].get()), static_cast<List<T>*>(events[id].get())};
     }
+    // Whether the type has events visible; makes its lists on the first touch, as listening does.
+    // A slot's visible bit is set exactly while its visible list holds events.
+    template <class T>
+    bool Visible(int id) const {
+        if (((made_ >> id) & 1) == 0) Lists<T>(id);
+        return ((visible_ >> id) & 1) != 0;
+    }
+    template <class T>
+    static inline const std::vector<T> kNoEvents{};
 
     static_assert(MaxNumberOfEvents <= 64, "a slot is a bit of the masks below");
     // Slots with events sent this frame, and with events visible this frame: the end of the frame
     // turns over only those.
     uint64_t sent_ = 0;
     uint64_t visible_ = 0;
+    // Slots whose lists are made.
+    mutable uint64_t made_ = 0;
     // Made on first use, which a const reader may be.
     mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> waitingEvents;
     mutable std::array<std::unique_ptr<IList>, MaxNumberOfEvents> events;

@@ -42,14 +42,7 @@ float ITween::EvaluateTime() const {
     throw std::out_of_range("tween loop type is outside TweenLoopType");
 }
 
-bool ITween::IsComplete() const {
-    switch (LoopType) {
-        case TweenLoopType::None:
-            return CurrentTime >= _duration;
-        case TweenLoopType::Linear:
-        case TweenLoopType::PingPong:
-            return LoopsFinished(CurrentTime, _duration, LoopCount);
-    }
+void ITween::UnknownLoopType() {
     throw std::out_of_range("tween loop type is outside TweenLoopType");
 }
 

@@ -51,7 +51,17 @@ class ITween {
 
     // The curve value for the current time. Throws std::out_of_range for an unknown loop type.
     float EvaluateTime() const;
-    bool IsComplete() const;
+    // Asked of every running tween on every pass, so kept in line.
+    bool IsComplete() const {
+        switch (LoopType) {
+            case TweenLoopType::None:
+                return CurrentTime >= _duration;
+            case TweenLoopType::Linear:
+            case TweenLoopType::PingPong:
+                return LoopCount != -1 && CurrentTime >= _duration * static_cast<float>(LoopCount);
+        }
+        UnknownLoopType();
+    }
 
     virtual TweenValueKind ValueKind() const { return TweenValueKind::None; }
 
@@ -62,6 +72,8 @@ class ITween {
     ITween& operator=(const ITween&) = default;
 
   private:
+    [[noreturn]] static void UnknownLoopType();
+
     const engine::AnimationCurve* _curve;
     float _duration;
 };

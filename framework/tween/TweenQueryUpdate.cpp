@@ -99,6 +99,12 @@ template <class TComponent, class TQuery>
 void TweenQueryUpdate::Clean(TQuery& query) {
     engine::ecs::World& world = *_world;
     query.ForEach([&world](Entity entity, TComponent& component, auto&) {
+        // Most passes finish nothing: a list still running is looked at without being held.
+        if (const TweenList* running = component.TweenList.get(); running && !running->empty()) {
+            bool finished = false;
+            for (size_t i = 0; i < running->size() && !finished; ++i) finished = (*running)[i].IsComplete();
+            if (!finished) return;
+        }
         // Held here so that an end action replacing this component cannot free the list under us.
         const TweenListPtr list = component.TweenList;
         if (list) {

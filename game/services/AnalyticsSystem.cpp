@@ -93,18 +93,19 @@ void AnalyticsSystem::ReportLevelEnd(bool success) {
     }
 }
 
+void AnalyticsSystem::OnAwake() {
+    // Most frames report nothing: the passes skip the system until one of these is visible.
+    Events::RunOnlyOnEvents<LevelStartedEvent, LevelSuccessEvent, LevelFailEvent, OmbraRewardedAdResultEvent,
+                            BossOfferResultEvent, ChallengeLevelUnlockEvent, ChallengeLevelTapPlayEvent,
+                            ChallengeTapLivesEndEvent, ::BoosterUsedEvent, ::BoosterPurchasedEvent,
+                            ::GoldItemRemovedEvent, ::EnergyPurchasedEvent, LevelStateSuccessEvent>(*this);
+}
+
 void AnalyticsSystem::OnUpdate(float) {
+    // The level's record is set when the level is made and read only for a report.
     _levelDataQuery.ForEach([&](engine::ecs::Entity, LevelDataComponent& data) { currentLevelData = data; });
     const engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);
-    // Most frames report nothing.
-    if (_eventMask == 0)
-        _eventMask =
-            hub.MaskOf<LevelStartedEvent, LevelSuccessEvent, LevelFailEvent, OmbraRewardedAdResultEvent,
-                       BossOfferResultEvent, ChallengeLevelUnlockEvent, ChallengeLevelTapPlayEvent,
-                       ChallengeTapLivesEndEvent, ::BoosterUsedEvent, ::BoosterPurchasedEvent,
-                       ::GoldItemRemovedEvent, ::EnergyPurchasedEvent, LevelStateSuccessEvent>();
-    if (!hub.AnyVisible(_eventMask)) return;
     const int level = currentLevelData.level;
     const int saved = _dataManager->GameData.level;
 

@@ -1,7 +1,6 @@
 #pragma once
 // Turns this frame's game events into analytics calls on every back end, in list order.
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,9 +21,11 @@ class AnalyticsSystem : public Zelvo::Ecs::UpdateSystem {
         in(_dataManager);
         in(_levelDataQuery);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
     std::vector<std::unique_ptr<IAnalytics>> analytics;
+    // The level being played, as read on the last frame with something to report.
     LevelDataComponent currentLevelData;
 
   private:
@@ -38,8 +39,6 @@ class AnalyticsSystem : public Zelvo::Ecs::UpdateSystem {
 
     Zelvo::DataManager* _dataManager = nullptr;
     Zelvo::Ecs::Query<LevelDataComponent> _levelDataQuery;
-    // The slots of the events reported, taken on the first frame.
-    uint64_t _eventMask = 0;
 };
 
 }  // namespace Game::ManagerSystem

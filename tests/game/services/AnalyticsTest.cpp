@@ -35,6 +35,7 @@ class Analytics : public ServicesFixture {
         system.analytics.push_back(
             std::make_unique<TinyAnalytics>(engine::GameAnalyticsClient(log), engine::AppEventsClient(log)));
         Inject(system);
+        system.OnAwake();
         levelEntity = world.CreateEntity();
         world.Set(levelEntity, LevelDataComponent{&record, 10, 0, LevelType::Normal});
         record.sceneName = "level_010";
@@ -51,12 +52,13 @@ class Analytics : public ServicesFixture {
         world.Get<LevelDataComponent>(levelEntity).level = level;
         world.Get<LevelDataComponent>(levelEntity).levelType = type;
     }
-    // Sends the events, makes them this frame's and runs the system once.
+    // Sends the events, makes them this frame's and runs the system once, as the frame passes do:
+    // a frame whose events the system does not wait for skips it, so every reported event must wake it.
     template <class... E>
     void Frame(E... events) {
         (Zelvo::Ecs::EventSystem::SendEvent(world, events), ...);
         hub().DispatchEvents();
-        Run(system, 1.0f / 60);
+        if (!system.Idle()) Run(system, 1.0f / 60);
         hub().DispatchEvents();
     }
 
