@@ -53,9 +53,11 @@ void Canvas::OnEnable() {
         // Written through once here: room only reserved is first touched by the first tap of play,
         // which then takes the page faults.
         memo_.records.resize(LayoutMemo::kRoom);
+        memo_.details.resize(LayoutMemo::kRoom);
         memo_.entries.resize(LayoutMemo::kRoom);
         memo_.buttons.resize(LayoutMemo::kRoom);
         memo_.records.clear();
+        memo_.details.clear();
         memo_.entries.clear();
         memo_.buttons.clear();
     }

@@ -17,6 +17,8 @@ namespace engine::ui {
 class Button;
 class CanvasScaler;
 
+// What every check of a kept layout reads of an object, packed: a tap goes through all of them,
+// while the rest of what was recorded lies apart and is read only where something moved.
 struct LayoutRecord {
     // Which parts were switched on.
     static constexpr uint32_t kButtonOn = 1u << RectTransform::Parts::kGraphics;
@@ -25,9 +27,16 @@ struct LayoutRecord {
 
     const GameObject* object = nullptr;
     RectTransform* rect = nullptr;
-    RectTransform::Parts parts;  // without a rectangle, only the scroll view found
+    uint64_t laidOut = 0;  // the rectangle's layout stamp when its state was last found equal
     uint32_t componentsVersion = 0;
     uint32_t live = 0;  // a bit per graphic switched on, then the flags above
+    // The public fields' words of the rectangle's layout state.
+    std::array<uint32_t, RectTransform::kFieldWords> fields{};
+};
+
+// The rest of an object's record, at the same index.
+struct LayoutRecordDetail {
+    RectTransform::Parts parts;  // without a rectangle, only the scroll view found
     // The parts that are there, one after the other, with a bit each for those switched on: what
     // `live` was made from, looked at without a test per kind of part.
     static constexpr int kWatched = RectTransform::Parts::kGraphics + 3;
@@ -35,7 +44,6 @@ struct LayoutRecord {
     uint8_t watchedLive = 0;
     std::array<const Component*, kWatched> watched{};
     RectTransform::LayoutState state{};
-    uint64_t laidOut = 0;  // the rectangle's layout stamp when its state was last found equal
     LayoutGroup::Settings group{};
 };
 
@@ -55,6 +63,7 @@ struct LayoutMemo {
     uint64_t placedAt = 0;
     uint64_t partsAt = 0;
     std::vector<LayoutRecord> records;
+    std::vector<LayoutRecordDetail> details;
     std::vector<UiTreeEntry> entries;
     std::vector<Button*> buttons;  // switched on, in walk order: their looks are applied each time
 };

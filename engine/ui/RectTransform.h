@@ -28,6 +28,12 @@ class RectTransform final : public Component {
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
 
+  private:
+    static inline uint64_t s_layoutStamps = 0;
+    // Next to the fields: a kept layout's check reads both of every rectangle.
+    uint64_t layoutStamp_ = ++s_layoutStamps;
+
+  public:
     template <class V>
     void Visit(V& v) {
         v("anchorMin", anchorMin);
@@ -58,11 +64,12 @@ class RectTransform final : public Component {
     static constexpr int kLayoutWords = 26;
     using LayoutState = std::array<uint32_t, kLayoutWords>;
     LayoutState layoutState() const;
-    // The public fields' words of layoutState(): game code writes them directly, so they are
-    // looked at each time, while the transform and the layout's results have stamps to go by.
-    bool FieldsAre(const LayoutState& s) const {
+    // The public fields' words, the first of layoutState(): game code writes them directly, so they
+    // are looked at each time, while the transform and the layout's results have stamps to go by.
+    static constexpr int kFieldWords = 10;
+    bool FieldsAre(const uint32_t* s) const {
         // Pairs of words at once, without a branch per word: a tap checks every rectangle.
-        auto differ = [&s](Vector2 field, size_t pair) {
+        auto differ = [s](Vector2 field, size_t pair) {
             uint64_t held;
             std::memcpy(&held, &s[2 * pair], sizeof held);
             return std::bit_cast<uint64_t>(field) ^ held;
@@ -108,8 +115,6 @@ class RectTransform final : public Component {
     Vector2 size_{100, 100};
     Vector2 pivotPosition_;
     render::Affine2 localToCanvas_;
-    static inline uint64_t s_layoutStamps = 0;
-    uint64_t layoutStamp_ = ++s_layoutStamps;
 };
 
 }  // namespace engine::ui

@@ -104,7 +104,7 @@ uint32_t LiveParts(const RectTransform::Parts& p) {
 }
 
 // Notes the parts there are, for Switched.
-void Watch(LayoutRecord& r) {
+void Watch(LayoutRecordDetail& r) {
     const RectTransform::Parts& p = r.parts;
     auto watch = [&r](const Component* c) {
         if (!c) return;
@@ -119,7 +119,7 @@ void Watch(LayoutRecord& r) {
 
 // Whether some part of the record's was switched on or off since: LiveParts reads otherwise than
 // it did exactly when one was.
-bool Switched(const LayoutRecord& r) {
+bool Switched(const LayoutRecordDetail& r) {
     uint32_t live = 0;
     for (int i = 0; i < r.watchedCount; ++i)
         live |= static_cast<uint32_t>(r.watched[i]->isActiveAndEnabled()) << i;
@@ -136,21 +136,23 @@ uint32_t LiveScroll(const ScrollRect* s) {
 // those an object keeps at hand are not recorded.
 bool Record(GameObject& o, LayoutMemo& memo) {
     LayoutRecord& r = memo.records.emplace_back();
+    LayoutRecordDetail& d = memo.details.emplace_back();
     r.object = &o;
     r.rect = ExactComponent<RectTransform>(o);
     r.componentsVersion = o.componentsVersion();
     if (r.rect) {
-        r.parts = r.rect->parts();
-        r.live = LiveParts(r.parts);
-        Watch(r);
-        if (r.live & LayoutRecord::kGroupOn) r.group = r.parts.layoutGroup->settings();
-        r.state = r.rect->layoutState();
+        d.parts = r.rect->parts();
+        r.live = LiveParts(d.parts);
+        Watch(d);
+        if (r.live & LayoutRecord::kGroupOn) d.group = d.parts.layoutGroup->settings();
+        d.state = r.rect->layoutState();
+        std::copy_n(d.state.begin(), r.fields.size(), r.fields.begin());
         r.laidOut = r.rect->layoutStamp();
     } else {
-        r.parts.scroll = ExactComponent<ScrollRect>(o);
-        r.live = LiveScroll(r.parts.scroll);
+        d.parts.scroll = ExactComponent<ScrollRect>(o);
+        r.live = LiveScroll(d.parts.scroll);
     }
-    bool servable = !(r.live & LayoutRecord::kScrollOn) && !r.parts.moreGraphics;
+    bool servable = !(r.live & LayoutRecord::kScrollOn) && !d.parts.moreGraphics;
     for (const auto& child : o.children())
         if (child->activeInHierarchy()) servable = Record(*child, memo) && servable;
     return servable;
@@ -165,28 +167,28 @@ void Stamp(LayoutMemo& memo) {
 
 // One object read as its record holds, children aside. `switched` is false while no interface
 // part anywhere was switched on or off since the records last held.
-inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed, bool switched) {
+inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, uint64_t placedAt, bool freed,
+                  bool switched) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
     RectTransform* rt = freed ? ExactComponent<RectTransform>(o) : r.rect;
     if (rt != r.rect) return false;
     if (rt) {
-        if (freed && !(rt->parts() == r.parts)) return false;
-        const RectTransform::Parts& p = r.parts;
-        if (switched && Switched(r)) return false;
-        if ((r.live & LayoutRecord::kGroupOn) && p.layoutGroup->settings() != r.group) return false;
-        // The fields always; the rest only when the transform was written or the rectangle laid
-        // out since the records last held. The stamp tells the same rectangle, so the same
-        // transform, also where objects were freed.
-        if (!rt->FieldsAre(r.state)) return false;
+        if (freed && !(rt->parts() == d.parts)) return false;
+        if (switched && Switched(d)) return false;
+        if ((r.live & LayoutRecord::kGroupOn) && d.parts.layoutGroup->settings() != d.group) return false;
+        // The fields always; the rest only when the transform was written or the rectangle's
+        // results changed since the records last held. The stamp tells the same rectangle, so the
+        // same transform, also where objects were freed.
+        if (!rt->FieldsAre(r.fields.data())) return false;
         if (o.transform()->lastChange() > placedAt || rt->layoutStamp() != r.laidOut) {
-            if (rt->layoutState() != r.state) return false;
+            if (rt->layoutState() != d.state) return false;
             r.laidOut = rt->layoutStamp();
         }
-    } else {
-        const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : r.parts.scroll;
-        if (s != r.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
+    } else if (freed || switched) {
+        const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : d.parts.scroll;
+        if (s != d.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
     }
     return true;
 }
@@ -200,6 +202,7 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
     const uint64_t placedAt = memo.placedAt;
     LayoutRecord* next = memo.records.data();
     LayoutRecord* const end = next + memo.records.size();
+    const LayoutRecordDetail* detail = memo.details.data();
     using Child = const std::unique_ptr<GameObject>*;
     struct Siblings {
         Child at, end;
@@ -207,7 +210,7 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
     constexpr int kDepth = 64;
     std::array<Siblings, kDepth> open;
     Siblings* top = open.data();  // past the innermost list still being walked
-    if (next == end || !Holds(root, *next++, placedAt, freed, switched)) return false;
+    if (next == end || !Holds(root, *next++, *detail++, placedAt, freed, switched)) return false;
     *top++ = {root.children().data(), root.children().data() + root.children().size()};
     while (top != open.data()) {
         Siblings& level = top[-1];
@@ -217,7 +220,7 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
         }
         GameObject& o = **level.at++;
         if (!o.activeInHierarchy()) continue;
-        if (next == end || !Holds(o, *next++, placedAt, freed, switched)) return false;
+        if (next == end || !Holds(o, *next++, *detail++, placedAt, freed, switched)) return false;
         const auto& children = o.children();
         if (children.empty()) continue;
         if (top == open.data() + kDepth) return false;
@@ -282,6 +285,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         const bool arranged = c->Layout(w, h);
         if (arranged) {
             m.records.clear();
+            m.details.clear();
             servable = Record(root, m);
             Stamp(m);
             c->Layout(w, h);
@@ -295,6 +299,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         // go unused): recording again would read the same.
         if (!arranged) {
             m.records.clear();
+            m.details.clear();
             servable = Record(root, m);
             Stamp(m);
         }
