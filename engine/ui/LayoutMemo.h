@@ -37,13 +37,8 @@ struct LayoutRecord {
 // The rest of an object's record, at the same index.
 struct LayoutRecordDetail {
     RectTransform::Parts parts;  // without a rectangle, only the scroll view found
-    // The parts that are there, one after the other, with a bit each for those switched on: what
-    // `live` was made from, looked at without a test per kind of part.
-    static constexpr int kWatched = RectTransform::Parts::kGraphics + 3;
-    uint8_t watchedCount = 0;
-    uint8_t watchedLive = 0;
-    std::array<const Component*, kWatched> watched{};
-    RectTransform::LayoutState state{};
+    // The rest of the rectangle's layout state, past the fields.
+    std::array<uint32_t, RectTransform::kLayoutWords - RectTransform::kFieldWords> rest{};
     LayoutGroup::Settings group{};
 };
 

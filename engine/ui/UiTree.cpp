@@ -103,29 +103,6 @@ uint32_t LiveParts(const RectTransform::Parts& p) {
     return live;
 }
 
-// Notes the parts there are, for Switched.
-void Watch(LayoutRecordDetail& r) {
-    const RectTransform::Parts& p = r.parts;
-    auto watch = [&r](const Component* c) {
-        if (!c) return;
-        if (c->isActiveAndEnabled()) r.watchedLive |= static_cast<uint8_t>(1u << r.watchedCount);
-        r.watched[r.watchedCount++] = c;
-    };
-    for (int i = 0; i < p.graphicCount; ++i) watch(p.graphics[i]);
-    watch(p.button);
-    watch(p.scroll);
-    watch(p.layoutGroup);
-}
-
-// Whether some part of the record's was switched on or off since: LiveParts reads otherwise than
-// it did exactly when one was.
-bool Switched(const LayoutRecordDetail& r) {
-    uint32_t live = 0;
-    for (int i = 0; i < r.watchedCount; ++i)
-        live |= static_cast<uint32_t>(r.watched[i]->isActiveAndEnabled()) << i;
-    return live != r.watchedLive;
-}
-
 // A scroll view without a rectangle of its own still clips its viewport.
 uint32_t LiveScroll(const ScrollRect* s) {
     return s && s->isActiveAndEnabled() ? LayoutRecord::kScrollOn : 0;
@@ -143,10 +120,10 @@ bool Record(GameObject& o, LayoutMemo& memo) {
     if (r.rect) {
         d.parts = r.rect->parts();
         r.live = LiveParts(d.parts);
-        Watch(d);
         if (r.live & LayoutRecord::kGroupOn) d.group = d.parts.layoutGroup->settings();
-        d.state = r.rect->layoutState();
-        std::copy_n(d.state.begin(), r.fields.size(), r.fields.begin());
+        const RectTransform::LayoutState state = r.rect->layoutState();
+        std::copy_n(state.begin(), r.fields.size(), r.fields.begin());
+        std::copy(state.begin() + RectTransform::kFieldWords, state.end(), d.rest.begin());
         r.laidOut = r.rect->layoutStamp();
     } else {
         d.parts.scroll = ExactComponent<ScrollRect>(o);
@@ -176,14 +153,17 @@ inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, u
     if (rt != r.rect) return false;
     if (rt) {
         if (freed && !(rt->parts() == d.parts)) return false;
-        if (switched && Switched(d)) return false;
+        if (switched && LiveParts(d.parts) != r.live) return false;
         if ((r.live & LayoutRecord::kGroupOn) && d.parts.layoutGroup->settings() != d.group) return false;
         // The fields always; the rest only when the transform was written or the rectangle's
         // results changed since the records last held. The stamp tells the same rectangle, so the
         // same transform, also where objects were freed.
         if (!rt->FieldsAre(r.fields.data())) return false;
         if (o.transform()->lastChange() > placedAt || rt->layoutStamp() != r.laidOut) {
-            if (rt->layoutState() != d.state) return false;
+            // The fields were found equal just above.
+            const RectTransform::LayoutState state = rt->layoutState();
+            if (!std::equal(d.rest.begin(), d.rest.end(), state.begin() + RectTransform::kFieldWords))
+                return false;
             r.laidOut = rt->layoutStamp();
         }
     } else if (freed || switched) {
