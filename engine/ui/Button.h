@@ -59,6 +59,7 @@ class Button : public Component {
     bool pressed_ = false;
     std::shared_ptr<render::Sprite> normalSprite_;
     bool spriteKnown_ = false;
+    [[no_unique_address]] PartLife life_;
 };
 
 }  // namespace engine::ui

@@ -45,6 +45,9 @@ class Graphic : public Component {
 
   protected:
     Image* image_ = nullptr;  // set by Image itself
+
+  private:
+    [[no_unique_address]] PartLife life_;
 };
 
 }  // namespace engine::ui

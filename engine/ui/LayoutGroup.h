@@ -39,6 +39,9 @@ class LayoutGroup : public Component {
 
     void OnEnable() final { PartSwitches::Note(); }
     void OnDisable() final { PartSwitches::Note(); }
+
+  private:
+    [[no_unique_address]] PartLife life_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

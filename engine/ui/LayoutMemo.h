@@ -51,8 +51,9 @@ struct LayoutMemo {
     uint32_t rootVersion = 0;
     const CanvasScaler* scaler = nullptr;
     std::array<uint32_t, 9> canvas{};
-    // Objects freed since the records were checked may have left their addresses to new ones.
-    uint64_t freed = 0;
+    // PartLife::count() when the records were checked: objects freed since may have left their
+    // addresses to new ones, and their parts to others.
+    uint64_t made = 0;
     // Transform::placementChanges() and PartSwitches::count() when the records were last found to
     // hold: a transform not written since, or no interface part switched since, reads as recorded.
     uint64_t placedAt = 0;

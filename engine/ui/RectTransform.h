@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PartSwitches.h"
 
 namespace engine::ui {
 
@@ -115,6 +116,7 @@ class RectTransform final : public Component {
     Vector2 size_{100, 100};
     Vector2 pivotPosition_;
     render::Affine2 localToCanvas_;
+    [[no_unique_address]] PartLife life_;
 };
 
 }  // namespace engine::ui

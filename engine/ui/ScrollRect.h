@@ -45,6 +45,9 @@ class ScrollRect final : public Component {
 
     void OnEnable() override { PartSwitches::Note(); }
     void OnDisable() override { PartSwitches::Note(); }
+
+  private:
+    [[no_unique_address]] PartLife life_;
 };
 
 }  // namespace engine::ui

@@ -137,22 +137,23 @@ bool Record(GameObject& o, LayoutMemo& memo) {
 
 // Notes when the records were taken or last found to hold.
 void Stamp(LayoutMemo& memo) {
-    memo.freed = GameObject::freedCount();
+    memo.made = PartLife::count();
     memo.placedAt = Transform::placementChanges();
     memo.partsAt = PartSwitches::count();
 }
 
 // One object read as its record holds, children aside. `switched` is false while no interface
-// part anywhere was switched on or off since the records last held.
-inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, uint64_t placedAt, bool freed,
+// part anywhere was switched on or off since the records last held, `remade` while none was made
+// or destroyed.
+inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, uint64_t placedAt, bool remade,
                   bool switched) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
     // itself is new at an old one's address.
-    RectTransform* rt = freed ? ExactComponent<RectTransform>(o) : r.rect;
+    RectTransform* rt = remade ? ExactComponent<RectTransform>(o) : r.rect;
     if (rt != r.rect) return false;
     if (rt) {
-        if (freed && !(rt->parts() == d.parts)) return false;
+        if (remade && !(rt->parts() == d.parts)) return false;
         if (switched && LiveParts(d.parts) != r.live) return false;
         if ((r.live & LayoutRecord::kGroupOn) && d.parts.layoutGroup->settings() != d.group) return false;
         // The fields always; the rest only when the transform was written or the rectangle's
@@ -166,8 +167,8 @@ inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, u
                 return false;
             r.laidOut = rt->layoutStamp();
         }
-    } else if (freed || switched) {
-        const ScrollRect* s = freed ? ExactComponent<ScrollRect>(o) : d.parts.scroll;
+    } else if (remade || switched) {
+        const ScrollRect* s = remade ? ExactComponent<ScrollRect>(o) : d.parts.scroll;
         if (s != d.parts.scroll || (switched && LiveScroll(s) != r.live)) return false;
     }
     return true;
@@ -177,7 +178,7 @@ inline bool Holds(GameObject& o, LayoutRecord& r, const LayoutRecordDetail& d, u
 // The walk keeps its own stack of child lists rather than a call per object; a tree deeper than
 // it holds is taken as changed, and laid out again.
 bool Unchanged(GameObject& root, LayoutMemo& memo) {
-    const bool freed = GameObject::freedCount() != memo.freed;
+    const bool remade = PartLife::count() != memo.made;
     const bool switched = PartSwitches::count() != memo.partsAt;
     const uint64_t placedAt = memo.placedAt;
     LayoutRecord* next = memo.records.data();
@@ -190,7 +191,7 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
     constexpr int kDepth = 64;
     std::array<Siblings, kDepth> open;
     Siblings* top = open.data();  // past the innermost list still being walked
-    if (next == end || !Holds(root, *next++, *detail++, placedAt, freed, switched)) return false;
+    if (next == end || !Holds(root, *next++, *detail++, placedAt, remade, switched)) return false;
     *top++ = {root.children().data(), root.children().data() + root.children().size()};
     while (top != open.data()) {
         Siblings& level = top[-1];
@@ -200,7 +201,7 @@ bool Unchanged(GameObject& root, LayoutMemo& memo) {
         }
         GameObject& o = **level.at++;
         if (!o.activeInHierarchy()) continue;
-        if (next == end || !Holds(o, *next++, *detail++, placedAt, freed, switched)) return false;
+        if (next == end || !Holds(o, *next++, *detail++, placedAt, remade, switched)) return false;
         const auto& children = o.children();
         if (children.empty()) continue;
         if (top == open.data() + kDepth) return false;

@@ -362,6 +362,20 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
          [&] {
              panel->Layout({0, 0, 10, 10}, render::Affine2::Identity(), {});
          }},
+        // An object without parts freed, and one with a rectangle and an image made in its place
+        // (most likely at its address) with as many components.
+        {"remade in a freed one's place",
+         [&] {
+             GameObject* x = scene->CreateGameObject("X", panel->gameObject());
+             x->AddComponent<Animator>();
+             x->AddComponent<Animator>();
+             collect();
+             Destroy(x);
+             scenes.EndOfFrame();
+             GameObject* y = scene->CreateGameObject("X", panel->gameObject());
+             y->AddComponent<RectTransform>()->sizeDelta = {10, 10};
+             y->AddComponent<Image>();
+         }},
         // Last: a scroll view on keeps the canvas from being served at all.
         {"scroll view switched on",
          [&] {
