@@ -50,6 +50,35 @@ struct FixtureProxies : b2Fixture {
 constexpr b2FixtureProxy* b2Fixture::*kProxies = FixtureProxies::kProxiesOf;
 constexpr int32 b2Fixture::*kProxyCount = FixtureProxies::kCountOf;
 
+// A contact's filtering flag is set by Box2D's own member, named the same way.
+struct ContactFiltering : b2Contact {
+    static constexpr void (b2Contact::*kFlagOf)() = &ContactFiltering::FlagForFiltering;
+};
+constexpr void (b2Contact::*kFlagForFiltering)() = ContactFiltering::kFlagOf;
+
+// What b2Fixture::Refilter does to the broad phase: its proxies go into the move buffer, in order.
+void TouchProxies(b2BroadPhase& broadPhase, const b2Fixture* f) {
+    const b2FixtureProxy* proxies = f->*kProxies;
+    for (int32 i = 0; i < f->*kProxyCount; ++i) broadPhase.TouchProxy(proxies[i].proxyId);
+}
+
+// Box2D hands its contact manager out const only; the world is ours to change.
+b2BroadPhase& BroadPhase(b2World& world) {
+    return const_cast<b2BroadPhase&>(world.GetContactManager().m_broadPhase);
+}
+
+// Box2D's ResetMassData over fixtures and densities as they were at its last call gives the same mass
+// and centre again, and adds the angular velocity crossed with a zero move to the velocity: that
+// changes a component only when it is -0 (to +0). Apart from that case the call can be left out.
+void ResetMassAgain(b2Body* body) {
+    const b2Vec2 v = body->GetLinearVelocity();
+    if ((v.x == 0 && std::signbit(v.x)) || (v.y == 0 && std::signbit(v.y))) body->ResetMassData();
+}
+
+ColliderId ColliderOfFixture(b2Fixture* f) {
+    return static_cast<ColliderId>(f->GetUserData().pointer);
+}
+
 // The box of each piece of `body` where it is now, into `out`: how many, or -1 when out is too small.
 int PieceBoxes(const b2Body* body, std::span<b2AABB> out) {
     size_t n = 0;
@@ -214,6 +243,8 @@ BodyId PhysicsWorld2D::CreateBody(const BodyDef& def) {
 void PhysicsWorld2D::DestroyBody(BodyId id) {
     Body* b = GetBody(id);
     if (!b) return;
+    // The body goes: its mass while its pieces go matters to nothing, so none adds to it.
+    for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(0);
     for (ColliderId c : b->colliders) {
         if (Collider* col = GetCollider(c)) {
             if (!col->holes.empty()) std::erase(_simplifiable, c);
@@ -333,6 +364,12 @@ void PhysicsWorld2D::SetMass(BodyId body, float m) {
     BODY_OR();
     rec->mass = m;
     b->ResetMassData();
+    ScaleMass(*rec);
+}
+
+void PhysicsWorld2D::ScaleMass(Body& rec) {
+    b2Body* b = rec.body;
+    const float m = rec.mass;
     if (m > 0 && b->GetType() == b2_dynamicBody) {
         b2MassData md;
         b->GetMassData(&md);
@@ -448,8 +485,13 @@ void PhysicsWorld2D::DropFixtures(Collider& c) {
     // Box2D works the mass out again after every destroyed fixture; with no density that is cheap.
     for (b2Fixture* f : c.fixtures) f->SetDensity(0);
     for (b2Fixture* f : c.fixtures) b->body->DestroyFixture(f);
+    // Each destroy worked the mass out again, the last one over what is left now.
+    if (c.fixtures.empty()) {
+        b->body->ResetMassData();
+    } else {
+        ResetMassAgain(b->body);
+    }
     c.fixtures.clear();
-    b->body->ResetMassData();
 }
 
 ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, const ColliderDef& def) {
@@ -543,7 +585,10 @@ void PhysicsWorld2D::DestroyCollider(ColliderId id) {
     if (!c->holes.empty()) std::erase(_simplifiable, id);
     if (c->kind == Collider::Kind::Circle) std::erase(_circles, id);
     std::erase(b->colliders, id);
-    if (b->mass > 0) SetMass(c->body, b->mass);
+    if (b->mass > 0) {
+        ResetMassAgain(b->body);  // DropFixtures left it as the pieces left give it
+        ScaleMass(*b);
+    }
     _colliders[id - 1].reset();
     --_liveColliders;
 }
@@ -670,21 +715,44 @@ void PhysicsWorld2D::IgnoreCollision(BodyId a, BodyId b, bool ignore) {
 // the first call flagged all it has: doing it again would only add the same proxy to the buffer
 // again, and have the step find every pair of it once more (the first time each pair is found, and
 // so the order in which contacts are made, stays the same).
+//
+// b2Fixture::Refilter walks the body's whole contact list for each fixture, which for a stick of
+// many pieces is pieces times contacts. Both refilters below do what it does for each fixture in
+// one walk of the contacts: the contacts it would flag are flagged (a flag, so the order does not
+// matter) and the fixtures' proxies are touched in the same order as before.
 void PhysicsWorld2D::Refilter(Collider& c) {
     if (c.touched == _refilterRound) return;
-    for (b2Fixture* f : c.fixtures) f->Refilter();
     c.touched = _refilterRound;
+    if (c.fixtures.empty()) return;
+    b2Body* body = c.fixtures.front()->GetBody();
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        b2Contact* contact = e->contact;
+        if (ColliderOfFixture(contact->GetFixtureA()) == c.id ||
+            ColliderOfFixture(contact->GetFixtureB()) == c.id)
+            (contact->*kFlagForFiltering)();
+    }
+    b2BroadPhase& broadPhase = BroadPhase(*_world);
+    for (const b2Fixture* f : c.fixtures) TouchProxies(broadPhase, f);
 }
 
 void PhysicsWorld2D::Refilter(b2Body* body) {
-    // In the body's own fixture order; the colliders are marked once all are done.
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-        const Collider* c = GetCollider(static_cast<ColliderId>(f->GetUserData().pointer));
-        if (!c || c->touched != _refilterRound) f->Refilter();
+    // Which of its fixtures are refiltered is decided before any collider is marked.
+    auto due = [&](b2Fixture* f) {
+        const Collider* c = GetCollider(ColliderOfFixture(f));
+        return !c || c->touched != _refilterRound;
+    };
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        b2Contact* contact = e->contact;
+        b2Fixture* own =
+            contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureA() : contact->GetFixtureB();
+        if (due(own)) (contact->*kFlagForFiltering)();
     }
+    // In the body's own fixture order; the colliders are marked once all are done.
+    b2BroadPhase& broadPhase = BroadPhase(*_world);
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-        if (Collider* c = GetCollider(static_cast<ColliderId>(f->GetUserData().pointer)))
-            c->touched = _refilterRound;
+        if (due(f)) TouchProxies(broadPhase, f);
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        if (Collider* c = GetCollider(ColliderOfFixture(f))) c->touched = _refilterRound;
 }
 
 bool PhysicsWorld2D::IsCollisionIgnored(BodyId a, BodyId b) const {

@@ -225,6 +225,9 @@ class PhysicsWorld2D {
     Collider* GetCollider(ColliderId id) const;
     ColliderId AddCollider(BodyId body, std::unique_ptr<Collider> collider);
     void BuildFixtures(Collider& c, bool wake = true);
+    // A set mass above 0 on a dynamic body, its centre and the spread of its inertia taken from the
+    // mass its colliders' density gives it now.
+    void ScaleMass(Body& rec);
     void UpdateSimplified();
     bool HoleIsOccupied(const Collider& c) const;
     bool HoleHasScrew(const Collider& c);

@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the two analytics services' clients. Nothing leaves the device: every call is
-// appended as one JSON line to the event log in the data folder. The log is capped: once it
-// passes kMaxBytes it is renamed to "<name>.1" (replacing the older one) and a new one starts.
+// appended as one JSON line to the event log in the data folder, written off the frame thread. The
+// log is capped: once it passes kMaxBytes it is renamed to "<name>.1" (replacing the older one) and
+// a new one starts.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,20 +21,28 @@ class AnalyticsEventLog {
     static constexpr const char* kFileName = "analytics-events.jsonl";
     static constexpr uintmax_t kMaxBytes = uintmax_t{256} * 1024;
 
-    // The data folder's log (resolved on every write, so a test's folder is honoured).
+    // The data folder's log (resolved at every line, so a test's folder is honoured).
     static AnalyticsEventLog& Shared();
     // A log in a given file (tests); maxBytes caps it.
     explicit AnalyticsEventLog(std::filesystem::path file = {}, uintmax_t maxBytes = kMaxBytes);
+    // Writes what is still on its way first.
     ~AnalyticsEventLog();
     AnalyticsEventLog(const AnalyticsEventLog&) = delete;
     AnalyticsEventLog& operator=(const AnalyticsEventLog&) = delete;
 
-    // Appends one line (a JSON object without the line end). A write that fails is logged once and
-    // the game goes on. Events are sent from the frames of play: once the log's file is known, a
-    // write allocates nothing.
+    // Appends one line (a JSON object without the line end). Events are sent from the frames of
+    // play and a write to flash can stall, so the line is copied into a queue and the event log's
+    // own thread writes it; the lines of every log reach their files in the order appended. The
+    // file is the one of the data folder at this call. Once warm, this allocates nothing. A full
+    // queue makes the caller wait for room: no line is dropped. A write that fails is logged once,
+    // here or at Flush on the caller's thread, and the game goes on.
     void Append(std::string_view jsonLine);
+    // Waits until every line appended so far is in its file.
+    void Flush() const;
+    // The same for every log (none made yet: nothing to wait for).
+    static void FlushAll();
     std::filesystem::path file() const;
-    // The lines of the current file, oldest first (tests and the debug panel).
+    // The lines of the current file, oldest first (tests and the debug panel); flushes first.
     std::vector<std::string> Lines() const;
     // Works out the file's path and opens (creates) the file now, at a game's start, not at the
     // first event of play.
@@ -41,15 +51,23 @@ class AnalyticsEventLog {
     std::string& lineBuffer() { return _line; }
 
   private:
-    // The file's path and its older one's, worked out again only when the data folder changes.
-    const std::string& Resolve(bool again);
+    friend class EventLogWriter;
+
+    // The file's path and its older one's, worked out again only when the data folder changes
+    // (after the lines on their way to the old one are written).
+    void Resolve();
+    // The file work, on the writer's thread (or the caller's when the writer is idle or absent).
     bool Open();
     void Close();
     bool Write(std::string_view jsonLine);
+    void WriteLine(std::string_view jsonLine);
+    // Logs the first failed write, on the caller's thread.
+    void ReportFailure() const;
 
     std::filesystem::path _file;
     uintmax_t _maxBytes;
-    bool _reportedFailure = false;
+    mutable bool _reportedFailure = false;
+    std::atomic<bool> _writeFailed{false};
     int _fd = -1;
     // Bumped whenever the path is worked out anew; the open file belongs to _fdVersion.
     unsigned _pathVersion = 0, _fdVersion = 0;

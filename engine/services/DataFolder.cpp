@@ -4,8 +4,19 @@
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/services/AnalyticsClients.h"
 
 namespace engine {
+
+void DataFolder::Set(std::filesystem::path folder) {
+    AnalyticsEventLog::FlushAll();
+    s_folder = std::move(folder);
+}
+
+void DataFolder::Reset() {
+    AnalyticsEventLog::FlushAll();
+    s_folder.clear();
+}
 
 std::filesystem::path DataFolder::Get() {
     std::filesystem::path folder = s_folder;

@@ -11,8 +11,10 @@ class DataFolder {
   public:
     static constexpr const char* kAppName = "screwpuzzle";
 
-    static void Set(std::filesystem::path folder) { s_folder = std::move(folder); }
-    static void Reset() { s_folder.clear(); }
+    // A folder let go may be removed next: the event log's lines on their way to it are written
+    // first, so none comes to make it again.
+    static void Set(std::filesystem::path folder);
+    static void Reset();
     // The folder in use; created on first use so a fresh install needs no set-up.
     static std::filesystem::path Get();
     // The folder set here, empty when none is.

@@ -1,10 +1,14 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/physics/BoardFixture.h"
@@ -333,6 +337,57 @@ TEST(Bodies, SettingsRoundTripInTheGamesUnits) {
     w.DestroyBody(b);
     EXPECT_FALSE(w.IsAlive(b));
     EXPECT_EQ(w.position(b), Vector2{});  // a dead id answers with defaults, never crashes
+}
+
+// Dropping a collider leaves its body's mass, centre and velocity bit for bit as destroying the
+// piece and setting the mass again with Box2D's own calls would (Box2D moves the velocity with the
+// centre at each mass reset, so a spinning body shows a reset that was left out or added).
+TEST(Colliders, DroppingOneLeavesTheBodyAsBox2DsOwnCallsWould) {
+    struct Case {
+        Vector2 velocity;
+        float spin;  // degrees per second
+    };
+    const Case cases[] = {{{1, -0.5f}, 90}, {{0.5f, -0.25f}, -30}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.velocity.x << ", " << k.velocity.y << " at " << k.spin);
+        struct Built {
+            PhysicsWorld2D world{{0, 0}};
+            BodyId body;
+            ColliderId hole;
+            b2Body* native;
+        };
+        auto build = [&](Built& b) {
+            BodyDef d;
+            d.position = {0.3f, -0.7f};
+            d.rotation = 20;
+            d.mass = 2;
+            b.body = b.world.CreateBody(d);
+            b.world.AddBox(b.body, {0.1f, 0}, {2, 0.4f}, 0, {});
+            ColliderDef trigger;
+            trigger.isTrigger = true;
+            b.hole = b.world.AddCircle(b.body, {0.78f, 0}, 0.18f, trigger);
+            b.world.SetLinearVelocity(b.body, k.velocity);
+            b.world.SetAngularVelocity(b.body, k.spin);
+            b.native = b.world.native().GetBodyList();
+        };
+        Built ours, plain;
+        build(ours);
+        build(plain);
+        ours.world.DestroyCollider(ours.hole);
+        // The hole's piece is the newest, at the head of the list.
+        b2Fixture* piece = plain.native->GetFixtureList();
+        piece->SetDensity(0);
+        plain.native->DestroyFixture(piece);
+        plain.native->ResetMassData();
+        plain.world.SetMass(plain.body, 2);
+        auto bits = [](b2Vec2 v) {
+            return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
+        };
+        EXPECT_EQ(bits(ours.native->GetLinearVelocity()), bits(plain.native->GetLinearVelocity()));
+        EXPECT_EQ(bits(ours.native->GetWorldCenter()), bits(plain.native->GetWorldCenter()));
+        EXPECT_EQ(ours.native->GetMass(), plain.native->GetMass());
+        EXPECT_EQ(ours.native->GetInertia(), plain.native->GetInertia());
+    }
 }
 
 TEST(Colliders, PiecesBox2DWouldAbortOnAreRefused) {

@@ -276,6 +276,7 @@ TEST(AnalyticsEventLog, AFileRemovedBetweenLinesIsStartedAgainWithoutLosingALine
     log.Prepare();
     EXPECT_TRUE(std::filesystem::exists(file));  // made at the start, not by the first event
     log.Append("{\"n\":1}");
+    log.Flush();
     std::filesystem::remove(file);
     log.Append("{\"n\":2}");
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"{\"n\":2}"});
