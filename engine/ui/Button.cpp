@@ -10,6 +10,7 @@ void Button::Awake() {
 }
 
 void Button::OnDisable() {
+    PartSwitches::Note();
     pressed_ = false;
     EventSystem::Forget(this);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PartSwitches.h"
 
 namespace engine::ui {
 
@@ -50,7 +51,8 @@ class Button : public Component {
     void ApplyLook();
 
     void Awake() override;
-    void OnDisable() override;
+    void OnEnable() final { PartSwitches::Note(); }
+    void OnDisable() final;
 
   private:
     std::vector<std::function<void()>> listeners_;

@@ -50,9 +50,14 @@ void LayoutTree(GameObject& o, const Rect& parentRect, const render::Affine2& pa
 
 void Canvas::OnEnable() {
     if (memo_.records.capacity() == 0) {
-        memo_.records.reserve(LayoutMemo::kRoom);
-        memo_.entries.reserve(LayoutMemo::kRoom);
-        memo_.buttons.reserve(LayoutMemo::kRoom);
+        // Written through once here: room only reserved is first touched by the first tap of play,
+        // which then takes the page faults.
+        memo_.records.resize(LayoutMemo::kRoom);
+        memo_.entries.resize(LayoutMemo::kRoom);
+        memo_.buttons.resize(LayoutMemo::kRoom);
+        memo_.records.clear();
+        memo_.entries.clear();
+        memo_.buttons.clear();
     }
     memo_.valid = false;
     auto& l = Canvases();

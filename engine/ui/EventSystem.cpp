@@ -24,10 +24,16 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
-    // Room for a busy interface, so that the first tap of play grows nothing.
-    tree_.reserve(512);
-    hits_.reserve(64);
-    kept_.reserve(64);
+    // Room for a busy interface, so that the first tap of play grows nothing; written through once
+    // here, so that it does not take the page faults either.
+    if (tree_.capacity() == 0) {
+        tree_.resize(512);
+        hits_.resize(64);
+        kept_.resize(64);
+        tree_.clear();
+        hits_.clear();
+        kept_.clear();
+    }
     keptFrame_ = -1;
     auto& l = Systems();
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);

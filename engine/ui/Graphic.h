@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PartSwitches.h"
 
 namespace engine::ui {
 
@@ -38,6 +39,9 @@ class Graphic : public Component {
     // This graphic as an image, or null: a button's look swaps sprites on images only, and kept
     // layouts apply it at every tap.
     Image* image() const { return image_; }
+
+    void OnEnable() final { PartSwitches::Note(); }
+    void OnDisable() final { PartSwitches::Note(); }
 
   protected:
     Image* image_ = nullptr;  // set by Image itself

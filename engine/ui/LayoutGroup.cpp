@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -49,7 +50,7 @@ void VerticalLayoutGroup::Arrange(RectTransform& self) {
     bool first = true;
     for (const auto& c : gameObject()->children()) {
         if (!c->activeSelf()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        auto* rt = ExactComponent<RectTransform>(*c);
         if (!rt) continue;
         if (!first) y += spacing;
         first = false;
@@ -73,14 +74,14 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
             : std::max(1, static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x))));
     int n = 0;
     for (const auto& c : gameObject()->children())
-        if (c->activeSelf() && c->GetComponent<RectTransform>()) ++n;
+        if (c->activeSelf() && ExactComponent<RectTransform>(*c)) ++n;
     int rows = (n + columns - 1) / columns;
     float rowWidth = columns * cellSize.x + (columns - 1) * spacing.x;
     float x0 = padding.left + (centerRows ? (inner - rowWidth) / 2 : 0);
     int i = 0;
     for (const auto& c : gameObject()->children()) {
         if (!c->activeSelf()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        auto* rt = ExactComponent<RectTransform>(*c);
         if (!rt) continue;
         int col = i % columns, row = i / columns;
         Place(*rt,

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PartSwitches.h"
 
 namespace engine::ui {
 
@@ -35,6 +36,9 @@ class LayoutGroup : public Component {
     static constexpr int kSettingWords = 11;
     using Settings = std::array<uint32_t, kSettingWords>;
     virtual Settings settings() const = 0;
+
+    void OnEnable() final { PartSwitches::Note(); }
+    void OnDisable() final { PartSwitches::Note(); }
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

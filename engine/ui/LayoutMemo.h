@@ -50,10 +50,10 @@ struct LayoutMemo {
     std::array<uint32_t, 9> canvas{};
     // Objects freed since the records were checked may have left their addresses to new ones.
     uint64_t freed = 0;
-    // Transform::placementChanges() and Component::liveChanges() when the records were last found
-    // to hold: a transform not written since, or no component switched since, reads as recorded.
+    // Transform::placementChanges() and PartSwitches::count() when the records were last found to
+    // hold: a transform not written since, or no interface part switched since, reads as recorded.
     uint64_t placedAt = 0;
-    uint64_t liveAt = 0;
+    uint64_t partsAt = 0;
     std::vector<LayoutRecord> records;
     std::vector<UiTreeEntry> entries;
     std::vector<Button*> buttons;  // switched on, in walk order: their looks are applied each time

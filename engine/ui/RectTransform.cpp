@@ -13,13 +13,27 @@
 
 namespace engine::ui {
 
+namespace {
+// Bit for bit, a zero's sign included.
+bool Same(Vector2 x, Vector2 y) {
+    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+}
+bool Same(const render::Affine2& x, const render::Affine2& y) {
+    return Same(Vector2{x.a, x.b}, Vector2{y.a, y.b}) && Same(Vector2{x.c, x.d}, Vector2{y.c, y.d}) &&
+           Same(Vector2{x.tx, x.ty}, Vector2{y.tx, y.ty});
+}
+}  // namespace
+
 void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCanvas, Vector2 parentPivot) {
     Vector2 aMin{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
     Vector2 aMax{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
-    size_ = {aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
+    const Vector2 size{aMax.x - aMin.x + sizeDelta.x, aMax.y - aMin.y + sizeDelta.y};
     // The pivot sits between the anchors as it sits in the rectangle, moved by anchoredPosition.
-    pivotPosition_ = {aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x,
-                      aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y};
+    const Vector2 pivotPosition{aMin.x + (aMax.x - aMin.x) * pivot.x + anchoredPosition.x,
+                                aMin.y + (aMax.y - aMin.y) * pivot.y + anchoredPosition.y};
+    const bool moved = !Same(size, size_) || !Same(pivotPosition, pivotPosition_);
+    size_ = size;
+    pivotPosition_ = pivotPosition;
     // Unscaled canvas offsets are laid out in the parent's frame; then the object's own scale and
     // rotation turn it about its pivot.
     Vector3 s{1, 1, 1};
@@ -33,9 +47,17 @@ void RectTransform::Layout(const Rect& parent, const render::Affine2& parentToCa
                                                                : transform()->localEulerAngles().z;
     }
     Vector2 offset = pivotPosition_ - parentPivot;
-    render::Affine2 local = render::Affine2::Translate(offset.x, offset.y) *
-                            render::Affine2::Rotate(degrees) * render::Affine2::Scale(s.x, s.y);
-    localToCanvas_ = parentToCanvas * local;
+    // Unturned, the turn is the one the sine and cosine of a signed zero give, without them.
+    const float r = degrees * kDeg2Rad;
+    const render::Affine2 turn =
+        degrees == 0 ? render::Affine2{1, r, -r, 1, 0, 0} : render::Affine2::Rotate(degrees);
+    render::Affine2 local =
+        render::Affine2::Translate(offset.x, offset.y) * turn * render::Affine2::Scale(s.x, s.y);
+    const render::Affine2 toCanvas = parentToCanvas * local;
+    // A layout that finds what the rectangle holds keeps its stamp, so that what was checked
+    // against the stamp still holds without reading the results again.
+    if (!moved && Same(toCanvas, localToCanvas_)) return;
+    localToCanvas_ = toCanvas;
     layoutStamp_ = ++s_layoutStamps;
 }
 

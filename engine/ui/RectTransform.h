@@ -70,9 +70,10 @@ class RectTransform final : public Component {
         return (differ(anchorMin, 0) | differ(anchorMax, 1) | differ(pivot, 2) | differ(anchoredPosition, 3) |
                 differ(sizeDelta, 4)) == 0;
     }
-    // Taken afresh when the rectangle is made and at each of its layouts, and never given twice:
-    // equal to one noted earlier, this is the same rectangle, not laid out since (even where
-    // objects were freed and new ones took their addresses).
+    // Taken afresh when the rectangle is made and at each of its layouts that changes what it holds
+    // (by a bit), and never given twice: equal to one noted earlier, this is the same rectangle,
+    // holding the same layout results (even where objects were freed and new ones took their
+    // addresses).
     uint64_t layoutStamp() const { return layoutStamp_; }
     // Anchors and pivot at one point of the parent, keeping the size.
     void SetAnchorsAndPivot(Vector2 anchor, Vector2 newPivot) {

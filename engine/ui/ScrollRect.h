@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PartSwitches.h"
 
 namespace engine::ui {
 
@@ -41,6 +42,9 @@ class ScrollRect final : public Component {
     RectTransform* viewRect() const;
     // Places the content from the normalised position; the canvas calls it before laying out children.
     void BeforeChildLayout();
+
+    void OnEnable() override { PartSwitches::Note(); }
+    void OnDisable() override { PartSwitches::Note(); }
 };
 
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExactComponent.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PartSwitches.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -159,11 +160,11 @@ bool Record(GameObject& o, LayoutMemo& memo) {
 void Stamp(LayoutMemo& memo) {
     memo.freed = GameObject::freedCount();
     memo.placedAt = Transform::placementChanges();
-    memo.liveAt = Component::liveChanges();
+    memo.partsAt = PartSwitches::count();
 }
 
-// One object read as its record holds, children aside. `switched` is false while no component
-// anywhere was switched on or off since the records last held.
+// One object read as its record holds, children aside. `switched` is false while no interface
+// part anywhere was switched on or off since the records last held.
 inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed, bool switched) {
     if (r.object != &o || r.componentsVersion != o.componentsVersion()) return false;
     // The parts kept are this object's while its components are unchanged, unless the object
@@ -195,7 +196,7 @@ inline bool Holds(GameObject& o, LayoutRecord& r, uint64_t placedAt, bool freed,
 // it holds is taken as changed, and laid out again.
 bool Unchanged(GameObject& root, LayoutMemo& memo) {
     const bool freed = GameObject::freedCount() != memo.freed;
-    const bool switched = Component::liveChanges() != memo.liveAt;
+    const bool switched = PartSwitches::count() != memo.partsAt;
     const uint64_t placedAt = memo.placedAt;
     LayoutRecord* next = memo.records.data();
     LayoutRecord* const end = next + memo.records.size();

@@ -108,6 +108,33 @@ TEST_F(UiSceneTest, RectTransformPlacesByAnchorsPivotAndSize) {
     EXPECT_FALSE(box->Contains({880, 100}));
 }
 
+// What is checked against a rectangle's layout stamp is not read again: the stamp moves whenever
+// a layout changes any of the results, and only then.
+TEST_F(UiSceneTest, ALayoutStampMovesExactlyWhenTheResultsChange) {
+    RectTransform* rt = Rect_("Box", nullptr, {0, 0}, {1, 1}, {}, {-10, -10});
+    const Rect parent{0, 0, 100, 50};
+    const render::Affine2 placed = render::Affine2::Translate(5, 5);
+    rt->Layout(parent, placed, {});
+    struct Case {
+        const char* what;
+        Rect parent;
+        render::Affine2 toCanvas;
+        Vector2 pivot;
+        bool moves;
+    } cases[] = {
+        {"the same again", parent, placed, {}, false},
+        {"the parent's map alone", parent, render::Affine2::Translate(5, 6), {}, true},
+        {"the parent's pivot alone", parent, render::Affine2::Translate(5, 6), {1, 0}, true},
+        {"the parent's size", {0, 0, 100, 60}, render::Affine2::Translate(5, 6), {1, 0}, true},
+        {"back to the same", {0, 0, 100, 60}, render::Affine2::Translate(5, 6), {1, 0}, false},
+    };
+    for (const Case& k : cases) {
+        const uint64_t before = rt->layoutStamp();
+        rt->Layout(k.parent, k.toCanvas, k.pivot);
+        EXPECT_EQ(rt->layoutStamp() != before, k.moves) << k.what;
+    }
+}
+
 TEST_F(UiSceneTest, LayoutGroupsStackAndGridTheirChildren) {
     RectTransform* list = Rect_("List", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 10});
     auto* v = list->gameObject()->AddComponent<VerticalLayoutGroup>();
@@ -334,6 +361,16 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
         {"laid out elsewhere",
          [&] {
              panel->Layout({0, 0, 10, 10}, render::Affine2::Identity(), {});
+         }},
+        // Last: a scroll view on keeps the canvas from being served at all.
+        {"scroll view switched on",
+         [&] {
+             auto* view = panel->gameObject()->AddComponent<ScrollRect>();
+             view->content = inner;
+             view->SetEnabled(false);
+             collect();
+             collect();
+             view->SetEnabled(true);
          }},
     };
     for (const Case& k : cases) {
