@@ -24,9 +24,11 @@ bool AdvanceTime(ITween& tween, float deltaTime) {
     return true;
 }
 
-template <class TKind>
-void CaptureStart(TKind& tween, Vector3 current) {
-    if (!tween.StartValueAssigned) tween.SetStartValue(current);
+// The current value is read only for a tween still without its start: on the other passes the
+// world rotation's angles, say, are not worked out for nothing.
+template <class TKind, class Read>
+void CaptureStart(TKind& tween, Read current) {
+    if (!tween.StartValueAssigned) tween.SetStartValue(current());
 }
 
 // Position, rotation, local scale, local position, local rotation: the kinds a scene transform takes.
@@ -35,31 +37,31 @@ bool WriteTransform(ITween& tween, Transform& transform) {
     switch (tween.ValueKind()) {
         case TweenValueKind::Position: {
             auto& t = static_cast<IPositionTween&>(tween);
-            CaptureStart(t, transform.position());
+            CaptureStart(t, [&] { return transform.position(); });
             transform.SetPosition(t.Evaluate(t.EvaluateTime()));
             return true;
         }
         case TweenValueKind::Rotation: {
             auto& t = static_cast<IRotationTween&>(tween);
-            CaptureStart(t, transform.eulerAngles());
+            CaptureStart(t, [&] { return transform.eulerAngles(); });
             transform.SetRotation(t.Evaluate(t.EvaluateTime()));
             return true;
         }
         case TweenValueKind::LocalScale: {
             auto& t = static_cast<ILocalScaleTween&>(tween);
-            CaptureStart(t, transform.localScale());
+            CaptureStart(t, [&] { return transform.localScale(); });
             transform.SetLocalScale(t.Evaluate(t.EvaluateTime()));
             return true;
         }
         case TweenValueKind::LocalPosition: {
             auto& t = static_cast<ILocalPositionTween&>(tween);
-            CaptureStart(t, transform.localPosition());
+            CaptureStart(t, [&] { return transform.localPosition(); });
             transform.SetLocalPosition(t.Evaluate(t.EvaluateTime()));
             return true;
         }
         case TweenValueKind::LocalRotation: {
             auto& t = static_cast<ILocalRotationTween&>(tween);
-            CaptureStart(t, transform.localEulerAngles());
+            CaptureStart(t, [&] { return transform.localEulerAngles(); });
             transform.SetLocalRotation(t.Evaluate(t.EvaluateTime()));
             return true;
         }
@@ -73,7 +75,7 @@ bool WriteTransform(ITween& tween, Transform& transform) {
 void WriteRect(ITween& tween, RectTransform& rect) {
     if (tween.ValueKind() == TweenValueKind::AnchorPosition) {
         auto& t = static_cast<IAnchorPositionTween&>(tween);
-        CaptureStart(t, Vector3{rect.anchoredPosition.x, rect.anchoredPosition.y, 0.0f});
+        CaptureStart(t, [&] { return Vector3{rect.anchoredPosition.x, rect.anchoredPosition.y, 0.0f}; });
         const Vector3 p = t.Evaluate(t.EvaluateTime());
         rect.anchoredPosition = {p.x, p.y};
         return;

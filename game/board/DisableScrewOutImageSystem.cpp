@@ -4,6 +4,8 @@
 
 void DisableScrewOutImageSystem::OnAwake() {
     _screwQuery.Without<ScrewOutImageHiddenTag>();
+    // Every screw's image seen to: the passes skip the system until a new screw comes.
+    _screwQuery.WakeWhenMatching(*this);
 }
 
 void DisableScrewOutImageSystem::OnUpdate(float) {

@@ -32,6 +32,13 @@ void LockedHoleCheckSystem::OnUpdate(float) {
     });
 }
 
+void ScrewHoleLockingSystem::OnAwake() {
+    // With no lock on the board only the level's load has something to write: the passes skip the
+    // system on every other frame.
+    Events::RunOnlyOnEvents<LevelLoadedEvent>(*this);
+    _screwHoleLockQuery.WakeWhenMatching(*this);
+}
+
 void ScrewHoleLockingSystem::OnUpdate(float) {
     engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);

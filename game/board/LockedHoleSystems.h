@@ -42,6 +42,7 @@ class ScrewHoleLockingSystem : public Zelvo::Ecs::UpdateSystem {
         in(_setting);
         in(_dataManager);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

@@ -12,6 +12,12 @@
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void MovingObjectControlSystem::OnAwake() {
+    // Before the last move and with neither event visible nothing waits: the passes skip the system.
+    Events::RunOnlyOnEvents<LevelLoadedEvent, LevelSuccessEvent>(*this);
+    _startMoveCountControlQuery.WakeWhenMatching(*this);
+}
+
 void MovingObjectControlSystem::OnUpdate(float deltaTime) {
     engine::ecs::World& world = *World;
     const Events::EventHub& hub = Events::WorldExtensions::EventHub(world);

@@ -39,6 +39,7 @@ class MovingObjectControlSystem : public Zelvo::Ecs::UpdateSystem {
         in(_inputData);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

@@ -10,6 +10,14 @@
 using Zelvo::Ecs::QueryExtensions;
 namespace Events = Zelvo::Ecs::EventSystem;
 
+void PickScrewSystem::OnAwake() {
+    // Only a press or the level's end does something: the passes skip the system on other frames.
+    const Events::EventHub& hub = Events::WorldExtensions::EventHub(*World);
+    _endMask = hub.MaskOf<LevelSuccessEvent, LevelFailEvent>();
+    _inputData->WakeOnPress(*this);
+    AlsoRunWhen(hub.VisibleTypes(), _endMask);
+}
+
 void PickScrewSystem::OnUpdate(float) {
     if (_levelSuccess) return;
     engine::ecs::World& world = *World;

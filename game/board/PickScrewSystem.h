@@ -43,6 +43,7 @@ class PickScrewSystem : public Zelvo::Ecs::UpdateSystem {
         in(_inputData);
         in(_setting);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
   private:

@@ -14,5 +14,6 @@ class PickedScrewConstantColliderPositionSystem : public Zelvo::Ecs::UpdateSyste
         _currentPickedScrewWithConstantColliderQuery;
 
     void Inject(Zelvo::Ecs::Injector& in) override { in(_currentPickedScrewWithConstantColliderQuery); }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -6,6 +6,9 @@
 
 void ScrewCastRaySystem::OnAwake() {
     _screwQuery.Without<ScrewCastRayRequestedTag>();
+    // Once every screw has looked for its hole the passes skip the system until a new one comes.
+    _screwQuery.WakeWhenMatching(*this);
+    _screwCastRayQuery.WakeWhenMatching(*this);
 }
 
 void ScrewCastRaySystem::OnUpdate(float) {

@@ -4,6 +4,11 @@
 #include "engine/scene/Transform.h"
 #include "game/board/BoardPhysics.h"
 
+void ScrewMovementCompleteCheckSystem::OnAwake() {
+    // No flight landed: the passes skip the system.
+    _screwMovementCompletedQuery.WakeWhenMatching(*this);
+}
+
 void ScrewMovementCompleteCheckSystem::OnUpdate(float) {
     if (_screwMovementCompletedQuery.Filter()->empty()) return;  // no flight landed
     engine::ecs::World& world = *World;

@@ -17,5 +17,6 @@ class ScrewMovementCompleteCheckSystem : public Zelvo::Ecs::UpdateSystem {
         in(_currentScrewQuery);
         _pinQueries.InjectInto(in);
     }
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 };

@@ -18,6 +18,8 @@ using namespace Zelvo::Ecs::Tween;
 
 void ScrewMovementSystem::OnAwake() {
     _screwHoleQuery.Without<ScrewHoleTriggerComponent>().Without<ScrewHoleLockComponent>();
+    // A flight starts only on a press: the passes skip the system on the other frames.
+    _inputData->WakeOnPress(*this);
 }
 
 void ScrewMovementSystem::OnUpdate(float) {

@@ -5,9 +5,9 @@
 namespace Game::ManagerSystem {
 
 void InputSystem::OnUpdate(float) {
-    _inputData->mouseButtonDown = false;
+    _inputData->mouseButtonDown = 0;
     if (!_inputData->isActive) return;
-    if (engine::Input::GetMouseButtonDown(0)) _inputData->mouseButtonDown = true;
+    if (engine::Input::GetMouseButtonDown(0)) _inputData->mouseButtonDown = 1;
 }
 
 }  // namespace Game::ManagerSystem

@@ -41,6 +41,16 @@ Zelvo::LevelLoadedCallback LevelSystem::LoadedCallback() {
 }
 
 void LevelSystem::OnAwake() {
+    // Without a press, a level event or a read-ahead counting down there is nothing to do: the
+    // passes skip the system on such frames.
+    const EventHub& hub = WorldExtensions::EventHub(*World);
+    _eventMask = hub.MaskOf<LevelRestartEvent, LevelStartedEvent, LevelSuccessEvent, LevelFailEvent,
+                            LevelPauseEvent, ChallengeLevelClosedEvent, LevelFreezeEvent, LevelEndEvent,
+                            BoostTimeEvent, BoostMoveEvent, GoldClaimUiClosedEvent>();
+    _inputData->WakeOnPress(*this);
+    AlsoRunWhen(hub.VisibleTypes(), _eventMask);
+    AlsoRunWhen(&_readAheadIn, ~uint64_t{0});
+
     const bool special =
         LevelData::nextLevelType == LevelType::Boss || LevelData::nextLevelType == LevelType::Challenge;
     if (special && LoadSpecialLevel()) return;

@@ -60,9 +60,10 @@ class LevelSystem : public Zelvo::Ecs::UpdateSystem {
 
     // The scene likely played next, read ahead a few frames after this level's board stands, off
     // the frames that build it.
-    static constexpr int kReadAheadFrames = 2;
+    // The frames left before the read-ahead; a word, so that the passes can wait on it.
+    static constexpr uint64_t kReadAheadFrames = 2;
     std::string _nextScene;
-    int _readAheadIn = 0;
+    uint64_t _readAheadIn = 0;
     // The slots of the events that move the level's state, taken on the first frame.
     uint64_t _eventMask = 0;
 
