@@ -549,3 +549,30 @@ TEST(Determinism, SeededBoardEndsInTheStoredState) {
     // Changes only with a deliberate change to the physics set-up; say why in the commit.
     EXPECT_EQ(w.StateHash(), 0x9c096d75aeff059aull) << std::hex << w.StateHash();
 }
+
+// A stick carrying its hole triggers, as on a board, swaps its pieces for its outline as it falls and
+// back for a screw once it rests: the swaps leave its motion to the bit as dropping each piece with
+// Box2D's own calls did. The triggers sit off the body's centre, so their part in the mass shows.
+TEST(Determinism, AStickCarryingHoleTriggersSwapsToTheStoredState) {
+    PhysicsWorld2D w;
+    w.SetCollisionMatrix(BoardMatrix());
+    AddFloor(w);
+    const std::vector<Vector2> holes{{-0.78f, 0}, {0, 0}};
+    const BodyId stick = AddStick(w, 3, {0.2f, 1}, 15, kFirstStickLayer, holes);
+    const auto stickCollider = static_cast<ColliderId>(w.colliderCount());
+    ColliderDef trigger;
+    trigger.isTrigger = true;
+    trigger.layer = kHoleTriggerLayer;
+    for (Vector2 h : holes) w.AddCircle(stick, h, kHoleRadius, trigger);
+    w.SetAngularVelocity(stick, 120);
+    Simulate(w, 0.2f);
+    EXPECT_TRUE(w.isSimplified(stickCollider)) << "falling";
+    Simulate(w, 2.0f);
+    ASSERT_FALSE(w.IsAwake(stick));
+    AddScrew(w, ToWorld(holes[1], w.position(stick), w.rotation(stick)));
+    w.Step();
+    EXPECT_FALSE(w.isSimplified(stickCollider)) << "a screw in a hole";
+    Simulate(w, 0.5f);
+    // Changes only with a deliberate change to the physics set-up; say why in the commit.
+    EXPECT_EQ(w.StateHash(), 0xd62c48b0e934e7dcull) << std::hex << w.StateHash();
+}
