@@ -35,6 +35,12 @@ TweenQueryUpdate BuildPass(engine::ecs::World& world) {
 
 void TweenUpdateSystem::OnAwake() {
     _tweenQueryUpdate.emplace(BuildPass<false>(*World));
+    _anyBasic = Query<BasicTweenComponent>(*World);
+    _anyTransform = Query<TransformTweenComponent>(*World);
+    _anyUiRect = Query<UiRectTweenComponent>(*World);
+    _anyBasic.WakeWhenMatching(*this);
+    _anyTransform.WakeWhenMatching(*this);
+    _anyUiRect.WakeWhenMatching(*this);
 }
 
 void TweenUpdateSystem::OnUpdate(float deltaTime) {
@@ -47,6 +53,8 @@ void TweenFixedSystem::OnAwake() {
     _fixedQuery.Without<BasicTweenComponent>()
         .Without<TransformTweenComponent>()
         .Without<UiRectTweenComponent>();
+    _tagged = Query<TweenFixedTag>(*World);
+    _tagged.WakeWhenMatching(*this);
 }
 
 void TweenFixedSystem::OnUpdate(float deltaTime) {

@@ -18,6 +18,11 @@ class TweenUpdateSystem final : public engine::ecs::ISystem {
 
   private:
     std::optional<TweenQueryUpdate> _tweenQueryUpdate;
+    // Every entity with a tween component of each kind, whatever its tags: with all three empty
+    // the pass has nothing to do, and the passes skip the system.
+    Query<BasicTweenComponent> _anyBasic;
+    Query<TransformTweenComponent> _anyTransform;
+    Query<UiRectTweenComponent> _anyUiRect;
 };
 
 class TweenFixedSystem final : public engine::ecs::IPhysicsStepSystem {
@@ -31,6 +36,8 @@ class TweenFixedSystem final : public engine::ecs::IPhysicsStepSystem {
     std::optional<TweenQueryUpdate> _tweenQueryUpdate;
     // Tagged entities with no tween component left.
     Query<TweenFixedTag> _fixedQuery;
+    // Every tagged entity: with none the step has nothing to do, and the passes skip the system.
+    Query<TweenFixedTag> _tagged;
 };
 
 }  // namespace Zelvo::Ecs::Tween
