@@ -10,8 +10,9 @@ namespace validate {
 
 // A player's data folder for one headless run, made by mkdtemp under the system's temporary folder
 // and removed with everything in it when this goes. Declare it before the host and the session:
-// their last writes (the settings store, the analytics file) may make the folder again on the way
-// out, and it must outlive them to take those files with it.
+// their last writes (the settings store) may make the folder again on the way out, and it must
+// outlive them to take those files with it. The analytics log's lines are all written before the
+// data folder is let go.
 class TempDataFolder {
   public:
     explicit TempDataFolder(const char* prefix) {
