@@ -13,6 +13,8 @@
 namespace engine::ui {
 
 namespace {
+constexpr int kMaxLayoutTries = 4;
+
 std::vector<EventSystem*>& Systems() {
     static std::vector<EventSystem*> list;
     return list;
@@ -35,6 +37,8 @@ void EventSystem::OnEnable() {
         kept_.clear();
     }
     keptFrame_ = -1;
+    layoutTries_ = 0;
+    quietLive_ = Component::liveChanges();
     auto& l = Systems();
     if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
 }
@@ -85,7 +89,23 @@ bool EventSystem::IsPointerOverGameObject() const {
     return !HitsAt(Input::state().pointerPosition).empty();
 }
 
+// Headless runs draw nothing, so nothing lays the interface out before the first tap, which then
+// pays for every canvas at once. Instead it is laid out on a frame on which nothing was switched
+// on or off since the frame before, until such a layout finds everything as it was kept; a few
+// tries per scene, so that an interface that keeps moving costs nothing afterwards.
+void EventSystem::KeepLayoutWhenQuiet() {
+    const uint64_t live = Component::liveChanges();
+    const bool quiet = live == quietLive_;
+    quietLive_ = live;
+    if (!quiet) return;
+    ++layoutTries_;
+    const bool kept = UiTree::Collect(UiTree::lastWidth(), UiTree::lastHeight(), tree_);
+    if (kept) layoutTries_ = kMaxLayoutTries;
+    quietLive_ = Component::liveChanges();  // laying out may switch some
+}
+
 void EventSystem::Update() {
+    if (layoutTries_ < kMaxLayoutTries) KeepLayoutWhenQuiet();
     // Most frames the pointer is neither down nor just let go: nothing to route.
     const InputState& in = Input::state();
     if (in.pointerDown || in.pointerHeld || in.pointerUp) Route(in);

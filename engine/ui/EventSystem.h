@@ -54,6 +54,7 @@ class EventSystem : public Component {
 
   private:
     void Route(const InputState& in);
+    void KeepLayoutWhenQuiet();
 
     Button* pressed_ = nullptr;
     ScrollRect* scroll_ = nullptr;
@@ -65,6 +66,9 @@ class EventSystem : public Component {
     mutable int64_t keptFrame_ = -1;
     mutable uint64_t keptLiveChanges_ = 0;
     mutable Vector2 keptAt_;
+    // Laying the interface out ahead of the first tap, a few tries per scene.
+    int layoutTries_ = 0;
+    uint64_t quietLive_ = 0;
 };
 
 // The hits under the current pointer position from the current event system (empty without one).

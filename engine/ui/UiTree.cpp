@@ -234,7 +234,8 @@ void UiTree::SortedCanvases(std::vector<Canvas*>& out) {
             std::swap(out[j], out[j - 1]);
 }
 
-void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
+bool UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
+    bool kept = true;
     g_width = w;
     g_height = h;
     out.clear();
@@ -260,6 +261,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
             for (Button* b : m.buttons) b->ApplyLook();
             continue;
         }
+        kept = false;
         // Twice where scroll contents or layout groups are placed from sizes their own layout finds.
         // Kept only once a further layout would change nothing: the second found what the first did.
         bool settled = true, servable = true;
@@ -289,6 +291,7 @@ void UiTree::Collect(int w, int h, std::vector<UiTreeEntry>& out) {
         m.canvas = canvasWords(m.scaler);
         m.valid = settled && servable;
     }
+    return kept;
 }
 
 }  // namespace engine::ui

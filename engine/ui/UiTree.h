@@ -23,7 +23,8 @@ struct UiTreeEntry {
 class UiTree {
   public:
     // Lays out every enabled canvas for the screen size and lists their graphics, bottom first.
-    static void Collect(int w, int h, std::vector<UiTreeEntry>& out);
+    // True when every canvas was served from its kept layout, nothing laid out anew.
+    static bool Collect(int w, int h, std::vector<UiTreeEntry>& out);
     // Canvases in draw order (by sortingOrder, then the order they were enabled).
     static void SortedCanvases(std::vector<Canvas*>& out);
     // The size used by the last Collect, or the Screen's size before any.

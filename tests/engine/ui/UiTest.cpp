@@ -397,6 +397,25 @@ TEST_F(UiSceneTest, AKeptLayoutEqualsAFreshOneAfterEveryKindOfChange) {
     EXPECT_TRUE(collect() == fresh());
 }
 
+TEST_F(UiSceneTest, QuietFramesLayTheInterfaceOutAheadOfTheFirstTap) {
+    RectTransform* box = Rect_("Box", nullptr, {1, 0}, {1, 0}, {-10, 10}, {200, 100});
+    box->gameObject()->AddComponent<Image>();
+    GameObject* late = scene->CreateGameObject("Late", canvas->gameObject());
+    late->AddComponent<RectTransform>();
+    late->SetActive(false);
+    // Something switched on since the frame before: not yet quiet, nothing laid out.
+    events->Update();
+    late->SetActive(true);
+    events->Update();
+    EXPECT_NE(box->canvasRect().width, 200.0f);
+    for (int frame = 0; frame < 3; ++frame) events->Update();
+    EXPECT_EQ(box->canvasRect().width, 200.0f);
+    // The tap finds every canvas as it was kept.
+    std::vector<UiTreeEntry> tree;
+    EXPECT_TRUE(UiTree::Collect(UiTree::lastWidth(), UiTree::lastHeight(), tree));
+    EXPECT_EQ(tree.size(), 1u);
+}
+
 TEST_F(UiSceneTest, ButtonLooksFollowItsState) {
     RectTransform* rt = Rect_("B", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 200});
     auto* img = rt->gameObject()->AddComponent<Image>();
