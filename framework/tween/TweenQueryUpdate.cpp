@@ -95,7 +95,10 @@ TweenQueryUpdate::TweenQueryUpdate(BasicTweenQuery basicUpdate, BasicTweenQuery 
       _transformUpdate(std::move(transformUpdate)),
       _transformClean(std::move(transformClean)),
       _uiRectUpdate(std::move(uiRectUpdate)),
-      _uiRectClean(std::move(uiRectClean)) {}
+      _uiRectClean(std::move(uiRectClean)) {
+    _filters = {_basicClean.Filter(),  _transformClean.Filter(),  _uiRectClean.Filter(),
+                _basicUpdate.Filter(), _transformUpdate.Filter(), _uiRectUpdate.Filter()};
+}
 
 template <class TComponent, class TQuery>
 void TweenQueryUpdate::Clean(TQuery& query) {
@@ -128,10 +131,10 @@ void TweenQueryUpdate::Clean(TQuery& query) {
 
 bool TweenQueryUpdate::NothingToDo() const {
     // Without a change waiting for the commit below, empty queries stay empty for the whole pass.
-    return !_world->HasPendingChanges() && _basicClean.Filter()->empty() &&
-           _transformClean.Filter()->empty() && _uiRectClean.Filter()->empty() &&
-           _basicUpdate.Filter()->empty() && _transformUpdate.Filter()->empty() &&
-           _uiRectUpdate.Filter()->empty();
+    if (_world->HasPendingChanges()) return false;
+    for (const engine::ecs::Filter* filter : _filters)
+        if (!filter->empty()) return false;
+    return true;
 }
 
 void TweenQueryUpdate::OnUpdate(float deltaTime) {
@@ -139,36 +142,43 @@ void TweenQueryUpdate::OnUpdate(float deltaTime) {
     if (NothingToDo()) return;
     engine::ecs::World& world = *_world;
 
-    _basicClean.ForEach([&world](Entity entity, BasicTweenComponent& basic) {
-        if (basic.currentTime >= basic._duration) world.Remove<BasicTweenComponent>(entity);
-    });
-    Clean<TransformTweenComponent>(_transformClean);
-    Clean<UiRectTweenComponent>(_uiRectClean);
+    // A kind with nothing to walk leaves its queries untouched (most frames run only transform tweens).
+    if (!Empty(kBasicClean))
+        _basicClean.ForEach([&world](Entity entity, BasicTweenComponent& basic) {
+            if (basic.currentTime >= basic._duration) world.Remove<BasicTweenComponent>(entity);
+        });
+    if (!Empty(kTransformClean)) Clean<TransformTweenComponent>(_transformClean);
+    if (!Empty(kUiRectClean)) Clean<UiRectTweenComponent>(_uiRectClean);
 
     world.Commit();
 
-    _basicUpdate.ForEach([deltaTime](Entity, BasicTweenComponent& basic) { basic.currentTime += deltaTime; });
+    // The commit above may have filled or emptied any of these.
+    if (!Empty(kBasicUpdate))
+        _basicUpdate.ForEach(
+            [deltaTime](Entity, BasicTweenComponent& basic) { basic.currentTime += deltaTime; });
 
-    _transformUpdate.ForEach(
-        [deltaTime](Entity, TransformTweenComponent& component, EngineRef<Transform>& transform) {
-            // A transform whose object went away is left alone, as if the entity had none.
-            if (!component.TweenList || !transform) return;
-            TweenList& list = *component.TweenList;
-            for (size_t i = 0; i < list.size(); ++i) {
-                ITween& tween = list[i];
-                if (AdvanceTime(tween, deltaTime)) WriteTransform(tween, *transform);
-            }
-        });
+    if (!Empty(kTransformUpdate))
+        _transformUpdate.ForEach(
+            [deltaTime](Entity, TransformTweenComponent& component, EngineRef<Transform>& transform) {
+                // A transform whose object went away is left alone, as if the entity had none.
+                if (!component.TweenList || !transform) return;
+                TweenList& list = *component.TweenList;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    ITween& tween = list[i];
+                    if (AdvanceTime(tween, deltaTime)) WriteTransform(tween, *transform);
+                }
+            });
 
-    _uiRectUpdate.ForEach(
-        [deltaTime](Entity, UiRectTweenComponent& component, EngineRef<RectTransform>& rect) {
-            if (!component.TweenList || !rect) return;
-            TweenList& list = *component.TweenList;
-            for (size_t i = 0; i < list.size(); ++i) {
-                ITween& tween = list[i];
-                if (AdvanceTime(tween, deltaTime)) WriteRect(tween, *rect);
-            }
-        });
+    if (!Empty(kUiRectUpdate))
+        _uiRectUpdate.ForEach(
+            [deltaTime](Entity, UiRectTweenComponent& component, EngineRef<RectTransform>& rect) {
+                if (!component.TweenList || !rect) return;
+                TweenList& list = *component.TweenList;
+                for (size_t i = 0; i < list.size(); ++i) {
+                    ITween& tween = list[i];
+                    if (AdvanceTime(tween, deltaTime)) WriteRect(tween, *rect);
+                }
+            });
 }
 
 }  // namespace Zelvo::Ecs::Tween

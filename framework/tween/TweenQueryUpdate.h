@@ -8,6 +8,8 @@
 // A tween that finishes in step 6 is written at its final value in that pass and cleaned in
 // step 2 of the next pass, so it is never advanced past its end.
 
+#include <array>
+
 #include "engine/ecs/EngineRef.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Transform.h"
@@ -30,11 +32,25 @@ class TweenQueryUpdate {
     void OnUpdate(float deltaTime);
 
   private:
+    // The queries' filters in pass order, so that a pass asks whether each walk has anything to
+    // visit from one place instead of from six queries spread over several cache lines.
+    enum Walk : size_t {
+        kBasicClean,
+        kTransformClean,
+        kUiRectClean,
+        kBasicUpdate,
+        kTransformUpdate,
+        kUiRectUpdate
+    };
+
     template <class TComponent, class TQuery>
     void Clean(TQuery& query);
     bool NothingToDo() const;
+    bool Empty(Walk walk) const { return _filters[walk]->empty(); }
 
-    engine::ecs::World* _world;
+    // Read on every pass, the walks' queries only when they have something to visit.
+    alignas(64) engine::ecs::World* _world;
+    std::array<const engine::ecs::Filter*, 6> _filters{};
     BasicTweenQuery _basicUpdate;
     BasicTweenQuery _basicClean;
     TransformTweenQuery _transformUpdate;

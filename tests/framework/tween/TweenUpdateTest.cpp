@@ -283,6 +283,19 @@ TEST_F(TweenFixture, EndActionReplacingTheComponentKeepsTheNewTweens) {
     EXPECT_FLOAT_EQ(TransformOf(e).position().x, -1.0f);
 }
 
+// A kind with nothing to run at the start of a pass can be given tweens by another kind's end
+// action; they still advance in that pass, as a list set by hand before it would.
+TEST_F(TweenFixture, EndActionStartingAnotherKindAdvancesItInTheSamePass) {
+    const Entity e = Animated();
+    world.Set(e, TransformTweenComponent(ListOf(
+                     TweenExtension::OnEndSetComponent(MoveX(1, 0.5f), BasicTweenComponent(Linear(), 1)))));
+    Frames(1, 0.5f);
+    ASSERT_FALSE(world.Has<BasicTweenComponent>(e));
+    Frames(1, 0.25f);
+    ASSERT_TRUE(world.Has<BasicTweenComponent>(e));
+    EXPECT_FLOAT_EQ(world.Get<BasicTweenComponent>(e).currentTime, 0.25f);
+}
+
 TEST_F(TweenFixture, BasicTweensAreTimersRemovedOnceDone) {
     const Entity e = world.CreateEntity();
     world.Set(e, BasicTweenComponent(EaseCurveDatabase::EaseInQuad(), 1));
