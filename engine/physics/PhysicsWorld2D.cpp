@@ -67,15 +67,12 @@ b2BroadPhase& BroadPhase(b2World& world) {
     return const_cast<b2BroadPhase&>(world.GetContactManager().m_broadPhase);
 }
 
-bool HasNegativeZero(b2Vec2 v) {
-    return (v.x == 0 && std::signbit(v.x)) || (v.y == 0 && std::signbit(v.y));
-}
-
 // Box2D's ResetMassData over fixtures and densities as they were at its last call gives the same mass
 // and centre again, and adds the angular velocity crossed with a zero move to the velocity: that
 // changes a component only when it is -0 (to +0). Apart from that case the call can be left out.
 void ResetMassAgain(b2Body* body) {
-    if (HasNegativeZero(body->GetLinearVelocity())) body->ResetMassData();
+    const b2Vec2 v = body->GetLinearVelocity();
+    if ((v.x == 0 && std::signbit(v.x)) || (v.y == 0 && std::signbit(v.y))) body->ResetMassData();
 }
 
 ColliderId ColliderOfFixture(b2Fixture* f) {
@@ -495,45 +492,6 @@ void PhysicsWorld2D::DropFixtures(Collider& c) {
         ResetMassAgain(b->body);
     }
     c.fixtures.clear();
-}
-
-// DropFixtures for a swap on a dynamic body, its mass worked out again right after. Box2D works the
-// mass out at each destroyed piece, over the pieces of the body's other colliders (a stick's hole
-// triggers); those are the same at each, so each gives the same centre, and moves the velocity by
-// the angular velocity crossed with the centre's move, which is nothing after the first. Here that
-// first working is done before the destroys, which then run with no piece adding to the mass, and
-// its centre and velocity, with what the later workings add, are put back after them.
-void PhysicsWorld2D::DropFixturesForSwap(Collider& c, b2Body* body) {
-    constexpr int kMaxOthers = 32;
-    int others = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f && others <= kMaxOthers; f = f->GetNext())
-        others += ColliderOfFixture(f) != c.id;
-    if (others == 0 || others > kMaxOthers || c.fixtures.empty()) {
-        DropFixtures(c);
-        return;
-    }
-    for (b2Fixture* f : c.fixtures) f->SetDensity(0);
-    body->ResetMassData();  // as at the first destroy: the other colliders' pieces alone
-    b2MassData left;
-    body->GetMassData(&left);
-    const b2Vec2 centre = body->GetWorldCenter();
-    const b2Vec2 still = b2Cross(body->GetAngularVelocity(), centre - centre);
-    b2Vec2 velocity = body->GetLinearVelocity();
-    if (c.fixtures.size() > 1) velocity += still;      // the later destroys' workings
-    if (HasNegativeZero(velocity)) velocity += still;  // DropFixtures' working once more
-    float density[kMaxOthers];
-    int i = 0;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-        if (ColliderOfFixture(f) == c.id) continue;
-        density[i++] = f->GetDensity();
-        f->SetDensity(0);
-    }
-    for (b2Fixture* f : c.fixtures) body->DestroyFixture(f);
-    c.fixtures.clear();
-    i = 0;  // the other colliders' pieces alone are left, in the same order
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(density[i++]);
-    body->SetMassData(&left);  // the centre where the workings left it
-    body->SetLinearVelocity(velocity);
 }
 
 ColliderId PhysicsWorld2D::AddCircle(BodyId body, Vector2 centre, float radius, const ColliderDef& def) {
@@ -972,7 +930,7 @@ void PhysicsWorld2D::UpdateSimplified() {
         if (want == c->simplified) continue;
         b2MassData mass;
         body->GetMassData(&mass);
-        DropFixturesForSwap(*c, body);
+        DropFixtures(*c);
         std::swap(c->pieces, c->otherPieces);
         c->simplified = want;
         BuildFixtures(*c, false);

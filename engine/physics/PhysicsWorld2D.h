@@ -232,7 +232,6 @@ class PhysicsWorld2D {
     bool HoleIsOccupied(const Collider& c) const;
     bool HoleHasScrew(const Collider& c);
     void DropFixtures(Collider& c);
-    void DropFixturesForSwap(Collider& c, b2Body* body);
     void Refilter(Collider& c);
     void Refilter(b2Body* body);
     void WakeAround(b2Body* body);
